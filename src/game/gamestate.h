@@ -1,0 +1,70 @@
+#pragma once
+
+#include "constants.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Marbellan {
+
+class RandomSource;
+
+template<typename T>
+using Plane = std::array<std::array<T, BoardRows>, BoardCols>; // [col][row]
+
+struct Board
+{
+    Plane<std::int8_t> Color; // 0..2, or EmptyMark
+    Plane<int> Phase;         // 0 <= Phase, or EmptyMark
+
+    bool isEmptyAt(int col, int row) const { return Phase[col][row] == EmptyMark; }
+};
+
+struct CellPos
+{
+    int col = 0;
+    int row = 0;
+
+    friend bool operator==(const CellPos &, const CellPos &) = default;
+};
+
+enum class MoveOutcome { Continue, NoMoreMoves, Cleared };
+
+struct MoveResult
+{
+    bool Applied = false;
+    std::vector<CellPos> ChangedCells; // column-major order
+    MoveOutcome Outcome = MoveOutcome::Continue;
+};
+
+enum class Search { Fresh, Continuing };
+
+// The whole state of one game, as the main window owns it for the life of the process.
+struct GameState
+{
+    Marbellan::Board Board{};
+    Plane<std::uint8_t> GroupMask{};
+    int GroupSize = 0;
+    int GameScore = 0;
+    float PhaseCount = 0.0f;
+    std::uint32_t EmptyCellColor = 0; // red in the low byte, then green, then blue
+    int MouseCol = 0;
+    int MouseRow = 0;
+    int TrackedCol = 0;
+    int TrackedRow = 0;
+    bool HintHold = false;
+    int TickInterval = FirstInterval;
+
+    void ResetBoard();
+    void NewBoard(RandomSource &random);
+    // Precondition: (col, row) holds a tile.
+    void FindGroup(int col, int row, Search continuing);
+    MoveResult ResolveMove();
+    void ShowHint();
+};
+
+// Animation interval in ms for a group of groupSize >= 1 tiles.
+int TickIntervalFor(int groupSize);
+
+} // namespace Marbellan

@@ -1,0 +1,21 @@
+#include "scriptedprompts.h"
+
+#include "programfacts.h"
+
+namespace Marbellan {
+
+void ScriptedPrompts::messageBox(QWidget *, const QString &text, const QString &title)
+{
+    messages.append({text, title.isEmpty() ? ProgramTitle() : title});
+    if (onMessage)
+        onMessage(messages.last());
+}
+
+QString ScriptedPrompts::openFile(QWidget *, const QString &fileName, const QString &title,
+                                  const QString &filter)
+{
+    fileRequests.append({fileName, title, filter});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+} // namespace Marbellan

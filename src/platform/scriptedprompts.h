@@ -1,0 +1,39 @@
+#pragma once
+
+#include "prompts.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace Marbellan {
+
+// Answers prompts from a script and records what was asked, for tests.
+class ScriptedPrompts : public Prompts
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString title;
+    };
+    struct FileRequest
+    {
+        QString fileName;
+        QString title;
+        QString filter;
+    };
+
+    void messageBox(QWidget *owner, const QString &text, const QString &title = QString()) override;
+    QString openFile(QWidget *owner, const QString &fileName, const QString &title,
+                     const QString &filter) override;
+
+    QList<Message> messages;
+    QList<FileRequest> fileRequests;
+    // Answers for openFile, taken in order; "" once they run out.
+    QStringList fileAnswers;
+    // Runs inside messageBox, while the box would be open.
+    std::function<void(const Message &)> onMessage;
+};
+
+} // namespace Marbellan

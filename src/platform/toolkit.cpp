@@ -1,0 +1,12 @@
+#include "toolkit.h"
+
+#include <QCoreApplication>
+
+namespace Marbellan {
+
+void PumpEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace Marbellan

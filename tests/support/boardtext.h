@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gamestate.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Marbellan::Testing {
+
+// Ten strings of fifteen characters, top row first: "0", "1", "2" or "." for empty.
+// Every tile gets phase 0.
+Board BoardFromText(const QStringList &rows);
+QStringList BoardToText(const Board &board);
+
+} // namespace Marbellan::Testing
