@@ -1,0 +1,32 @@
+#include "clockrandom.h"
+#include "mainwindow.h"
+#include "programfacts.h"
+#include "prompts.h"
+#include "settingsstore.h"
+
+#include <QApplication>
+#include <QIcon>
+
+using namespace Marbellan;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ProgramTitle());
+    QIcon icon;
+    for (const char *size : {"16", "32", "256"})
+        icon.addFile(QStringLiteral(":/marbellan/icon-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
+
+    SettingsStore store;
+    QtPrompts prompts;
+    ClockRandom random;
+    MainWindow window({store, prompts, random});
+    store.setFailureReporter([&](const QString &message) { prompts.messageBox(&window, message); });
+
+    window.Load();
+    // A close taken inside the start-up pumps came before the event loop could see it.
+    if (window.isUnloaded())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,263 @@
+#include "mainwindow.h"
+
+#include "boardsurface.h"
+#include "cellrenderer.h"
+#include "hovertracking.h"
+#include "programfacts.h"
+#include "prompts.h"
+#include "settingsstore.h"
+#include "themesheet.h"
+#include "toolkit.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace Marbellan {
+
+static const QString SettingsSection = QStringLiteral("Settings");
+static const QString ThemeKey = QStringLiteral("Theme");
+
+MainWindow::MainWindow(MainServices services, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
+    , m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(ProgramTitle());
+    createActions();
+    createMenus();
+    createBoard();
+    createStatusBar();
+    placeWindow();
+
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setInterval(FirstInterval);
+    connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+}
+
+void MainWindow::createActions()
+{
+    const auto action = [this](const QString &name, const QString &caption, auto handler) {
+        auto *entry = new QAction(caption, this);
+        entry->setObjectName(name);
+        connect(entry, &QAction::triggered, this, handler);
+        return entry;
+    };
+    mnuNewGame = action(QStringLiteral("mnuNewGame"), QStringLiteral("&New Game"),
+                        &MainWindow::mnuNewGameClick);
+    mnuLoad = action(QStringLiteral("mnuLoad"), QStringLiteral("&Load Theme..."),
+                     &MainWindow::mnuLoadClick);
+    mnuHint = action(QStringLiteral("mnuHint"), QStringLiteral("&Hint"), &MainWindow::mnuHintClick);
+    mnuExit = action(QStringLiteral("mnuExit"), QStringLiteral("E&xit"), &MainWindow::mnuExitClick);
+    mnuHighScores = action(QStringLiteral("mnuHighScores"), QStringLiteral("&High Scores..."),
+                           [this] { m_services.showHighScores(this); });
+    mnuAbout = action(QStringLiteral("mnuAbout"), QStringLiteral("&About Marbellan..."),
+                      [this] { m_services.showAbout(this); });
+}
+
+void MainWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(mnuNewGame);
+    file->addAction(mnuLoad);
+    file->addAction(mnuHint);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
+    file->addAction(mnuExit);
+
+    QMenu *scores = menuBar()->addMenu(QStringLiteral("&Scores"));
+    scores->setObjectName(QStringLiteral("mnuScores"));
+    scores->addAction(mnuHighScores);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(mnuAbout);
+}
+
+void MainWindow::createBoard()
+{
+    auto *client = new QWidget(this);
+    Picture1 = new BoardSurface(client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->move(0, 0);
+    connect(Picture1, &BoardSurface::pointerMoved, this, &MainWindow::Picture1MouseMove);
+    connect(Picture1, &BoardSurface::clicked, this, &MainWindow::Picture1Click);
+    setCentralWidget(client);
+}
+
+void MainWindow::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(StatusBarHeight);
+    const auto panel = [bar](const QString &text, int width) {
+        auto *label = new QLabel(text, bar);
+        label->setFixedWidth(width);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(label);
+        return label;
+    };
+    m_scoreCaption = panel(QStringLiteral("Score"), 40);
+    m_scorePanel = panel(QString(), 50);
+}
+
+void MainWindow::placeWindow()
+{
+    // The client area below the menu bar is what has a fixed size and place.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(ClientWidth, menuHeight + ClientHeight);
+    move(199, 179 - menuHeight);
+}
+
+QString MainWindow::scoreText() const
+{
+    return m_scorePanel->text();
+}
+
+QString MainWindow::scoreCaption() const
+{
+    return m_scoreCaption->text();
+}
+
+QString MainWindow::themePath() const
+{
+    return m_services.store.ReadSetting(ProgramTitle(), SettingsSection, ThemeKey,
+                                        ProgramFolder() + QStringLiteral("/planets.bmp"));
+}
+
+void MainWindow::Load()
+{
+    m_state.ResetBoard();
+    show();
+    PumpEvents();
+    if (m_unloaded)
+        return;
+    StartNewGame();
+}
+
+void MainWindow::StartNewGame()
+{
+    Timer1.stop();
+    m_state.GroupSize = 0;
+    m_state.TrackedCol = -1;
+    m_state.TrackedRow = -1;
+    loadTheme(themePath());
+    if (m_unloaded)
+        return;
+    m_state.PhaseCount = static_cast<float>(ThemeSheet.width()) / CellSize;
+    m_state.NewBoard(m_services.random);
+    m_scorePanel->setText(QString::number(m_state.GameScore));
+    DrawBoard();
+    if (m_unloaded)
+        return;
+    m_state.EmptyCellColor = ColorValueFromRgb(Picture1->pixel(0, 0));
+    Timer1.start();
+}
+
+void MainWindow::loadTheme(const QString &path)
+{
+    ThemeLoad load = LoadThemeSheet(path);
+    if (!load.sheet.isNull()) {
+        ThemeSheet = load.sheet;
+        m_lastFailedTheme.clear();
+        return;
+    }
+    // The stored path stays: the file may come back (a drive mounted again).
+    ThemeSheet = BuiltInThemeSheet();
+    if (path == m_lastFailedTheme)
+        return;
+    m_lastFailedTheme = path;
+    m_services.prompts.messageBox(
+        this, QStringLiteral("The theme \"%1\" could not be loaded: %2.\n\nThe built-in theme is used instead.")
+                  .arg(path, load.error));
+}
+
+void MainWindow::DrawCell(int phase, int color, int col, int row)
+{
+    PaintCell(*Picture1, ThemeSheet, RgbFromColorValue(m_state.EmptyCellColor), phase, color, col, row);
+}
+
+void MainWindow::DrawBoard()
+{
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row) {
+            DrawCell(m_state.Board.Phase[col][row], m_state.Board.Color[col][row], col, row);
+            PumpEvents();
+            // Exit may have been chosen inside the pump.
+            if (m_unloaded)
+                return;
+        }
+    }
+}
+
+void MainWindow::mnuNewGameClick()
+{
+    StartNewGame();
+}
+
+void MainWindow::mnuLoadClick()
+{
+    const QString chosen = m_services.prompts.openFile(this, themePath(), QStringLiteral("Select Theme"),
+                                                       QStringLiteral("(*.BMP)|*.bmp"));
+    if (chosen.isEmpty())
+        return;
+    m_services.store.WriteSetting(ProgramTitle(), SettingsSection, ThemeKey, chosen);
+    StartNewGame();
+}
+
+void MainWindow::mnuHintClick()
+{
+    m_state.ShowHint();
+    Timer1.setInterval(m_state.TickInterval);
+}
+
+void MainWindow::mnuExitClick()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_unloaded = true;
+    Timer1.stop();
+    event->accept();
+}
+
+void MainWindow::Picture1MouseMove(double x, double y)
+{
+    if (HoverRule(m_state, x, y) == IntervalChange::Changed)
+        Timer1.setInterval(m_state.TickInterval);
+}
+
+void MainWindow::Picture1Click()
+{
+    const MoveResult result = m_state.ResolveMove();
+    if (!result.Applied)
+        return;
+    m_scorePanel->setText(QString::number(m_state.GameScore));
+    // No pump until the changed cells are drawn: a move is never seen half done.
+    for (const CellPos &cell : result.ChangedCells)
+        DrawCell(m_state.Board.Phase[cell.col][cell.row], m_state.Board.Color[cell.col][cell.row],
+                 cell.col, cell.row);
+    if (result.Outcome == MoveOutcome::Continue)
+        return;
+    m_services.prompts.messageBox(this,
+                                  result.Outcome == MoveOutcome::Cleared
+                                      ? QStringLiteral("You Have Won !")
+                                      : QStringLiteral("No more moves !"),
+                                  QStringLiteral("Game Over"));
+    if (m_unloaded)
+        return;
+    m_services.offerHighScore(this, m_state.GameScore);
+}
+
+void MainWindow::Timer1Timer()
+{
+    AnimationTick(m_state, [this](int phase, int color, int col, int row) { DrawCell(phase, color, col, row); });
+}
+
+} // namespace Marbellan

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "gamestate.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+
+namespace Marbellan {
+
+class BoardSurface;
+class Prompts;
+class RandomSource;
+class SettingsStore;
+
+// What the main window needs from outside; tests pass scripted ones.
+struct MainServices
+{
+    SettingsStore &store;
+    Prompts &prompts;
+    RandomSource &random;
+    std::function<void(QWidget *owner)> showHighScores = [](QWidget *) {};
+    std::function<void(QWidget *owner, int score)> offerHighScore = [](QWidget *, int) {};
+    std::function<void(QWidget *owner)> showAbout = [](QWidget *) {};
+};
+
+// frmMain: owns the game state, the board surface, the score panel and Timer1.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 600;
+    static constexpr int ClientHeight = 427;
+    static constexpr int StatusBarHeight = 25;
+
+    explicit MainWindow(MainServices services, QWidget *parent = nullptr);
+
+    // The start-up sequence: empty board, show, one pump, first new game.
+    void Load();
+    void StartNewGame();
+    void DrawCell(int phase, int color, int col, int row);
+    void DrawBoard();
+
+    // True once the window has been closed; the process is then to end.
+    bool isUnloaded() const { return m_unloaded; }
+
+    GameState &state() { return m_state; }
+    BoardSurface *surface() const { return Picture1; }
+    QTimer *timer() { return &Timer1; }
+    QString scoreText() const;
+    QString scoreCaption() const;
+    const QImage &themeSheet() const { return ThemeSheet; }
+    QString themePath() const;
+
+    void mnuNewGameClick();
+    void mnuLoadClick();
+    void mnuHintClick();
+    void mnuExitClick();
+    void Picture1MouseMove(double x, double y);
+    void Picture1Click();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createBoard();
+    void createStatusBar();
+    void placeWindow();
+    void loadTheme(const QString &path);
+
+    MainServices m_services;
+    GameState m_state;
+    QImage ThemeSheet;
+    BoardSurface *Picture1 = nullptr;
+    QLabel *m_scoreCaption = nullptr;
+    QLabel *m_scorePanel = nullptr;
+    QTimer Timer1;
+    QAction *mnuNewGame = nullptr;
+    QAction *mnuLoad = nullptr;
+    QAction *mnuHint = nullptr;
+    QAction *mnuExit = nullptr;
+    QAction *mnuHighScores = nullptr;
+    QAction *mnuAbout = nullptr;
+    QString m_lastFailedTheme;
+    bool m_unloaded = false;
+};
+
+} // namespace Marbellan

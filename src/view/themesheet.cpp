@@ -1,0 +1,102 @@
+#include "themesheet.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <optional>
+
+namespace Marbellan {
+
+static quint32 readLe32(const QByteArray &bytes, int at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+static quint16 readLe16(const QByteArray &bytes, int at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+// How many bytes the file must hold for its pixel data to be complete, or
+// nothing when the header is too short to tell.
+static std::optional<qint64> promisedFileSize(const QByteArray &header)
+{
+    constexpr int FileHeaderSize = 14;
+    if (header.size() < FileHeaderSize + 4 || !header.startsWith("BM"))
+        return std::nullopt;
+    const qint64 pixelOffset = readLe32(header, 10);
+    const quint32 infoSize = readLe32(header, 14);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bitsPerPixel = 0;
+    quint32 compression = 0;
+    qint64 imageSize = 0;
+    if (infoSize == 12 && header.size() >= FileHeaderSize + 12) {
+        width = readLe16(header, 18);
+        height = readLe16(header, 20);
+        bitsPerPixel = readLe16(header, 24);
+    } else if (infoSize >= 40 && header.size() >= FileHeaderSize + 40) {
+        width = static_cast<qint32>(readLe32(header, 18));
+        height = static_cast<qint32>(readLe32(header, 22));
+        bitsPerPixel = readLe16(header, 28);
+        compression = readLe32(header, 30);
+        imageSize = readLe32(header, 34);
+    } else {
+        return std::nullopt;
+    }
+    constexpr quint32 Rle8 = 1;
+    constexpr quint32 Rle4 = 2;
+    constexpr quint32 Jpeg = 4;
+    if (compression == Rle8 || compression == Rle4 || compression >= Jpeg)
+        return pixelOffset + imageSize;
+    const qint64 stride = (qAbs(width) * bitsPerPixel + 31) / 32 * 4;
+    return pixelOffset + stride * qAbs(height);
+}
+
+ThemeLoad LoadThemeSheet(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {{}, QStringLiteral("the file does not exist")};
+    if (!info.isFile())
+        return {{}, QStringLiteral("it is not a file")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("the file cannot be read (%1)").arg(file.errorString())};
+
+    const std::optional<qint64> promised = promisedFileSize(file.peek(64));
+    if (!promised)
+        return {{}, QStringLiteral("it is not a BMP picture")};
+    if (file.size() < *promised)
+        return {{}, QStringLiteral("the file is incomplete: its picture needs %1 bytes, it holds %2")
+                        .arg(*promised)
+                        .arg(file.size())};
+
+    QImageReader reader(&file, "bmp");
+    reader.setDecideFormatFromContent(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {{}, QStringLiteral("it cannot be read as a picture (%1)").arg(reader.errorString())};
+    return {image.convertToFormat(QImage::Format_RGB32), {}};
+}
+
+QImage BuiltInThemeSheet()
+{
+    QImage sheet = LoadThemeSheet(QStringLiteral(":/marbellan/planets.bmp")).sheet;
+    if (!sheet.isNull())
+        return sheet;
+    // Only a broken build lacks the resource; plain colours still make a game.
+    sheet = QImage(40, 120, QImage::Format_RGB32);
+    const QRgb colors[] = {qRgb(40, 90, 200), qRgb(230, 140, 30), qRgb(235, 235, 225)};
+    for (int k = 0; k < 3; ++k) {
+        for (int y = 40 * k; y < 40 * k + 40; ++y) {
+            for (int x = 0; x < 40; ++x)
+                sheet.setPixel(x, y, colors[k]);
+        }
+    }
+    return sheet;
+}
+
+} // namespace Marbellan
