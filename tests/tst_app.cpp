@@ -1,0 +1,284 @@
+#include "boardsurface.h"
+#include "boardtext.h"
+#include "cellrenderer.h"
+#include "mainwindow.h"
+#include "scriptedprompts.h"
+#include "scriptedrandom.h"
+#include "settingsstore.h"
+#include "themefiles.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QtTest>
+
+using namespace Marbellan;
+using namespace Marbellan::Testing;
+
+namespace {
+
+// Records what the window looked like at each deal.
+class WatchingRandom : public ScriptedRandom
+{
+public:
+    using ScriptedRandom::ScriptedRandom;
+    void reseed() override
+    {
+        ScriptedRandom::reseed();
+        if (onReseed)
+            onReseed();
+    }
+    std::function<void()> onReseed;
+};
+
+struct Fixture
+{
+    explicit Fixture(QList<double> draws = {0.1, 0.5, 0.7, 0.2, 0.4, 0.9})
+        : random(std::move(draws))
+        , store(dir.path())
+        , window({store, prompts, random})
+    {
+    }
+
+    QString storeTheme(const QImage &sheet)
+    {
+        const QString path = WriteBmp(dir.filePath("theme.bmp"), sheet);
+        store.WriteSetting("Marbellan", "Settings", "Theme", path);
+        return path;
+    }
+    QString settingsFile() const { return store.filePath("Marbellan"); }
+
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    WatchingRandom random;
+    SettingsStore store;
+    MainWindow window;
+};
+
+bool surfaceShowsBoard(MainWindow &window)
+{
+    const QImage &sheet = window.themeSheet();
+    const QImage buffer = window.surface()->backBuffer();
+    const Board &board = window.state().Board;
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row) {
+            if (board.Phase[col][row] == EmptyMark)
+                continue;
+            const QImage cell = buffer.copy(40 * col, 40 * row, 40, 40);
+            if (cell != sheet.copy(40 * board.Phase[col][row], 40 * board.Color[col][row], 40, 40))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowLayout();
+    void startUpShowsWindowBeforeDealingAndKeepsTimerOff();
+    void firstRunWritesNoSettings();
+    void newGameResetsGroupButNotHintHold();
+    void hintAppliesItsInterval();
+    void phaseCountKeepsFraction();
+    void emptyCellColorComesFromFirstTile();
+    void badThemeGivesMessageAndPlayableBoard_data();
+    void badThemeGivesMessageAndPlayableBoard();
+    void sameBadThemeIsReportedOnce();
+    void exitFromInsideThePump();
+    void newGameFromInsideThePump();
+};
+
+void TestApp::windowLayout()
+{
+    Fixture f;
+    MainWindow &w = f.window;
+    QVERIFY(!w.timer()->isActive());
+    QCOMPARE(w.timer()->interval(), 20);
+    QCOMPARE(w.scoreText(), QString());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Marbellan"));
+    QCOMPARE(w.centralWidget()->size().width(), 600);
+    QCOMPARE(w.height() - w.menuBar()->height(), 427);
+    QCOMPARE(w.surface()->geometry(), QRect(0, 0, 601, 401));
+    QCOMPARE(w.statusBar()->height(), 25);
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.scoreCaption(), QStringLiteral("Score"));
+
+    QStringList menus;
+    for (QAction *menu : w.menuBar()->actions()) {
+        QStringList entries;
+        for (QAction *entry : menu->menu()->actions()) {
+            entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            QVERIFY(entry->shortcut().isEmpty());
+        }
+        menus << menu->text() + ": " + entries.join(" | ");
+    }
+    QCOMPARE(menus, (QStringList{"&File: &New Game | &Load Theme... | &Hint | - | E&xit",
+                                 "&Scores: &High Scores...", "&Help: &About Marbellan..."}));
+}
+
+void TestApp::startUpShowsWindowBeforeDealingAndKeepsTimerOff()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    bool visibleAtDeal = false;
+    bool timerOffAtDeal = false;
+    bool timerOffWhileDrawing = false;
+    int cellsDrawnBeforeCheck = -1;
+    f.random.onReseed = [&] {
+        visibleAtDeal = f.window.isVisible();
+        timerOffAtDeal = !f.window.timer()->isActive();
+        // Runs inside the first pump of the drawing.
+        QTimer::singleShot(0, [&] {
+            timerOffWhileDrawing = !f.window.timer()->isActive();
+            cellsDrawnBeforeCheck = f.window.surface()->backBuffer().pixel(0, 0) != qRgb(0, 0, 0);
+        });
+    };
+    f.window.Load();
+    QVERIFY(visibleAtDeal);
+    QVERIFY(timerOffAtDeal);
+    QVERIFY(timerOffWhileDrawing);
+    QCOMPARE(cellsDrawnBeforeCheck, 1);
+    QVERIFY(f.window.timer()->isActive());
+    QCOMPARE(f.window.timer()->interval(), 20);
+    QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
+    QVERIFY(surfaceShowsBoard(f.window));
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void TestApp::firstRunWritesNoSettings()
+{
+    Fixture f;
+    f.window.Load();
+    // The default theme lies beside the executable; this test's folder has none,
+    // so the built-in sheet stands in, and still nothing is written.
+    QCOMPARE(f.window.themePath(), QCoreApplication::applicationDirPath() + "/planets.bmp");
+    QVERIFY(!QFileInfo::exists(f.settingsFile()));
+    QVERIFY(QDir(f.dir.path()).isEmpty());
+}
+
+void TestApp::newGameResetsGroupButNotHintHold()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    f.window.mnuHintClick();
+    QVERIFY(f.window.state().GroupSize > 0);
+    QVERIFY(f.window.state().HintHold);
+    f.window.mnuNewGameClick();
+    QCOMPARE(f.window.state().GroupSize, 0);
+    QCOMPARE(f.window.state().TrackedCol, -1);
+    QCOMPARE(f.window.state().TrackedRow, -1);
+    QVERIFY(f.window.state().HintHold);
+    QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
+    QCOMPARE(f.window.scoreCaption(), QStringLiteral("Score"));
+    // The hold survives: the first move marks nothing, a move into another cell does.
+    f.window.Picture1MouseMove(5, 5);
+    QCOMPARE(f.window.state().GroupSize, 0);
+    f.window.Picture1MouseMove(45, 5);
+    QVERIFY(f.window.state().GroupSize > 0);
+}
+
+void TestApp::hintAppliesItsInterval()
+{
+    Fixture f({0.0});
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    f.window.mnuHintClick();
+    QCOMPARE(f.window.state().GroupSize, 150);
+    QCOMPARE(f.window.timer()->interval(), 10);
+}
+
+void TestApp::phaseCountKeepsFraction()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet(100, 120));
+    f.window.Load();
+    QCOMPARE(f.window.state().PhaseCount, 2.5f);
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void TestApp::emptyCellColorComesFromFirstTile()
+{
+    Fixture f({0.5, 0.9}); // colour 1, phase 7 everywhere
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    QCOMPARE(f.window.state().EmptyCellColor, ColorValueFromRgb(BlockColor(7, 1)));
+}
+
+void TestApp::badThemeGivesMessageAndPlayableBoard_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "does not exist";
+    QTest::newRow("not a picture") << QByteArray("hello, world") << "not a BMP";
+    QTest::newRow("truncated") << BmpHeaderOnly(320, 120) << "incomplete";
+    QTest::newRow("larger than the reader allows") << BmpHeaderOnly(100000, 100000) << "incomplete";
+}
+
+void TestApp::badThemeGivesMessageAndPlayableBoard()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    Fixture f;
+    const QString path = f.dir.filePath("bad.bmp");
+    if (!bytes.isNull())
+        WriteBytes(path, bytes);
+    f.store.WriteSetting("Marbellan", "Settings", "Theme", path);
+    f.window.Load();
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QVERIFY(f.prompts.messages[0].text.contains(path));
+    QVERIFY2(f.prompts.messages[0].text.contains(reason), qPrintable(f.prompts.messages[0].text));
+    QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Marbellan"));
+    QVERIFY(f.window.themeSheet().width() >= 40);
+    QVERIFY(surfaceShowsBoard(f.window));
+    QVERIFY(f.window.timer()->isActive());
+    QCOMPARE(f.store.ReadSetting("Marbellan", "Settings", "Theme", ""), path);
+}
+
+void TestApp::sameBadThemeIsReportedOnce()
+{
+    Fixture f;
+    f.store.WriteSetting("Marbellan", "Settings", "Theme", f.dir.filePath("gone.bmp"));
+    f.window.Load();
+    f.window.mnuNewGameClick();
+    QCOMPARE(f.prompts.messages.size(), 1);
+}
+
+void TestApp::exitFromInsideThePump()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.random.onReseed = [&] { QTimer::singleShot(0, &f.window, &MainWindow::mnuExitClick); };
+    f.window.Load();
+    QVERIFY(f.window.isUnloaded());
+    QVERIFY(!f.window.isVisible());
+    QVERIFY(!f.window.timer()->isActive());
+    // Drawing stopped at the first cell.
+    QCOMPARE(f.window.surface()->backBuffer().pixel(0, 40), qRgb(0, 0, 0));
+}
+
+void TestApp::newGameFromInsideThePump()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    int deals = 0;
+    f.random.onReseed = [&] {
+        if (++deals == 1)
+            QTimer::singleShot(0, &f.window, &MainWindow::mnuNewGameClick);
+    };
+    f.window.Load();
+    QCOMPARE(deals, 2);
+    QVERIFY(f.window.timer()->isActive());
+    QVERIFY(surfaceShowsBoard(f.window));
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

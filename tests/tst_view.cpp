@@ -1,0 +1,272 @@
+#include "boardsurface.h"
+#include "cellrenderer.h"
+#include "gamestate.h"
+#include "hovertracking.h"
+#include "themefiles.h"
+#include "themesheet.h"
+
+#include <QtTest>
+
+using namespace Marbellan;
+using namespace Marbellan::Testing;
+
+class TestView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tileShowsItsSheetBlock_data();
+    void tileShowsItsSheetBlock();
+    void emptyCellTouchesOnlyItself();
+    void surfaceEdgeStaysBlack();
+    void blockOutsideSheetIsFilledEmpty_data();
+    void blockOutsideSheetIsFilledEmpty();
+    void colorValueKeepsRedLow();
+    void themeFiles_data();
+    void themeFiles();
+    void builtInSheetIsThere();
+    void pointerMapping_data();
+    void pointerMapping();
+    void tickStepsPhases_data();
+    void tickStepsPhases();
+};
+
+static QImage cellOf(const BoardSurface &surface, int col, int row)
+{
+    return surface.backBuffer().copy(40 * col, 40 * row, 40, 40);
+}
+
+void TestView::tileShowsItsSheetBlock_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::newRow("last cell, last block: sheet (280, 80) at (560, 360)") << 7 << 2 << 14 << 9;
+    QTest::newRow("first cell, first block") << 0 << 0 << 0 << 0;
+    QTest::newRow("column and row not swapped") << 3 << 1 << 12 << 2;
+}
+
+void TestView::tileShowsItsSheetBlock()
+{
+    QFETCH(int, phase);
+    QFETCH(int, color);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    BoardSurface surface;
+    const QImage sheet = BlockSheet();
+    PaintCell(surface, sheet, qRgb(1, 2, 3), phase, color, col, row);
+    QCOMPARE(cellOf(surface, col, row), sheet.copy(40 * phase, 40 * color, 40, 40));
+}
+
+void TestView::emptyCellTouchesOnlyItself()
+{
+    BoardSurface surface;
+    const QImage sheet = BlockSheet();
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row)
+            PaintCell(surface, sheet, 0, 1, 2, col, row);
+    }
+    QImage expected = surface.backBuffer();
+    // Colour 2 with phase -1: emptiness is decided by the phase alone.
+    PaintCell(surface, sheet, qRgb(200, 100, 50), EmptyMark, 2, 6, 4);
+    for (int y = 160; y < 200; ++y) {
+        for (int x = 240; x < 280; ++x)
+            expected.setPixel(x, y, qRgb(200, 100, 50));
+    }
+    QCOMPARE(surface.backBuffer(), expected);
+}
+
+void TestView::surfaceEdgeStaysBlack()
+{
+    BoardSurface surface;
+    QCOMPARE(surface.size(), QSize(601, 401));
+    const QImage sheet = BlockSheet();
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row)
+            PaintCell(surface, sheet, qRgb(255, 255, 255), row % 2 ? EmptyMark : 4, 1, col, row);
+    }
+    for (int y = 0; y < 401; ++y)
+        QCOMPARE(surface.pixel(600, y), qRgb(0, 0, 0));
+    for (int x = 0; x < 601; ++x)
+        QCOMPARE(surface.pixel(x, 400), qRgb(0, 0, 0));
+}
+
+void TestView::blockOutsideSheetIsFilledEmpty_data()
+{
+    QTest::addColumn<QSize>("sheetSize");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QRect>("fromSheet"); // part of the cell that comes from the sheet
+    QTest::newRow("1 x 1 sheet") << QSize(1, 1) << 0 << 0 << QRect(0, 0, 1, 1);
+    QTest::newRow("300 wide: half of the last column") << QSize(300, 120) << 7 << 1 << QRect(0, 0, 20, 40);
+    QTest::newRow("phase past the sheet") << QSize(300, 120) << 8 << 1 << QRect();
+    QTest::newRow("phase far past the sheet") << QSize(300, 120) << 2000000000 << 1 << QRect();
+    QTest::newRow("one row only, colour 2") << QSize(40, 40) << 0 << 2 << QRect();
+    QTest::newRow("one row only, colour 0") << QSize(40, 40) << 0 << 0 << QRect(0, 0, 40, 40);
+}
+
+void TestView::blockOutsideSheetIsFilledEmpty()
+{
+    QFETCH(QSize, sheetSize);
+    QFETCH(int, phase);
+    QFETCH(int, color);
+    QFETCH(QRect, fromSheet);
+    BoardSurface surface;
+    const QImage sheet = BlockSheet(sheetSize.width(), sheetSize.height());
+    const QRgb empty = qRgb(9, 9, 9);
+    PaintCell(surface, sheet, empty, phase, color, 3, 3);
+    const QImage cell = cellOf(surface, 3, 3);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const QRgb want = fromSheet.contains(x, y) ? sheet.pixel(40 * phase + x, 40 * color + y) : empty;
+            QCOMPARE(cell.pixel(x, y), want);
+        }
+    }
+}
+
+void TestView::colorValueKeepsRedLow()
+{
+    QCOMPARE(ColorValueFromRgb(qRgb(0x12, 0x34, 0x56)), 0x563412u);
+    QCOMPARE(RgbFromColorValue(0x563412u), qRgb(0x12, 0x34, 0x56));
+}
+
+void TestView::themeFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty with a null QByteArray: no file at all
+    QTest::addColumn<QString>("reason");   // part of the error, or "" when it loads
+    QTest::addColumn<QSize>("size");
+
+    QByteArray good;
+    {
+        QBuffer buffer(&good);
+        buffer.open(QIODevice::WriteOnly);
+        BlockSheet().save(&buffer, "BMP");
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        BlockSheet().save(&buffer, "PNG");
+    }
+    QByteArray random(5000, '\0');
+    QRandomGenerator generator(7);
+    for (char &c : random)
+        c = char(generator.bounded(256));
+
+    QTest::newRow("good sheet") << good << "" << QSize(320, 120);
+    QTest::newRow("missing") << QByteArray() << "does not exist" << QSize();
+    QTest::newRow("empty file") << QByteArray("") << "not a BMP" << QSize();
+    QTest::newRow("random bytes") << random << "not a BMP" << QSize();
+    QTest::newRow("truncated") << good.left(good.size() / 2) << "incomplete" << QSize();
+    QTest::newRow("header claims 100000 x 100000") << BmpHeaderOnly(100000, 100000) << "incomplete" << QSize();
+    QTest::newRow("PNG named .bmp") << png << "not a BMP" << QSize();
+}
+
+void TestView::themeFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theme.bmp");
+    if (!bytes.isNull())
+        WriteBytes(path, bytes);
+    const ThemeLoad load = LoadThemeSheet(path);
+    if (reason.isEmpty()) {
+        QCOMPARE(load.sheet.size(), size);
+        QCOMPARE(load.sheet, BlockSheet());
+    } else {
+        QVERIFY(load.sheet.isNull());
+        QVERIFY2(load.error.contains(reason), qPrintable(load.error));
+    }
+}
+
+void TestView::builtInSheetIsThere()
+{
+    const QImage sheet = BuiltInThemeSheet();
+    QVERIFY(sheet.width() >= 40);
+    QVERIFY(sheet.height() >= 120);
+}
+
+void TestView::pointerMapping_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("mouseCol");
+    QTest::addColumn<int>("mouseRow");
+    QTest::addColumn<bool>("onBoard");
+    QTest::newRow("39.5 rounds to 40: column 1") << 39.5 << 5.0 << 1 << 0 << true;
+    QTest::newRow("38.5 rounds to 38: column 0") << 38.5 << 5.0 << 0 << 0 << true;
+    QTest::newRow("79.5 rounds to 80: column 2") << 79.5 << 5.0 << 2 << 0 << true;
+    QTest::newRow("599: last column") << 599.0 << 5.0 << 14 << 0 << true;
+    QTest::newRow("600: off the board") << 600.0 << 5.0 << 15 << 0 << false;
+    QTest::newRow("-39 truncates to column 0") << -39.0 << 5.0 << 0 << 0 << true;
+    QTest::newRow("-40: off the board") << -40.0 << 5.0 << -1 << 0 << false;
+    QTest::newRow("row 39.5 rounds up") << 5.0 << 39.5 << 0 << 1 << true;
+    QTest::newRow("399: last row") << 5.0 << 399.0 << 0 << 9 << true;
+    QTest::newRow("400: off the board") << 5.0 << 400.0 << 0 << 10 << false;
+    QTest::newRow("-39 truncates to row 0") << 5.0 << -39.0 << 0 << 0 << true;
+    QTest::newRow("-40 row: off the board") << 5.0 << -40.0 << 0 << -1 << false;
+}
+
+void TestView::pointerMapping()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, mouseCol);
+    QFETCH(int, mouseRow);
+    QFETCH(bool, onBoard);
+    GameState state;
+    state.PhaseCount = 8;
+    state.Board.Color = {};
+    state.Board.Phase = {};
+    state.TrackedCol = -1;
+    state.TrackedRow = -1;
+    HoverRule(state, x, y);
+    QCOMPARE(state.MouseCol, mouseCol);
+    QCOMPARE(state.MouseRow, mouseRow);
+    QCOMPARE(state.TrackedCol, onBoard ? mouseCol : -1);
+    QCOMPARE(state.GroupSize, onBoard ? 150 : 0);
+}
+
+void TestView::tickStepsPhases_data()
+{
+    QTest::addColumn<float>("phaseCount");
+    QTest::addColumn<int>("startPhase");
+    QTest::addColumn<QList<int>>("phases");
+    QTest::newRow("8 phases wrap after 7") << 8.0f << 6 << QList<int>{7, 0, 1};
+    QTest::newRow("1 phase stays at 0") << 1.0f << 0 << QList<int>{0, 0, 0};
+    QTest::newRow("7.5 phases count on past the sheet") << 7.5f << 6 << QList<int>{7, 8, 9};
+}
+
+void TestView::tickStepsPhases()
+{
+    QFETCH(float, phaseCount);
+    QFETCH(int, startPhase);
+    QFETCH(QList<int>, phases);
+    GameState state;
+    state.ResetBoard();
+    state.PhaseCount = phaseCount;
+    state.Board.Color[2][9] = 1;
+    state.Board.Phase[2][9] = startPhase;
+    state.Board.Color[3][9] = 1;
+    state.Board.Phase[3][9] = startPhase;
+    state.Board.Color[4][9] = 0;
+    state.Board.Phase[4][9] = startPhase;
+    state.FindGroup(2, 9, Search::Fresh);
+    QCOMPARE(state.GroupSize, 2);
+    for (int phase : phases) {
+        QList<QList<int>> drawn;
+        AnimationTick(state, [&](int p, int c, int col, int row) { drawn.append({p, c, col, row}); });
+        QCOMPARE(drawn, (QList<QList<int>>{{phase, 1, 2, 9}, {phase, 1, 3, 9}}));
+        QCOMPARE(state.Board.Phase[4][9], startPhase);
+    }
+    state.GroupSize = 0;
+    int calls = 0;
+    AnimationTick(state, [&](int, int, int, int) { ++calls; });
+    QCOMPARE(calls, 0);
+}
+
+QTEST_MAIN(TestView)
+#include "tst_view.moc"
