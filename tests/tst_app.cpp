@@ -36,7 +36,10 @@ struct Fixture
     explicit Fixture(QList<double> draws = {0.1, 0.5, 0.7, 0.2, 0.4, 0.9})
         : random(std::move(draws))
         , store(dir.path())
-        , window({store, prompts, random})
+        , window({store, prompts, random, {}, [this](QWidget *owner, int score) {
+                      if (offerHighScore)
+                          offerHighScore(owner, score);
+                  }})
     {
     }
 
@@ -52,6 +55,7 @@ struct Fixture
     ScriptedPrompts prompts;
     WatchingRandom random;
     SettingsStore store;
+    std::function<void(QWidget *, int)> offerHighScore;
     MainWindow window;
 };
 
@@ -91,6 +95,15 @@ private slots:
     void sameBadThemeIsReportedOnce();
     void exitFromInsideThePump();
     void newGameFromInsideThePump();
+    void hintHoldsAcrossPointerMoves();
+    void clicksThatDoNothing_data();
+    void clicksThatDoNothing();
+    void pairRemovedForNothing();
+    void clickRedrawsOnlyChangedCells();
+    void gameOver_data();
+    void gameOver();
+    void themeCancelKeepsEverything();
+    void themeChoiceStartsGameAndLasts();
 };
 
 void TestApp::windowLayout()
@@ -278,6 +291,223 @@ void TestApp::newGameFromInsideThePump()
     QCOMPARE(deals, 2);
     QVERIFY(f.window.timer()->isActive());
     QVERIFY(surfaceShowsBoard(f.window));
+}
+
+// Puts a board of text on the window, drawn, with the pointer nowhere.
+static void setBoard(MainWindow &window, const QStringList &rows)
+{
+    window.state().Board = BoardFromText(rows);
+    window.state().GroupSize = 0;
+    window.state().TrackedCol = -1;
+    window.state().TrackedRow = -1;
+    window.DrawBoard();
+}
+
+static const QStringList TwoGroupsBoard = {
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "1..............",
+    "00020..........",
+};
+
+void TestApp::hintHoldsAcrossPointerMoves()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    setBoard(f.window, TwoGroupsBoard);
+    f.window.mnuHintClick();
+    GameState &state = f.window.state();
+    QCOMPARE(state.GroupSize, 3);
+    QCOMPARE(f.window.timer()->interval(), 36);
+    // Off the board: the hold stays.
+    f.window.Picture1MouseMove(700, 10);
+    QVERIFY(state.HintHold);
+    // First move on the board keeps the group wherever the pointer is.
+    f.window.Picture1MouseMove(4 * 40 + 5, 9 * 40 + 5);
+    QVERIFY(!state.HintHold);
+    QCOMPARE(state.GroupSize, 3);
+    // Moving within that cell changes nothing; entering another one looks up its group.
+    f.window.Picture1MouseMove(4 * 40 + 30, 9 * 40 + 30);
+    QCOMPARE(state.GroupSize, 3);
+    f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+    QCOMPARE(state.GroupSize, 1);
+    QCOMPARE(f.window.timer()->interval(), 72);
+}
+
+void TestApp::clicksThatDoNothing_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("over a single tile") << "single";
+    QTest::newRow("over an empty position") << "empty";
+    QTest::newRow("right after a move") << "after move";
+    QTest::newRow("after the game ended") << "ended";
+}
+
+void TestApp::clicksThatDoNothing()
+{
+    QFETCH(QString, situation);
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    setBoard(f.window, TwoGroupsBoard);
+    if (situation == "single") {
+        f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+    } else if (situation == "empty") {
+        f.window.Picture1MouseMove(5, 5);
+    } else if (situation == "after move") {
+        f.window.Picture1MouseMove(5, 9 * 40 + 5);
+        f.window.Picture1Click();
+    } else {
+        setBoard(f.window, {"...............", "...............", "...............",
+                            "...............", "...............", "...............",
+                            "...............", "...............", "00.............",
+                            "12.............", });
+        f.window.Picture1MouseMove(5, 8 * 40 + 5);
+        f.window.Picture1Click();
+        QCOMPARE(f.prompts.messages.size(), 1);
+        f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    }
+    const Board board = f.window.state().Board;
+    const QImage screen = f.window.surface()->backBuffer();
+    const QString score = f.window.scoreText();
+    const auto messages = f.prompts.messages.size();
+    f.window.Picture1Click();
+    QCOMPARE(BoardToText(f.window.state().Board), BoardToText(board));
+    QCOMPARE(f.window.surface()->backBuffer(), screen);
+    QCOMPARE(f.window.scoreText(), score);
+    QCOMPARE(f.prompts.messages.size(), messages);
+}
+
+void TestApp::pairRemovedForNothing()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    setBoard(f.window, {"...............", "...............", "...............",
+                        "...............", "...............", "...............",
+                        "...............", "0..............", "0..............",
+                        "111............", });
+    f.window.Picture1MouseMove(5, 7 * 40 + 5);
+    f.window.Picture1Click();
+    QCOMPARE(f.window.state().GameScore, 0);
+    QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
+    QCOMPARE(BoardToText(f.window.state().Board).last(), QStringLiteral("111............"));
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void TestApp::clickRedrawsOnlyChangedCells()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    setBoard(f.window, {"...............", "...............", "...............",
+                        "...............", "...............", "...............",
+                        "0..............", "0..............", "22.............",
+                        "11.............", });
+    f.window.state().Board.Phase[0][6] = 5;
+    f.window.DrawBoard();
+    f.window.Picture1MouseMove(5, 8 * 40 + 5);
+    QCOMPARE(f.window.state().GroupSize, 2);
+    const QImage before = f.window.surface()->backBuffer();
+    f.window.Picture1Click();
+    QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
+    const QImage after = f.window.surface()->backBuffer();
+    const QImage sheet = BlockSheet();
+    const QImage empty = before.copy(0, 0, 40, 40); // never drawn over: the empty fill
+    // (0, 7) kept colour 0 though a phase-5 tile fell into it: its old picture stays.
+    QCOMPARE(after.copy(0, 280, 40, 40), before.copy(0, 280, 40, 40));
+    QCOMPARE(after.copy(0, 320, 40, 40), sheet.copy(0, 0, 40, 40));
+    QCOMPARE(after.copy(0, 240, 40, 40), empty);
+    QCOMPARE(after.copy(40, 320, 40, 40), empty);
+}
+
+void TestApp::gameOver_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<int>("slotScore10");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("offered");
+    const QStringList cleared = {"...............", "...............", "...............",
+                                 "...............", "...............", "...............",
+                                 "...............", "...............", "...............",
+                                 "00.............", };
+    const QStringList stuck = {"...............", "...............", "...............",
+                               "...............", "...............", "...............",
+                               "...............", "...............", "...............",
+                               "0001...........", };
+    QTest::newRow("board cleared") << cleared << 1000 << "You Have Won !" << 1000;
+    QTest::newRow("no more moves") << stuck << 1 << "No more moves !" << 1;
+}
+
+void TestApp::gameOver()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QString, message);
+    QFETCH(int, offered);
+    Fixture f;
+    QList<int> offers;
+    QString scoreWhenOffered;
+    f.offerHighScore = [&](QWidget *owner, int score) {
+        QCOMPARE(owner, &f.window);
+        QCOMPARE(f.prompts.messages.size(), 1);
+        scoreWhenOffered = f.window.scoreText();
+        offers.append(score);
+    };
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    setBoard(f.window, board);
+    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    f.window.Picture1Click();
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QCOMPARE(f.prompts.messages[0].text, message);
+    QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Game Over"));
+    QCOMPARE(offers, QList<int>{offered});
+    QCOMPARE(scoreWhenOffered, QString::number(offered));
+}
+
+void TestApp::themeCancelKeepsEverything()
+{
+    Fixture f;
+    f.window.Load();
+    f.prompts.messages.clear();
+    const Board board = f.window.state().Board;
+    f.window.mnuLoadClick();
+    QCOMPARE(f.prompts.fileRequests.size(), 1);
+    const auto request = f.prompts.fileRequests[0];
+    QCOMPARE(request.fileName, QCoreApplication::applicationDirPath() + "/planets.bmp");
+    QCOMPARE(request.title, QStringLiteral("Select Theme"));
+    QCOMPARE(request.filter, QStringLiteral("(*.BMP)|*.bmp"));
+    QCOMPARE(BoardToText(f.window.state().Board), BoardToText(board));
+    QVERIFY(!QFileInfo::exists(f.settingsFile()));
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void TestApp::themeChoiceStartsGameAndLasts()
+{
+    Fixture f;
+    f.window.Load();
+    const QString chosen = WriteBmp(f.dir.filePath("chosen theme.bmp"), BlockSheet(80, 120));
+    f.prompts.fileAnswers = {chosen};
+    const int dealsBefore = f.random.reseeds;
+    f.window.mnuLoadClick();
+    QCOMPARE(f.random.reseeds, dealsBefore + 1);
+    QCOMPARE(f.store.ReadSetting("Marbellan", "Settings", "Theme", ""), chosen);
+    QCOMPARE(f.window.themeSheet(), BlockSheet(80, 120));
+    QCOMPARE(f.window.state().PhaseCount, 2.0f);
+
+    // The next start of the program uses it too, and the dialog opens on it.
+    MainWindow next({f.store, f.prompts, f.random});
+    next.Load();
+    QCOMPARE(next.themeSheet(), BlockSheet(80, 120));
+    next.mnuLoadClick();
+    QCOMPARE(f.prompts.fileRequests.last().fileName, chosen);
 }
 
 QTEST_MAIN(TestApp)
