@@ -431,7 +431,6 @@ void TestApp::clickRedrawsOnlyChangedCells()
 void TestApp::gameOver_data()
 {
     QTest::addColumn<QStringList>("board");
-    QTest::addColumn<int>("slotScore10");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("offered");
     const QStringList cleared = {"...............", "...............", "...............",
@@ -442,8 +441,8 @@ void TestApp::gameOver_data()
                                "...............", "...............", "...............",
                                "...............", "...............", "...............",
                                "0001...........", };
-    QTest::newRow("board cleared") << cleared << 1000 << "You Have Won !" << 1000;
-    QTest::newRow("no more moves") << stuck << 1 << "No more moves !" << 1;
+    QTest::newRow("board cleared") << cleared << "You Have Won !" << 1000;
+    QTest::newRow("no more moves") << stuck << "No more moves !" << 1;
 }
 
 void TestApp::gameOver()
