@@ -19,6 +19,8 @@ struct Board
     Plane<int> Phase;         // 0 <= Phase, or EmptyMark
 
     bool isEmptyAt(int col, int row) const { return Phase[col][row] == EmptyMark; }
+
+    friend bool operator==(const Board &, const Board &) = default;
 };
 
 struct CellPos
@@ -62,6 +64,8 @@ struct GameState
     void FindGroup(int col, int row, Search continuing);
     MoveResult ResolveMove();
     void ShowHint();
+
+    friend bool operator==(const GameState &, const GameState &) = default;
 };
 
 // Animation interval in ms for a group of groupSize >= 1 tiles.

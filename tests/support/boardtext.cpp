@@ -36,4 +36,16 @@ QStringList BoardToText(const Board &board)
     return rows;
 }
 
+QStringList MaskToText(const Plane<std::uint8_t> &mask)
+{
+    QStringList rows;
+    for (int row = 0; row < BoardRows; ++row) {
+        QString line;
+        for (int col = 0; col < BoardCols; ++col)
+            line += mask[col][row] == 1 ? QChar(u'x') : QChar(u'.');
+        rows.append(line);
+    }
+    return rows;
+}
+
 } // namespace Marbellan::Testing

@@ -12,4 +12,7 @@ namespace Marbellan::Testing {
 Board BoardFromText(const QStringList &rows);
 QStringList BoardToText(const Board &board);
 
+// The same shape for group flags: "x" for a marked position, "." otherwise.
+QStringList MaskToText(const Plane<std::uint8_t> &mask);
+
 } // namespace Marbellan::Testing

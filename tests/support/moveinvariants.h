@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gamestate.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace Marbellan::Testing {
+
+class SeededRandom;
+
+// A dealt board whose number of colours and phases varies with the seed.
+GameState randomDeal(SeededRandom &random, std::uint64_t seed);
+
+// Every tile whose group a click would remove.
+std::vector<CellPos> removableTiles(const GameState &state);
+
+// What a move got wrong, judged by its effects alone; empty when nothing.
+QString moveFault(const GameState &before, const GameState &after, const MoveResult &result);
+
+} // namespace Marbellan::Testing
