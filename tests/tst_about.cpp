@@ -85,6 +85,7 @@ private slots:
     void controlGeometry_data();
     void controlGeometry();
     void addressLook();
+    void textsFitTheirLabels();
     void pointingHand();
     void keysClose_data();
     void keysClose();
@@ -397,6 +398,19 @@ void TestAbout::addressLook()
     QCOMPARE(address->cursor().hotSpot(), QPoint(12, 1));
 }
 
+void TestAbout::textsFitTheirLabels()
+{
+    FakeSystem system;
+    AboutBox box(system.services(), nullptr);
+    for (const char *name : {"lblTitle", "lblVersion", "lblNotice", "Label2"}) {
+        const auto *label = box.findChild<QLabel *>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        QVERIFY2(label->fontMetrics().height() <= label->height(), name);
+    }
+    const auto *warning = box.findChild<QLabel *>("lblDisclaimer");
+    QVERIFY(warning->heightForWidth(warning->width()) <= warning->height());
+}
+
 void TestAbout::pointingHand()
 {
     const QImage hand = PointingHandPicture().toImage();
@@ -532,7 +546,7 @@ void TestAbout::desktopMailOpensMailto()
     QTest::mouseClick(box.findChild<QLabel *>("Label2"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("mailto");
 
-    QCOMPARE(m_mailUrls, QList<QUrl>{QUrl("mailto:marbellan@example.org")});
+    QCOMPARE(m_mailUrls, QList<QUrl>{QUrl("mailto:maker@example.org")});
     QCOMPARE(mail.sessionId(), 0);
     QVERIFY(prompts.messages.isEmpty());
 }

@@ -20,8 +20,9 @@ constexpr QColor IconBackground{192, 192, 192};
 constexpr QColor AddressColor{0, 0, 192};
 constexpr QColor SeparatorShadow{128, 128, 128};
 constexpr QColor SeparatorLight{255, 255, 255};
-constexpr qreal AddressPointSize = 8.25;
-const QString IconResource = QStringLiteral(":/marbellan/icon-32.png");
+// The twips layout was made for 8.25 point type; larger type would be cut off.
+constexpr qreal DialogPointSize = 8.25;
+constexpr QLatin1String IconResource{":/marbellan/icon-32.png"};
 
 constexpr int Pixels(int twips)
 {
@@ -73,6 +74,9 @@ AboutBox::AboutBox(const AboutServices &services, QWidget *owner)
     setFixedSize(ClientSize);
     setSizeGripEnabled(false);
     setModal(true);
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(DialogPointSize);
+    setFont(dialogFont);
 
     createPicture();
     createLabels();
@@ -103,12 +107,11 @@ void AboutBox::createLabels()
     lblVersion->setText(QStringLiteral("Version"));
 
     lblNotice = Control<QLabel>(this, "lblNotice", TwipsRect(1050, 720, 2415, 255));
-    lblNotice->setText(QStringLiteral("Made by the Marbellan team."));
+    lblNotice->setText(QStringLiteral("By the Marbellan team"));
 
     Label2 = Control<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
     Label2->setText(QLatin1String(ContactAddress));
     QFont addressFont = font();
-    addressFont.setPointSizeF(AddressPointSize);
     addressFont.setUnderline(true);
     Label2->setFont(addressFont);
     SetColor(Label2, QPalette::WindowText, AddressColor);

@@ -14,7 +14,7 @@ namespace Marbellan {
 
 class ClickLabel;
 
-inline constexpr char ContactAddress[] = "marbellan@example.org";
+inline constexpr char ContactAddress[] = "maker@example.org";
 
 // "Version 1.0.12": each number in plain decimal digits.
 QString VersionCaption(const ProgramVersion &version);

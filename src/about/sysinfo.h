@@ -10,12 +10,12 @@ namespace Marbellan {
 
 struct AboutServices;
 
-inline const QString SysInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
-inline const QString SysInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-inline const QString SysInfoValue = QStringLiteral("PATH");
-inline const QString SysInfoLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-inline const QString SysInfoLocationValue = QStringLiteral("MSINFO");
-inline const QString SysInfoProgram = QStringLiteral("/MSINFO32.EXE");
+inline constexpr QLatin1String SysInfoUnavailable{"System Information Is Unavailable At This Time"};
+inline constexpr QLatin1String SysInfoKey{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"};
+inline constexpr QLatin1String SysInfoValue{"PATH"};
+inline constexpr QLatin1String SysInfoLocationKey{"SOFTWARE\\Microsoft\\Shared Tools Location"};
+inline constexpr QLatin1String SysInfoLocationValue{"MSINFO"};
+inline constexpr QLatin1String SysInfoProgram{"/MSINFO32.EXE"};
 
 enum class KeyLookup {
     Found,

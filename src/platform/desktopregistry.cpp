@@ -4,9 +4,6 @@
 
 namespace Marbellan {
 
-const QString DesktopRegistry::ToolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-const QString DesktopRegistry::ToolValue = QStringLiteral("PATH");
-
 QStringList DesktopRegistry::defaultToolNames()
 {
     return {QStringLiteral("kinfocenter"), QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"),

@@ -22,8 +22,8 @@ public:
                              int &type, int &size) override;
     void closeKey(RegistryKey key) override;
 
-    static const QString ToolKey;
-    static const QString ToolValue;
+    static constexpr QLatin1String ToolKey{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"};
+    static constexpr QLatin1String ToolValue{"PATH"};
 
 private:
     QString findTool() const;
