@@ -1,0 +1,190 @@
+#include "aboutbox.h"
+
+#include "clicklabel.h"
+#include "mailmessages.h"
+#include "mailsession.h"
+#include "pointinghand.h"
+#include "sysinfo.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace Marbellan {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr QSize ClientSize{5655 / TwipsPerPixel, 4050 / TwipsPerPixel};
+constexpr QColor IconBackground{192, 192, 192};
+constexpr QColor AddressColor{0, 0, 192};
+constexpr QColor SeparatorShadow{128, 128, 128};
+constexpr QColor SeparatorLight{255, 255, 255};
+// The twips layout was made for 8.25 point type; larger type would be cut off.
+constexpr qreal DialogPointSize = 8.25;
+constexpr QLatin1String IconResource{":/marbellan/icon-32.png"};
+
+constexpr int Pixels(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
+}
+
+// A horizontal line from x1 to x2 at y, in twips; the end point is not drawn.
+QRect LineRect(int x1, int x2, int y, int thickness)
+{
+    return {Pixels(x1), Pixels(y), Pixels(x2) - Pixels(x1), thickness};
+}
+
+void SetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+template<typename Widget>
+Widget *Control(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *control = new Widget(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+} // namespace
+
+QString VersionCaption(const ProgramVersion &version)
+{
+    return QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
+}
+
+AboutBox::AboutBox(const AboutServices &services, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About ") + ProgramTitle());
+    setFixedSize(ClientSize);
+    setSizeGripEnabled(false);
+    setModal(true);
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(DialogPointSize);
+    setFont(dialogFont);
+
+    createPicture();
+    createLabels();
+    createSeparator();
+    createButtons();
+    Form_Load();
+}
+
+void AboutBox::createPicture()
+{
+    picIcon = Control<QLabel>(this, "picIcon", TwipsRect(240, 240, 540, 540));
+    picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setAutoFillBackground(true);
+    SetColor(picIcon, QPalette::Window, IconBackground);
+    // Without the picture the grey box stays empty.
+    if (QFile::exists(IconResource))
+        picIcon->setPixmap(QPixmap(IconResource));
+}
+
+void AboutBox::createLabels()
+{
+    lblTitle = Control<QLabel>(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
+    lblTitle->setText(ProgramTitle());
+    SetColor(lblTitle, QPalette::WindowText, Qt::black);
+
+    lblVersion = Control<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
+    lblVersion->setText(QStringLiteral("Version"));
+
+    lblNotice = Control<QLabel>(this, "lblNotice", TwipsRect(1050, 720, 2415, 255));
+    lblNotice->setText(QStringLiteral("By the Marbellan team"));
+
+    Label2 = Control<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
+    Label2->setText(QLatin1String(ContactAddress));
+    QFont addressFont = font();
+    addressFont.setUnderline(true);
+    Label2->setFont(addressFont);
+    SetColor(Label2, QPalette::WindowText, AddressColor);
+    Label2->setCursor(PointingHandCursor());
+    connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2_Click);
+
+    lblDisclaimer = Control<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
+    lblDisclaimer->setText(QStringLiteral(
+        "Warning: this program is protected by copyright law. Copying or distributing "
+        "it, in whole or in part, without the author's permission is not allowed."));
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColor(lblDisclaimer, QPalette::WindowText, Qt::black);
+}
+
+// An etched groove: a grey line with a white one just below it.
+void AboutBox::createSeparator()
+{
+    Line1[1] = Control<QWidget>(this, "Line1(1)", LineRect(225, 5450, 2430, 1));
+    Line1[0] = Control<QWidget>(this, "Line1(0)", LineRect(240, 5450, 2445, 2));
+    for (QWidget *line : Line1)
+        line->setAutoFillBackground(true);
+    SetColor(Line1[1], QPalette::Window, SeparatorShadow);
+    SetColor(Line1[0], QPalette::Window, SeparatorLight);
+}
+
+void AboutBox::createButtons()
+{
+    cmdOK = Control<QPushButton>(this, "cmdOK", TwipsRect(4245, 2760, 1260, 345));
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
+
+    cmdSysInfo = Control<QPushButton>(this, "cmdSysInfo", TwipsRect(4260, 3240, 1245, 345));
+    cmdSysInfo->setText(QStringLiteral("&System Info..."));
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfo_Click);
+
+    cmdOK->setFocus();
+}
+
+void AboutBox::Form_Load()
+{
+    lblVersion->setText(VersionCaption(CurrentVersion()));
+}
+
+void AboutBox::reject()
+{
+    cmdOK->click();
+}
+
+void AboutBox::cmdOK_Click()
+{
+    done(QDialog::Accepted);
+}
+
+void AboutBox::cmdSysInfo_Click()
+{
+    StartSysInfo(this, m_services);
+}
+
+// Every step runs even when the one before it failed; the mail program shows
+// whatever needs showing, we show nothing.
+void AboutBox::Label2_Click()
+{
+    MailSession &MAPISession1 = m_services.mailSession;
+    MailMessages &MAPIMessages1 = m_services.mailMessages;
+    MAPISession1.signOn();
+    MAPIMessages1.setSessionId(MAPISession1.sessionId());
+    MAPIMessages1.compose();
+    MAPIMessages1.setRecipientAddress(Label2->text());
+    MAPIMessages1.setRecipientDisplayName(Label2->text());
+    MAPIMessages1.setAction(MailActionSend);
+    MAPISession1.signOff();
+}
+
+} // namespace Marbellan
