@@ -1,4 +1,5 @@
 #include "clockrandom.h"
+#include "showabout.h"
 #include "mainwindow.h"
 #include "programfacts.h"
 #include "prompts.h"
@@ -21,7 +22,9 @@ int main(int argc, char *argv[])
     SettingsStore store;
     QtPrompts prompts;
     ClockRandom random;
-    MainWindow window({store, prompts, random});
+    MainServices services{store, prompts, random};
+    services.showAbout = [&prompts](QWidget *owner) { ShowAbout(owner, prompts); };
+    MainWindow window(services);
     store.setFailureReporter([&](const QString &message) { prompts.messageBox(&window, message); });
 
     window.Load();
