@@ -37,9 +37,9 @@ SurfaceSample RingedBody(Vec3 q)
     constexpr Vec3 light{0.24, 0.45, 0.84};
     constexpr Vec3 cloud{0.80, 0.90, 1.00};
     const double lon = Longitude(q);
-    const double wave = 0.07 * std::sin(2 * lon + 3 * q.y) + 0.04 * std::sin(4 * lon - 7 * q.y + 1.0);
-    const double band = 0.5 + 0.5 * std::sin((q.y + wave) * 10.0);
-    Vec3 albedo = Mix(deep, light, band * 0.75);
+    const double wave = 0.10 * std::sin(2 * lon + 3 * q.y) + 0.05 * std::sin(4 * lon - 7 * q.y + 1.0);
+    const double band = SmoothStep(-0.4, 0.6, std::sin((q.y + wave) * 10.0));
+    Vec3 albedo = Mix(deep, light, band);
     albedo = Mix(albedo, cloud, 0.95 * Oval(q, 0.0, 0.28, 0.50, 0.13));
     albedo = Mix(albedo, cloud, 0.70 * Oval(q, Pi / 2, -0.30, 0.32, 0.09));
     return {albedo, 0.0};
