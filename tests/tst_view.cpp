@@ -185,8 +185,7 @@ void TestView::themeFiles()
 void TestView::builtInSheetIsThere()
 {
     const QImage sheet = BuiltInThemeSheet();
-    QVERIFY(sheet.width() >= 40);
-    QVERIFY(sheet.height() >= 120);
+    QCOMPARE(sheet.size(), QSize(320, 120));
 }
 
 void TestView::pointerMapping_data()

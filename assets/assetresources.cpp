@@ -1,0 +1,15 @@
+#include "assetresources.h"
+
+namespace Marbellan {
+
+QString DefaultThemeResource()
+{
+    return QStringLiteral(":/marbellan/planets.bmp");
+}
+
+QString IconResource(int size)
+{
+    return QStringLiteral(":/marbellan/icon-%1.png").arg(size);
+}
+
+} // namespace Marbellan

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace Marbellan {
+
+// The default theme compiled into the program, the fallback when a theme file
+// cannot be loaded.
+QString DefaultThemeResource();
+// The compiled-in window icon; size is 16, 32 or 256.
+QString IconResource(int size);
+
+} // namespace Marbellan

@@ -1,0 +1,188 @@
+#include "iconart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace Marbellan::Art {
+
+namespace {
+
+// Geometry in a 256-unit square.
+constexpr double Units = 256.0;
+
+struct Ball
+{
+    QPointF centre;
+    double radius;
+    QColor light, body, edge;
+};
+
+struct IconLayout
+{
+    Ball planet;
+    double ringRx, ringRy, ringAngle, ringWidth;
+    QColor ringColour;
+    double outlineWidth;
+    bool moons;
+    Ball moonA, moonB;
+};
+
+constexpr QColor Outline{10, 14, 40};
+
+IconLayout LayoutFor(int size)
+{
+    const double pixel = Units / size; // one device pixel in units
+    IconLayout l{};
+    l.moons = size >= 32;
+    const double planetR = l.moons ? 80.0 : 88.0;
+    l.planet = {QPointF(128, 128), planetR, QColor(130, 180, 255), QColor(40, 100, 215), QColor(14, 34, 100)};
+    l.ringRx = 124.0;
+    l.ringRy = l.moons ? 40.0 : 46.0;
+    l.ringAngle = -30.0;
+    l.ringWidth = std::max(16.0, 1.7 * pixel);
+    l.ringColour = QColor(222, 230, 244);
+    l.outlineWidth = std::max(4.0, 0.8 * pixel);
+    l.moonA = {QPointF(40, 42), 30.0, QColor(255, 212, 140), QColor(238, 134, 46), QColor(140, 56, 16)};
+    l.moonB = {QPointF(218, 216), 24.0, QColor(255, 255, 250), QColor(222, 220, 208), QColor(130, 130, 126)};
+    return l;
+}
+
+QRadialGradient BallGradient(const Ball &b)
+{
+    const QPointF focal = b.centre + QPointF(-0.4 * b.radius, -0.45 * b.radius);
+    QRadialGradient g(b.centre, b.radius, focal);
+    g.setColorAt(0.0, b.light);
+    g.setColorAt(0.55, b.body);
+    g.setColorAt(1.0, b.edge);
+    return g;
+}
+
+void PaintBall(QPainter &p, const Ball &b, double outline)
+{
+    p.setPen(QPen(Outline, outline));
+    p.setBrush(BallGradient(b));
+    p.drawEllipse(b.centre, b.radius, b.radius);
+}
+
+void PaintRing(QPainter &p, const IconLayout &l)
+{
+    p.save();
+    p.translate(l.planet.centre);
+    p.rotate(l.ringAngle);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Outline, l.ringWidth + 2 * l.outlineWidth));
+    p.drawEllipse(QPointF(0, 0), l.ringRx, l.ringRy);
+    p.setPen(QPen(l.ringColour, l.ringWidth));
+    p.drawEllipse(QPointF(0, 0), l.ringRx, l.ringRy);
+    p.restore();
+}
+
+// The part of the ring that passes in front of the planet: the near half,
+// where it crosses the disc. The clip edges fall on the planet's outline, not
+// across the ring, and the ring is drawn as one layer so they leave no seam.
+void PaintRingFront(QPainter &p, const IconLayout &l, int size)
+{
+    QImage layer(size, size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter lp(&layer);
+    lp.setRenderHint(QPainter::Antialiasing);
+    lp.setTransform(p.transform());
+    PaintRing(lp, l);
+    lp.end();
+
+    QPainterPath disc;
+    disc.addEllipse(l.planet.centre, l.planet.radius, l.planet.radius);
+    QTransform ringFrame;
+    ringFrame.translate(l.planet.centre.x(), l.planet.centre.y());
+    ringFrame.rotate(l.ringAngle);
+    QPainterPath nearHalf;
+    nearHalf.addRect(QRectF(-Units, 0.0, 2 * Units, Units));
+    p.save();
+    p.setClipPath(disc.intersected(ringFrame.map(nearHalf)));
+    p.resetTransform();
+    p.drawImage(0, 0, layer);
+    p.restore();
+}
+
+QByteArray SvgColour(const QColor &c)
+{
+    return c.name(QColor::HexRgb).toLatin1();
+}
+
+QByteArray SvgNumber(double v)
+{
+    return QByteArray::number(v, 'g', 6);
+}
+
+QByteArray SvgGradient(const QByteArray &id, const Ball &b)
+{
+    const QPointF f = b.centre + QPointF(-0.4 * b.radius, -0.45 * b.radius);
+    return "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + SvgNumber(b.centre.x())
+           + "\" cy=\"" + SvgNumber(b.centre.y()) + "\" r=\"" + SvgNumber(b.radius) + "\" fx=\"" + SvgNumber(f.x())
+           + "\" fy=\"" + SvgNumber(f.y()) + "\">" + "<stop offset=\"0\" stop-color=\"" + SvgColour(b.light)
+           + "\"/><stop offset=\"0.55\" stop-color=\"" + SvgColour(b.body) + "\"/><stop offset=\"1\" stop-color=\""
+           + SvgColour(b.edge) + "\"/></radialGradient>\n";
+}
+
+QByteArray SvgBall(const QByteArray &id, const Ball &b, double outline)
+{
+    return "<circle cx=\"" + SvgNumber(b.centre.x()) + "\" cy=\"" + SvgNumber(b.centre.y()) + "\" r=\""
+           + SvgNumber(b.radius) + "\" fill=\"url(#" + id + ")\" stroke=\"" + SvgColour(Outline)
+           + "\" stroke-width=\"" + SvgNumber(outline) + "\"/>\n";
+}
+
+QByteArray SvgRing(const IconLayout &l, const QByteArray &attributes)
+{
+    const QByteArray ellipse = "<ellipse cx=\"0\" cy=\"0\" rx=\"" + SvgNumber(l.ringRx) + "\" ry=\""
+                               + SvgNumber(l.ringRy) + "\" fill=\"none\" ";
+    return "<g" + attributes + " transform=\"translate(" + SvgNumber(l.planet.centre.x()) + " "
+           + SvgNumber(l.planet.centre.y()) + ") rotate(" + SvgNumber(l.ringAngle) + ")\">\n" + ellipse + "stroke=\""
+           + SvgColour(Outline) + "\" stroke-width=\"" + SvgNumber(l.ringWidth + 2 * l.outlineWidth) + "\"/>\n"
+           + ellipse + "stroke=\"" + SvgColour(l.ringColour) + "\" stroke-width=\"" + SvgNumber(l.ringWidth)
+           + "\"/>\n</g>\n";
+}
+
+} // namespace
+
+QImage RenderIcon(int size)
+{
+    const IconLayout l = LayoutFor(size);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / Units, size / Units);
+    if (l.moons) {
+        PaintBall(p, l.moonA, l.outlineWidth);
+        PaintBall(p, l.moonB, l.outlineWidth);
+    }
+    PaintRing(p, l);
+    PaintBall(p, l.planet, l.outlineWidth);
+    PaintRingFront(p, l, size);
+    return image;
+}
+
+QByteArray IconSvg()
+{
+    const IconLayout l = LayoutFor(static_cast<int>(Units));
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+                     "<defs>\n";
+    svg += SvgGradient("planet", l.planet) + SvgGradient("moonA", l.moonA) + SvgGradient("moonB", l.moonB);
+    // The near half of the ring, within the planet's disc; nested so each clip
+    // is in its own frame.
+    svg += "<clipPath id=\"disc\"><circle cx=\"" + SvgNumber(l.planet.centre.x()) + "\" cy=\""
+           + SvgNumber(l.planet.centre.y()) + "\" r=\"" + SvgNumber(l.planet.radius) + "\"/></clipPath>\n";
+    svg += "<clipPath id=\"near\"><rect x=\"-256\" y=\"0\" width=\"512\" height=\"256\"/></clipPath>\n</defs>\n";
+    if (l.moons)
+        svg += SvgBall("moonA", l.moonA, l.outlineWidth) + SvgBall("moonB", l.moonB, l.outlineWidth);
+    svg += SvgRing(l, "") + SvgBall("planet", l.planet, l.outlineWidth);
+    svg += "<g clip-path=\"url(#disc)\">\n" + SvgRing(l, " clip-path=\"url(#near)\"") + "</g>\n";
+    svg += "</svg>\n";
+    return svg;
+}
+
+} // namespace Marbellan::Art
