@@ -3,7 +3,7 @@
 #include "settingsstore.h"
 
 #include <QtTest>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -120,8 +120,8 @@ void TestHighWindow::windowShape()
     QCOMPARE(window.geometry(), QRect(384, 218, 251, 341));
     QVERIFY(window.maximumSize().width() > 251);
     QCOMPARE(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
-    QCOMPARE(window.Frame1()->title(), QString());
-    QCOMPARE(window.Frame2()->title(), QString());
+    QCOMPARE(window.Frame1()->frameShape(), QFrame::Box);
+    QCOMPARE(window.Frame2()->frameShape(), QFrame::Box);
     QCOMPARE(window.Label1()->text(), QStringLiteral("Name"));
     QCOMPARE(window.Label2()->text(), QStringLiteral("Score"));
     QVERIFY(window.Label1()->font().bold());

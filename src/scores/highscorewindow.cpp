@@ -4,7 +4,7 @@
 #include "numbertext.h"
 
 #include <QFontDatabase>
-#include <QGroupBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,10 +51,12 @@ static QFont sansFont(qreal pointSize, QFont::Weight weight)
     return font;
 }
 
-static QGroupBox *frame(QWidget *parent, const char *name, const QRect &geometry)
+static QFrame *frame(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *box = new QGroupBox(parent);
+    // A plain etched frame: a group box would shade its inside and show the name box's edges.
+    auto *box = new QFrame(parent);
     box->setObjectName(QLatin1String(name));
+    box->setFrameStyle(QFrame::Box | QFrame::Sunken);
     box->setGeometry(geometry);
     return box;
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-class QGroupBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,8 +32,8 @@ public:
     // Puts an empty name box over row k - 1 with the focus in it; 1 <= k <= 10.
     void prepareNewEntry(int k);
 
-    QGroupBox *Frame1() const { return m_Frame1; }
-    QGroupBox *Frame2() const { return m_Frame2; }
+    QFrame *Frame1() const { return m_Frame1; }
+    QFrame *Frame2() const { return m_Frame2; }
     QLabel *Label1() const { return m_Label1; }
     QLabel *Label2() const { return m_Label2; }
     QLabel *HSName(int i) const { return m_HSName.at(i); }
@@ -56,8 +56,8 @@ private:
     void cmdResetClick();
 
     HighScoreTable &m_table;
-    QGroupBox *m_Frame1 = nullptr;
-    QGroupBox *m_Frame2 = nullptr;
+    QFrame *m_Frame1 = nullptr;
+    QFrame *m_Frame2 = nullptr;
     QLabel *m_Label1 = nullptr;
     QLabel *m_Label2 = nullptr;
     std::array<QLabel *, 10> m_HSName {};
