@@ -1,0 +1,237 @@
+#include "highscorewindow.h"
+
+#include "highscoretable.h"
+#include "numbertext.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <limits>
+
+namespace Marbellan {
+
+// The window is laid out in twips, 15 to a pixel at 96 dots per inch.
+static constexpr int pixels(int twips)
+{
+    return (2 * twips + 15) / 30;
+}
+
+static QRect twipsRect(int left, int top, int width, int height)
+{
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+static constexpr int RowCount = HighScoreTable::SlotCount;
+static constexpr int RowLeftName = 120;
+static constexpr int RowLeftScore = 1920;
+static constexpr int NameWidth = 1575;
+static constexpr int ScoreWidth = 1455;
+static constexpr int RowHeight = 300;
+static constexpr int RowPitch = 360;
+static constexpr QPoint ScreenPlace {384, 218};
+static constexpr QSize ClientSize {251, 341};
+static const char *const TagProperty = "Tag";
+
+static int rowTop(int r)
+{
+    return 120 + RowPitch * r;
+}
+
+static QFont sansFont(qreal pointSize, QFont::Weight weight)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    return font;
+}
+
+static QFrame *frame(QWidget *parent, const char *name, const QRect &geometry)
+{
+    // A plain etched frame: a group box would shade its inside and show the name box's edges.
+    auto *box = new QFrame(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    box->setGeometry(geometry);
+    return box;
+}
+
+static QLabel *label(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font)
+{
+    auto *text = new QLabel(parent);
+    text->setObjectName(name);
+    text->setGeometry(geometry);
+    text->setFont(font);
+    text->setAlignment(Qt::AlignCenter);
+    // Names and scores are shown as stored, never as markup.
+    text->setTextFormat(Qt::PlainText);
+    return text;
+}
+
+static QPushButton *button(QWidget *parent, const char *name, const QString &caption,
+                           const QRect &geometry)
+{
+    auto *push = new QPushButton(caption, parent);
+    push->setObjectName(QLatin1String(name));
+    push->setGeometry(geometry);
+    push->setAutoDefault(false);
+    push->setDefault(false);
+    return push;
+}
+
+HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_table(table)
+{
+    setObjectName(QStringLiteral("frmHigh"));
+    setWindowTitle(QStringLiteral("High Score Table"));
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+
+    createHeadings();
+    createRows();
+    createNameBox();
+    createButtons();
+    setTabOrder(m_NewName, m_cmdOK);
+    setTabOrder(m_cmdOK, m_cmdReset);
+    m_cmdOK->setFocus();
+
+    // The fixed place is taken on the owner's screen, so it stays beside the game.
+    const QScreen *screen = owner ? owner->screen() : QWidget::screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    setGeometry(QRect(origin + ScreenPlace, ClientSize));
+    Load();
+}
+
+void HighScoreWindow::createHeadings()
+{
+    const QFont heading = sansFont(12, QFont::Bold);
+    m_Frame2 = frame(this, "Frame2", twipsRect(120, 120, 3495, 495));
+    m_Label1 = label(m_Frame2, QStringLiteral("Label1"), twipsRect(120, 120, NameWidth, RowHeight), heading);
+    m_Label1->setText(QStringLiteral("Name"));
+    m_Label2 = label(m_Frame2, QStringLiteral("Label2"), twipsRect(1920, 120, ScoreWidth, RowHeight), heading);
+    m_Label2->setText(QStringLiteral("Score"));
+}
+
+void HighScoreWindow::createRows()
+{
+    const QFont row = sansFont(9.75, QFont::Normal);
+    m_Frame1 = frame(this, "Frame1", twipsRect(120, 640, 3495, 3735));
+    for (int i = 0; i < RowCount; ++i) {
+        const QString index = QStringLiteral("(%1)").arg(i);
+        m_HSName[i] = label(m_Frame1, QStringLiteral("HSName") + index,
+                            twipsRect(RowLeftName, rowTop(i), NameWidth, RowHeight), row);
+        m_Score[i] = label(m_Frame1, QStringLiteral("Score") + index,
+                           twipsRect(RowLeftScore, rowTop(i), ScoreWidth, RowHeight), row);
+    }
+}
+
+void HighScoreWindow::createNameBox()
+{
+    // Borderless on the window's own colour, so over a row it takes the place of the name.
+    m_NewName = new QLineEdit(m_Frame1);
+    m_NewName->setObjectName(QStringLiteral("NewName"));
+    m_NewName->setGeometry(twipsRect(960, 1920, NameWidth, RowHeight));
+    m_NewName->setFrame(false);
+    m_NewName->setAlignment(Qt::AlignCenter);
+    m_NewName->setFont(sansFont(9.75, QFont::Normal));
+    m_NewName->setMaxLength(std::numeric_limits<int>::max());
+    QPalette face = m_NewName->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    m_NewName->setPalette(face);
+    m_NewName->hide();
+}
+
+void HighScoreWindow::createButtons()
+{
+    m_cmdOK = button(this, "cmdOK", QStringLiteral("OK"), twipsRect(480, 4560, 1215, 495));
+    m_cmdReset = button(this, "cmdReset", QStringLiteral("Reset Scores"), twipsRect(2040, 4560, 1215, 495));
+    connect(m_cmdOK, &QPushButton::clicked, this, &HighScoreWindow::cmdOKClick);
+    connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);
+}
+
+void HighScoreWindow::prepareNewEntry(int k)
+{
+    m_NewName->setProperty(TagProperty, DigitsText(k));
+    m_NewName->move(pixels(RowLeftName), pixels(rowTop(k - 1)));
+    m_NewName->clear();
+    m_NewName->show();
+    m_NewName->raise();
+    m_NewName->setFocus();
+}
+
+void HighScoreWindow::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would reject on Esc and press a default button on Enter.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void HighScoreWindow::Load()
+{
+    for (int k = 1; k <= RowCount; ++k)
+        showSlot(k);
+}
+
+void HighScoreWindow::showSlot(int k)
+{
+    const HighScoreSlot slot = m_table.ReadSlot(k);
+    m_HSName[k - 1]->setText(slot.name);
+    m_Score[k - 1]->setText(slot.score);
+}
+
+void HighScoreWindow::cmdOKClick()
+{
+    if (m_NewName->isVisibleTo(this)) {
+        const int k = static_cast<int>(LeadingNumber(m_NewName->property(TagProperty).toString()));
+        m_table.SetSlotName(k, m_NewName->text());
+    }
+    accept();
+}
+
+// Row by row, each right after its slot is written. The rows show what the store
+// now holds, so a refused write leaves the old entry in view; the name box stays.
+void HighScoreWindow::cmdResetClick()
+{
+    for (int k = 1; k <= RowCount; ++k) {
+        const bool stored = m_table.ResetSlot(k);
+        showSlot(k);
+        if (!stored)
+            return;
+    }
+}
+
+static void runModal(HighScoreWindow *window)
+{
+    // exec() deletes it on return, and copes with the owner going first.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->exec();
+}
+
+void ShowHighScores(QWidget *owner, HighScoreTable &table)
+{
+    runModal(new HighScoreWindow(table, owner));
+}
+
+void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k)
+{
+    auto *window = new HighScoreWindow(table, owner);
+    if (k >= 1 && k <= HighScoreTable::SlotCount)
+        window->prepareNewEntry(k);
+    runModal(window);
+}
+
+} // namespace Marbellan

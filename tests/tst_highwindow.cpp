@@ -1,0 +1,484 @@
+#include "highscoretable.h"
+#include "highscorewindow.h"
+#include "settingsstore.h"
+
+#include <QtTest>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace Marbellan;
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir root;
+    SettingsStore store {root.path()};
+    HighScoreTable table {store};
+
+    QString filePath() const { return store.filePath(QStringLiteral("Marbellan")); }
+
+    QByteArray fileBytes() const
+    {
+        QFile file(filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+
+    QString stored(const QString &key) const
+    {
+        return store.ReadSetting("Marbellan", "Settings", key, "(missing)");
+    }
+
+    void writeFile(const QByteArray &settingsLines)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(filePath()).path()));
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\n" + settingsLines);
+    }
+};
+
+QStringList rowNames(const HighScoreWindow &window)
+{
+    QStringList list;
+    for (int i = 0; i < HighScoreTable::SlotCount; ++i)
+        list.append(window.HSName(i)->text());
+    return list;
+}
+
+QStringList rowScores(const HighScoreWindow &window)
+{
+    QStringList list;
+    for (int i = 0; i < HighScoreTable::SlotCount; ++i)
+        list.append(window.Score(i)->text());
+    return list;
+}
+
+QStringList defaultScores()
+{
+    return {"1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"};
+}
+
+QStringList anons()
+{
+    return QStringList(HighScoreTable::SlotCount, QStringLiteral("Anon"));
+}
+
+// Runs act on the modal window once it is open; act must close it.
+void whenModalOpens(std::function<void(HighScoreWindow *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *window = qobject_cast<HighScoreWindow *>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        act(window);
+    });
+}
+
+} // namespace
+
+class TestHighWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowShape();
+    void controlGeometry_data();
+    void controlGeometry();
+    void viewingEmptyStoreWritesNothing();
+    void showHighScoresIsModalAndGoneAfterOK();
+    void newEntryBoxCoversItsRow_data();
+    void newEntryBoxCoversItsRow();
+    void showNewHighScoreStoresTheTypedName();
+    void showNewHighScoreWithoutASlotOnlyViews();
+    void okStoresTheNameUnchanged_data();
+    void okStoresTheNameUnchanged();
+    void resetDuringNewEntryKeepsTheBox();
+    void resetUpdatesEachRowAfterItsSlot();
+    void enterAndEscPressNothing_data();
+    void enterAndEscPressNothing();
+    void closingOtherwiseStoresNothing();
+    void textsShownAsStored();
+};
+
+void TestHighWindow::windowShape()
+{
+    Fixture f;
+    HighScoreWindow window(f.table, nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("High Score Table"));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(window.geometry(), QRect(384, 218, 251, 341));
+    QVERIFY(window.maximumSize().width() > 251);
+    QCOMPARE(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
+    QCOMPARE(window.Frame1()->frameShape(), QFrame::Box);
+    QCOMPARE(window.Frame2()->frameShape(), QFrame::Box);
+    QCOMPARE(window.Label1()->text(), QStringLiteral("Name"));
+    QCOMPARE(window.Label2()->text(), QStringLiteral("Score"));
+    QVERIFY(window.Label1()->font().bold());
+    QCOMPARE(window.Label2()->font().pointSizeF(), 12.0);
+    QVERIFY(!window.HSName(0)->font().bold());
+    QCOMPARE(window.Score(9)->font().pointSizeF(), 9.75);
+    QCOMPARE(window.NewName()->font().pointSizeF(), 9.75);
+    QCOMPARE(window.cmdOK()->text(), QStringLiteral("OK"));
+    QCOMPARE(window.cmdReset()->text(), QStringLiteral("Reset Scores"));
+    for (QPushButton *button : {window.cmdOK(), window.cmdReset()}) {
+        QVERIFY(!button->autoDefault());
+        QVERIFY(!button->isDefault());
+    }
+    QLineEdit *box = window.NewName();
+    QVERIFY(!box->hasFrame());
+    QCOMPARE(box->alignment(), Qt::AlignCenter);
+    QCOMPARE(box->palette().color(QPalette::Base), window.palette().color(QPalette::Window));
+    QVERIFY(!box->isVisibleTo(&window));
+    QCOMPARE(window.focusWidget(), window.cmdOK());
+}
+
+void TestHighWindow::controlGeometry_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("Frame2") << "Frame2" << "frmHigh" << QRect(8, 8, 233, 33);
+    QTest::newRow("Label1") << "Label1" << "Frame2" << QRect(8, 8, 105, 20);
+    QTest::newRow("Label2") << "Label2" << "Frame2" << QRect(128, 8, 97, 20);
+    QTest::newRow("Frame1, 640 twips rounded") << "Frame1" << "frmHigh" << QRect(8, 43, 233, 249);
+    QTest::newRow("first name") << "HSName(0)" << "Frame1" << QRect(8, 8, 105, 20);
+    QTest::newRow("fourth score") << "Score(3)" << "Frame1" << QRect(128, 80, 97, 20);
+    QTest::newRow("last name") << "HSName(9)" << "Frame1" << QRect(8, 224, 105, 20);
+    QTest::newRow("last score") << "Score(9)" << "Frame1" << QRect(128, 224, 97, 20);
+    QTest::newRow("name box where it is created") << "NewName" << "Frame1" << QRect(64, 128, 105, 20);
+    QTest::newRow("cmdOK") << "cmdOK" << "frmHigh" << QRect(32, 304, 81, 33);
+    QTest::newRow("cmdReset") << "cmdReset" << "frmHigh" << QRect(136, 304, 81, 33);
+}
+
+void TestHighWindow::controlGeometry()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, parent);
+    QFETCH(QRect, pixels);
+    Fixture f;
+    HighScoreWindow window(f.table, nullptr);
+    auto *widget = window.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), pixels);
+    // A resize moves nothing.
+    window.resize(400, 500);
+    QCOMPARE(widget->geometry(), pixels);
+}
+
+void TestHighWindow::viewingEmptyStoreWritesNothing()
+{
+    Fixture f;
+    HighScoreWindow window(f.table, nullptr);
+    QCOMPARE(rowNames(window), anons());
+    QCOMPARE(rowScores(window), defaultScores());
+    window.show();
+    QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QVERIFY(!QFileInfo::exists(f.filePath()));
+    QVERIFY(QDir(f.root.path()).isEmpty());
+}
+
+void TestHighWindow::showHighScoresIsModalAndGoneAfterOK()
+{
+    Fixture f;
+    QWidget owner;
+    owner.show();
+    QPointer<HighScoreWindow> opened;
+    bool modal = false;
+    bool owned = false;
+    bool boxHidden = false;
+    bool openAfterEsc = false;
+    whenModalOpens([&](HighScoreWindow *window) {
+        opened = window;
+        modal = window->isModal();
+        owned = window->parentWidget() == &owner;
+        boxHidden = !window->NewName()->isVisible();
+        QTest::keyClick(window, Qt::Key_Escape);
+        openAfterEsc = window->isVisible();
+        QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
+    });
+    ShowHighScores(&owner, f.table);
+    QVERIFY(modal);
+    QVERIFY(owned);
+    QVERIFY(boxHidden);
+    QVERIFY(openAfterEsc);
+    QVERIFY(opened.isNull());
+    QVERIFY(!QFileInfo::exists(f.filePath()));
+}
+
+void TestHighWindow::newEntryBoxCoversItsRow_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("top");
+    QTest::newRow("slot 1") << 2000 << 1 << 8;
+    QTest::newRow("slot 3") << 850 << 3 << 56;
+    QTest::newRow("slot 10") << 150 << 10 << 224;
+}
+
+void TestHighWindow::newEntryBoxCoversItsRow()
+{
+    QFETCH(int, score);
+    QFETCH(int, slot);
+    QFETCH(int, top);
+    Fixture f;
+    QCOMPARE(f.table.AddHighScore(score), slot);
+    HighScoreWindow window(f.table, nullptr);
+    window.prepareNewEntry(slot);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QLineEdit *box = window.NewName();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->parentWidget(), window.Frame1());
+    QCOMPARE(box->geometry(), QRect(8, top, 105, 20));
+    QCOMPARE(box->geometry(), window.HSName(slot - 1)->geometry());
+    QCOMPARE(box->property("Tag").toString(), QString::number(slot));
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(window.HSName(slot - 1)->text(), QString());
+    QCOMPARE(window.Score(slot - 1)->text(), QString::number(score));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    // Focus order: the box, OK, Reset Scores, and round again.
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), window.cmdOK());
+    QTest::keyClick(window.cmdOK(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), window.cmdReset());
+    QTest::keyClick(window.cmdReset(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    QTest::keyClicks(box, "Max");
+    QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+    QCOMPARE(f.stored(QStringLiteral("Name%1").arg(slot)), QStringLiteral("Max"));
+    QCOMPARE(f.stored(QStringLiteral("Score%1").arg(slot)), QString::number(score));
+}
+
+void TestHighWindow::showNewHighScoreStoresTheTypedName()
+{
+    Fixture f;
+    QWidget owner;
+    owner.show();
+    const int k = f.table.AddHighScore(850);
+    QCOMPARE(k, 3);
+    QPointer<HighScoreWindow> opened;
+    QWidget *focus = nullptr;
+    bool boxShown = false;
+    whenModalOpens([&](HighScoreWindow *window) {
+        opened = window;
+        focus = window->focusWidget();
+        boxShown = window->NewName()->isVisible();
+        QTest::keyClicks(window->NewName(), "Zoe");
+        QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
+    });
+    ShowNewHighScore(&owner, f.table, k);
+    QVERIFY(opened.isNull());
+    QVERIFY(boxShown);
+    QVERIFY(focus != nullptr && focus->objectName() == QStringLiteral("NewName"));
+    QCOMPARE(f.stored("Name3"), QStringLiteral("Zoe"));
+    QCOMPARE(f.stored("Score3"), QStringLiteral("850"));
+}
+
+void TestHighWindow::showNewHighScoreWithoutASlotOnlyViews()
+{
+    Fixture f;
+    bool boxHidden = false;
+    whenModalOpens([&](HighScoreWindow *window) {
+        boxHidden = !window->NewName()->isVisible();
+        QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
+    });
+    ShowNewHighScore(nullptr, f.table, HighScoreTable::NoSlot);
+    QVERIFY(boxHidden);
+    QVERIFY(!QFileInfo::exists(f.filePath()));
+}
+
+void TestHighWindow::okStoresTheNameUnchanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("nothing typed stores the empty name") << "";
+    QTest::newRow("equals and semicolon") << "=;a=b";
+    QTest::newRow("quotes") << "\"Bob\" 'the'";
+    QTest::newRow("blanks kept") << "  Max  ";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("名前 🙂");
+    QTest::newRow("longer than a line edit's usual limit") << QString(40000, u'n');
+}
+
+void TestHighWindow::okStoresTheNameUnchanged()
+{
+    QFETCH(QString, name);
+    Fixture f;
+    f.writeFile("Name10=Old\n");
+    QCOMPARE(f.table.AddHighScore(150), 10);
+    {
+        HighScoreWindow window(f.table, nullptr);
+        window.prepareNewEntry(10);
+        window.show();
+        window.NewName()->insert(name);
+        QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+    }
+    QCOMPARE(f.stored("Name10"), name);
+    HighScoreWindow later(f.table, nullptr);
+    QCOMPARE(later.HSName(9)->text(), name);
+}
+
+void TestHighWindow::resetDuringNewEntryKeepsTheBox()
+{
+    Fixture f;
+    f.writeFile("Name1=Ann\nScore1=5000\nName2=Bob\nScore2=abc\n");
+    QCOMPARE(f.table.AddHighScore(4000), 2);
+    HighScoreWindow window(f.table, nullptr);
+    window.prepareNewEntry(2);
+    window.show();
+    QTest::keyClicks(window.NewName(), "Max");
+    const QRect boxPlace = window.NewName()->geometry();
+
+    QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
+    QCOMPARE(rowNames(window), anons());
+    QCOMPARE(rowScores(window), defaultScores());
+    QVERIFY(window.isVisible());
+    QVERIFY(window.NewName()->isVisible());
+    QCOMPARE(window.NewName()->text(), QStringLiteral("Max"));
+    QCOMPARE(window.NewName()->geometry(), boxPlace);
+    for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
+        QCOMPARE(f.table.ReadSlot(k).score, QString::number(HighScoreTable::DefaultScore(k)));
+
+    QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+    QCOMPARE(f.stored("Name2"), QStringLiteral("Max"));
+    QCOMPARE(f.stored("Score2"), QStringLiteral("900"));
+    QCOMPARE(f.stored("Name1"), QStringLiteral("Anon"));
+}
+
+namespace {
+
+// Notes, at each write of a name, how many rows already show their default.
+class WatchingTable : public HighScoreTable
+{
+public:
+    using HighScoreTable::HighScoreTable;
+
+    const HighScoreWindow *window = nullptr;
+    QStringList seen;
+
+protected:
+    bool writeKey(const QString &key, const QString &text) override
+    {
+        if (window && key.startsWith(QLatin1String("Name"))) {
+            int shown = 0;
+            while (shown < SlotCount && window->Score(shown)->text() == QString::number(DefaultScore(shown + 1)))
+                ++shown;
+            seen.append(key + u':' + QString::number(shown));
+        }
+        return HighScoreTable::writeKey(key, text);
+    }
+};
+
+} // namespace
+
+void TestHighWindow::resetUpdatesEachRowAfterItsSlot()
+{
+    Fixture f;
+    QByteArray lines;
+    for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
+        lines += "Score" + QByteArray::number(k) + "=7\n";
+    f.writeFile(lines);
+    WatchingTable table(f.store);
+    HighScoreWindow window(table, nullptr);
+    table.window = &window;
+    QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
+    QCOMPARE(table.seen, (QStringList {"Name1:0", "Name2:1", "Name3:2", "Name4:3", "Name5:4",
+                                       "Name6:5", "Name7:6", "Name8:7", "Name9:8", "Name10:9"}));
+    QCOMPARE(rowScores(window), defaultScores());
+}
+
+void TestHighWindow::enterAndEscPressNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    for (const char *control : {"NewName", "cmdOK", "cmdReset"}) {
+        for (const auto &[keyName, key] : {std::pair {"Esc", Qt::Key_Escape}, std::pair {"Enter", Qt::Key_Return},
+                                            std::pair {"keypad Enter", Qt::Key_Enter}}) {
+            QTest::addRow("%s on %s", keyName, control) << QString::fromLatin1(control) << int(key);
+        }
+    }
+}
+
+void TestHighWindow::enterAndEscPressNothing()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    Fixture f;
+    f.writeFile("Name1=Ann\n");
+    QCOMPARE(f.table.AddHighScore(850), 3);
+    const QByteArray before = f.fileBytes();
+    HighScoreWindow window(f.table, nullptr);
+    window.prepareNewEntry(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(window.NewName(), "Max");
+    auto *target = window.findChild<QWidget *>(focus);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key(key));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.HSName(0)->text(), QStringLiteral("Ann"));
+    QCOMPARE(window.NewName()->text(), QStringLiteral("Max"));
+    QCOMPARE(f.fileBytes(), before);
+}
+
+void TestHighWindow::closingOtherwiseStoresNothing()
+{
+    Fixture f;
+    QCOMPARE(f.table.AddHighScore(850), 3);
+    const QByteArray before = f.fileBytes();
+    QPointer<HighScoreWindow> opened;
+    whenModalOpens([&](HighScoreWindow *window) {
+        opened = window;
+        QTest::keyClicks(window->NewName(), "Max");
+        window->close();
+    });
+    ShowNewHighScore(nullptr, f.table, 3);
+    QVERIFY(opened.isNull());
+    QCOMPARE(f.stored("Name3"), QString());
+    QCOMPARE(f.fileBytes(), before);
+}
+
+void TestHighWindow::textsShownAsStored()
+{
+    Fixture f;
+    f.writeFile("Score1=abc\n"
+                "Score2=\"  42xyz\"\n"
+                "Score3=-5\n"
+                "Score4=1e9\n"
+                "Score5=123456789012345678901234567890\n"
+                "Score6=\n");
+    const QStringList names {"<b>bold</b>", "", "a=b;c \"q\"", "one\ntwo", "Tom & Jerry",
+                             QString::fromUtf8("Zoë 名前 🙂"), QString(10000, u'n'), "  x  ",
+                             "Anon", "Anon"};
+    for (int k = 1; k <= 8; ++k)
+        QVERIFY(f.table.SetSlotName(k, names[k - 1]));
+
+    HighScoreWindow window(f.table, nullptr);
+    QCOMPARE(rowNames(window), names);
+    QCOMPARE(rowScores(window), (QStringList {"abc", "  42xyz", "-5", "1e9", "123456789012345678901234567890",
+                                              "", "400", "300", "200", "100"}));
+    QCOMPARE(window.HSName(0)->textFormat(), Qt::PlainText);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+}
+
+QTEST_MAIN(TestHighWindow)
+#include "tst_highwindow.moc"

@@ -1,0 +1,356 @@
+#include "highscoretable.h"
+#include "settingsstore.h"
+
+#include <QtTest>
+
+using namespace Marbellan;
+
+namespace {
+
+const QString Digits30 = QStringLiteral("123456789012345678901234567890");
+
+// Every write the table makes, as "key=text", optionally refusing from the n-th on.
+class RecordingTable : public HighScoreTable
+{
+public:
+    using HighScoreTable::HighScoreTable;
+
+    QStringList writes;
+    int refuseFrom = -1;
+
+protected:
+    bool writeKey(const QString &key, const QString &text) override
+    {
+        writes.append(key + u'=' + text);
+        if (refuseFrom >= 0 && writes.size() >= refuseFrom)
+            return false;
+        return HighScoreTable::writeKey(key, text);
+    }
+};
+
+struct Fixture
+{
+    QTemporaryDir root;
+    SettingsStore store {root.path()};
+    RecordingTable table {store};
+
+    QString filePath() const { return store.filePath(QStringLiteral("Marbellan")); }
+
+    // Each entry "Key=text", stored through the store so the text is exact.
+    void storeEntries(const QStringList &entries)
+    {
+        for (const QString &entry : entries) {
+            const qsizetype split = entry.indexOf(u'=');
+            QVERIFY(store.WriteSetting("Marbellan", "Settings", entry.left(split), entry.mid(split + 1)));
+        }
+    }
+
+    // The file as a person might have edited it.
+    void writeFile(const QByteArray &settingsLines)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(filePath()).path()));
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\n" + settingsLines);
+    }
+
+    QByteArray fileBytes() const
+    {
+        QFile file(filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+
+    QStringList names() const
+    {
+        QStringList list;
+        for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
+            list.append(table.ReadSlot(k).name);
+        return list;
+    }
+
+    QStringList scores() const
+    {
+        QStringList list;
+        for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
+            list.append(table.ReadSlot(k).score);
+        return list;
+    }
+};
+
+QStringList defaultScores()
+{
+    return {"1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"};
+}
+
+QStringList anons()
+{
+    return QStringList(HighScoreTable::SlotCount, QStringLiteral("Anon"));
+}
+
+// anons() with one slot's name replaced.
+QStringList anonsWith(int k, const QString &name)
+{
+    QStringList list = anons();
+    list[k - 1] = name;
+    return list;
+}
+
+} // namespace
+
+class TestScores : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyStoreReadsDefaultsAndCreatesNothing();
+    void handEditedScoreReadsByTheNumberRule_data();
+    void handEditedScoreReadsByTheNumberRule();
+    void isHighScore_data();
+    void isHighScore();
+    void addHighScore_data();
+    void addHighScore();
+    void addHighScoreWriteOrder_data();
+    void addHighScoreWriteOrder();
+    void movedSlotsAreStoredInFull();
+    void scoreIsStoredAsPlainDigits();
+    void setSlotNameKeepsAnyText_data();
+    void setSlotNameKeepsAnyText();
+    void resetSlotWritesNameThenScore();
+    void refusedStoreIsReportedOnceAndWritingStops();
+    void refusalMidwayStopsTheInsertion();
+};
+
+void TestScores::emptyStoreReadsDefaultsAndCreatesNothing()
+{
+    Fixture f;
+    QCOMPARE(f.names(), anons());
+    QCOMPARE(f.scores(), defaultScores());
+    QCOMPARE(f.table.SlotScore(10), 100.0);
+    QCOMPARE(HighScoreTable::DefaultScore(1), 1000);
+    QCOMPARE(HighScoreTable::DefaultScore(10), 100);
+    QVERIFY(QDir(f.root.path()).isEmpty());
+}
+
+void TestScores::handEditedScoreReadsByTheNumberRule_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("letters") << QByteArray("Score4=abc") << "abc" << 0.0;
+    QTest::newRow("blanks and trailing letters") << QByteArray("Score4=\"  42xyz\"") << "  42xyz" << 42.0;
+    QTest::newRow("negative") << QByteArray("Score4=-5") << "-5" << -5.0;
+    QTest::newRow("exponent ignored") << QByteArray("Score4=1e9") << "1e9" << 1.0;
+    QTest::newRow("thirty digits") << QByteArray("Score4=" + Digits30.toLatin1()) << Digits30 << 1.2345678901234568e29;
+    QTest::newRow("empty text is not the default") << QByteArray("Score4=") << "" << 0.0;
+}
+
+void TestScores::handEditedScoreReadsByTheNumberRule()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    Fixture f;
+    f.writeFile(line + '\n');
+    QCOMPARE(f.table.ReadSlot(4).score, text);
+    QCOMPARE(f.table.SlotScore(4), number);
+    QCOMPARE(f.table.ReadSlot(4).name, QStringLiteral("Anon"));
+}
+
+void TestScores::isHighScore_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("qualifies");
+    QTest::newRow("equal to the default 100") << QStringList() << 100 << false;
+    QTest::newRow("one above the default 100") << QStringList() << 101 << true;
+    QTest::newRow("zero on an empty store") << QStringList() << 0 << false;
+    QTest::newRow("letters count as 0, and 0 does not beat 0") << QStringList {"Score10=abc"} << 0 << false;
+    QTest::newRow("letters count as 0, beaten by 1") << QStringList {"Score10=abc"} << 1 << true;
+    QTest::newRow("a negative text is beaten by 0") << QStringList {"Score10=-5"} << 0 << true;
+    QTest::newRow("only slot 10 counts") << QStringList {"Score1=5", "Score10=50"} << 40 << false;
+}
+
+void TestScores::isHighScore()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(int, score);
+    QFETCH(bool, qualifies);
+    Fixture f;
+    f.storeEntries(stored);
+    QCOMPARE(f.table.IsHighScore(score), qualifies);
+}
+
+void TestScores::addHighScore_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("scores");
+
+    QTest::newRow("350 takes slot 8 and the 100 drops out")
+        << QStringList() << 350 << 8 << anonsWith(8, "")
+        << QStringList {"1000", "900", "800", "700", "600", "500", "400", "350", "300", "200"};
+    QTest::newRow("100 equals slot 10 and has no place")
+        << QStringList() << 100 << int(HighScoreTable::NoSlot) << anons() << defaultScores();
+    QTest::newRow("101 takes slot 10 and nothing moves")
+        << QStringList() << 101 << 10 << anonsWith(10, "")
+        << QStringList {"1000", "900", "800", "700", "600", "500", "400", "300", "200", "101"};
+    QTest::newRow("500 goes below the stored 500")
+        << QStringList() << 500 << 7 << anonsWith(7, "")
+        << QStringList {"1000", "900", "800", "700", "600", "500", "500", "400", "300", "200"};
+    QTest::newRow("1000 goes below the stored 1000")
+        << QStringList() << 1000 << 2 << anonsWith(2, "")
+        << QStringList {"1000", "1000", "900", "800", "700", "600", "500", "400", "300", "200"};
+    QTest::newRow("above slot 1 every entry moves down")
+        << QStringList {"Name1=Ann", "Name2=Bob", "Name3=Cy", "Name4=Di", "Name5=Ed",
+                        "Name6=Flo", "Name7=Gus", "Name8=Hal", "Name9=Ida", "Name10=Jo"}
+        << 5000 << 1
+        << QStringList {"", "Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida"}
+        << QStringList {"5000", "1000", "900", "800", "700", "600", "500", "400", "300", "200"};
+    QTest::newRow("letters are beaten and move down unchanged, unsorted")
+        << QStringList {"Score5=abc", "Name5=Eve"} << 550 << 5
+        << QStringList {"Anon", "Anon", "Anon", "Anon", "", "Eve", "Anon", "Anon", "Anon", "Anon"}
+        << QStringList {"1000", "900", "800", "700", "550", "abc", "500", "400", "300", "200"};
+    QTest::newRow("1e9 counts as 1, so 5 beats it and it moves unchanged")
+        << QStringList {"Score1=1e9", "Score3=  42xyz"} << 5 << 1 << anonsWith(1, "")
+        << QStringList {"5", "1e9", "900", "  42xyz", "700", "600", "500", "400", "300", "200"};
+    QTest::newRow("thirty digits stay ahead")
+        << QStringList {"Score1=" + Digits30} << 2000 << 2 << anonsWith(2, "")
+        << QStringList {Digits30, "2000", "900", "800", "700", "600", "500", "400", "300", "200"};
+    QTest::newRow("an empty score text counts as 0")
+        << QStringList {"Score4="} << 1 << 4 << anonsWith(4, "")
+        << QStringList {"1000", "900", "800", "1", "", "600", "500", "400", "300", "200"};
+    QTest::newRow("0 beats -5 in slot 10")
+        << QStringList {"Score10=-5"} << 0 << 10 << anonsWith(10, "")
+        << QStringList {"1000", "900", "800", "700", "600", "500", "400", "300", "200", "0"};
+    const QString oddName = QString::fromUtf8("a=b;c \"q\"\nZoë 名前 🙂");
+    QTest::newRow("a name of any text moves unchanged")
+        << QStringList {"Name9=" + oddName} << 250 << 9
+        << QStringList {"Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "", oddName}
+        << QStringList {"1000", "900", "800", "700", "600", "500", "400", "300", "250", "200"};
+}
+
+void TestScores::addHighScore()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(int, score);
+    QFETCH(int, slot);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, scores);
+    Fixture f;
+    f.storeEntries(stored);
+    const QByteArray before = f.fileBytes();
+
+    QCOMPARE(f.table.AddHighScore(score), slot);
+    QCOMPARE(f.names(), names);
+    QCOMPARE(f.scores(), scores);
+    if (slot == HighScoreTable::NoSlot)
+        QCOMPARE(f.fileBytes(), before);
+}
+
+void TestScores::addHighScoreWriteOrder_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QStringList>("writes");
+    // Bottom up, score before name; the new entry's name before its score.
+    QTest::newRow("350 into slot 8")
+        << 350
+        << QStringList {"Score10=200", "Name10=Anon", "Score9=300", "Name9=Anon", "Name8=", "Score8=350"};
+    QTest::newRow("101 into slot 10") << 101 << QStringList {"Name10=", "Score10=101"};
+    QTest::newRow("no place, no writes") << 100 << QStringList();
+}
+
+void TestScores::addHighScoreWriteOrder()
+{
+    QFETCH(int, score);
+    QFETCH(QStringList, writes);
+    Fixture f;
+    f.table.AddHighScore(score);
+    QCOMPARE(f.table.writes, writes);
+}
+
+void TestScores::movedSlotsAreStoredInFull()
+{
+    Fixture f;
+    QCOMPARE(f.table.AddHighScore(350), 8);
+    QSettings file(f.filePath(), QSettings::NativeFormat);
+    file.beginGroup("Settings");
+    QStringList keys = file.childKeys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList {"Name10", "Name8", "Name9", "Score10", "Score8", "Score9"}));
+    QCOMPARE(file.value("Name9").toString(), QStringLiteral("Anon"));
+    QCOMPARE(file.value("Score10").toString(), QStringLiteral("200"));
+}
+
+void TestScores::scoreIsStoredAsPlainDigits()
+{
+    Fixture f;
+    f.writeFile("Score1=5000\n");
+    QCOMPARE(f.table.AddHighScore(1000), 2);
+    QVERIFY(f.fileBytes().split('\n').contains("Score2=1000"));
+}
+
+void TestScores::setSlotNameKeepsAnyText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("equals and semicolon") << "=;=";
+    QTest::newRow("quotes") << "\"Bob\" 'the' \"";
+    QTest::newRow("line breaks") << "one\ntwo\r\nthree";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë 名前 🙂");
+    QTest::newRow("very long") << QString(40000, u'n');
+}
+
+void TestScores::setSlotNameKeepsAnyText()
+{
+    QFETCH(QString, name);
+    Fixture f;
+    QVERIFY(f.table.SetSlotName(6, name));
+    QCOMPARE(f.table.ReadSlot(6).name, name);
+    QCOMPARE(f.table.ReadSlot(6).score, QStringLiteral("500"));
+}
+
+void TestScores::resetSlotWritesNameThenScore()
+{
+    Fixture f;
+    f.storeEntries({"Name4=Max", "Score4=abc"});
+    f.table.writes.clear();
+    QVERIFY(f.table.ResetSlot(4));
+    QCOMPARE(f.table.writes, (QStringList {"Name4=Anon", "Score4=700"}));
+    QCOMPARE(f.table.ReadSlot(4).name, QStringLiteral("Anon"));
+    QCOMPARE(f.table.ReadSlot(4).score, QStringLiteral("700"));
+}
+
+void TestScores::refusedStoreIsReportedOnceAndWritingStops()
+{
+    Fixture f;
+    // A file where the store's folder should be: no write can succeed.
+    QFile blocker(f.root.path() + "/Marbellan");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    int reports = 0;
+    f.store.setFailureReporter([&](const QString &) { ++reports; });
+
+    QCOMPARE(f.table.AddHighScore(350), int(HighScoreTable::NoSlot));
+    QCOMPARE(f.table.writes, QStringList {"Score10=200"});
+    QCOMPARE(f.table.AddHighScore(5000), int(HighScoreTable::NoSlot));
+    QVERIFY(!f.table.SetSlotName(1, "Max"));
+    QCOMPARE(reports, 1);
+    QCOMPARE(f.names(), anons());
+    QCOMPARE(f.scores(), defaultScores());
+}
+
+void TestScores::refusalMidwayStopsTheInsertion()
+{
+    Fixture f;
+    f.storeEntries({"Name9=Ida"});
+    f.table.refuseFrom = 3;
+    QCOMPARE(f.table.AddHighScore(350), int(HighScoreTable::NoSlot));
+    QCOMPARE(f.table.writes, (QStringList {"Score10=200", "Name10=Ida", "Score9=300"}));
+    // Slot 9 was copied down before the refusal; nothing above it changed.
+    QCOMPARE(f.names(), (QStringList {"Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "Ida", "Ida"}));
+}
+
+QTEST_GUILESS_MAIN(TestScores)
+#include "tst_scores.moc"
