@@ -1,6 +1,7 @@
 #include "boardsurface.h"
 #include "boardtext.h"
 #include "cellrenderer.h"
+#include "highscoretable.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
 #include "scriptedrandom.h"
@@ -36,9 +37,10 @@ struct Fixture
     explicit Fixture(QList<double> draws = {0.1, 0.5, 0.7, 0.2, 0.4, 0.9})
         : random(std::move(draws))
         , store(dir.path())
-        , window({store, prompts, random, {}, [this](QWidget *owner, int score) {
-                      if (offerHighScore)
-                          offerHighScore(owner, score);
+        , scores(store)
+        , window({store, prompts, random, scores, {}, [this](QWidget *owner, int k) {
+                      if (showNewHighScore)
+                          showNewHighScore(owner, k);
                   }})
     {
     }
@@ -55,7 +57,8 @@ struct Fixture
     ScriptedPrompts prompts;
     WatchingRandom random;
     SettingsStore store;
-    std::function<void(QWidget *, int)> offerHighScore;
+    HighScoreTable scores;
+    std::function<void(QWidget *, int)> showNewHighScore;
     MainWindow window;
 };
 
@@ -431,33 +434,40 @@ void TestApp::clickRedrawsOnlyChangedCells()
 void TestApp::gameOver_data()
 {
     QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("storedScore10"); // "" for none stored
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("slot"); // where the high-score window opens, 0 for not at all
     const QStringList cleared = {"...............", "...............", "...............",
                                  "...............", "...............", "...............",
                                  "...............", "...............", "...............",
                                  "00.............", };
+    // Three 0s for 1 point, leaving a 1 alone.
     const QStringList stuck = {"...............", "...............", "...............",
                                "...............", "...............", "...............",
                                "...............", "...............", "...............",
                                "0001...........", };
-    QTest::newRow("board cleared") << cleared << "You Have Won !" << 1000;
-    QTest::newRow("no more moves") << stuck << "No more moves !" << 1;
+    QTest::newRow("cleared: 1000 goes below the stored 1000") << cleared << "" << "You Have Won !" << 2;
+    QTest::newRow("no more moves, 1 point: not above 100") << stuck << "" << "No more moves !" << 0;
+    QTest::newRow("equal to the tenth score: not entered") << stuck << "1" << "No more moves !" << 0;
+    QTest::newRow("one above the tenth score: slot 10") << stuck << "0" << "No more moves !" << 10;
 }
 
 void TestApp::gameOver()
 {
     QFETCH(QStringList, board);
+    QFETCH(QString, storedScore10);
     QFETCH(QString, message);
-    QFETCH(int, offered);
+    QFETCH(int, slot);
     Fixture f;
-    QList<int> offers;
-    QString scoreWhenOffered;
-    f.offerHighScore = [&](QWidget *owner, int score) {
+    if (!storedScore10.isEmpty())
+        f.store.WriteSetting("Marbellan", "Settings", "Score10", storedScore10);
+    QList<int> openedAt;
+    QString scoreWhenOpened;
+    f.showNewHighScore = [&](QWidget *owner, int k) {
         QCOMPARE(owner, &f.window);
         QCOMPARE(f.prompts.messages.size(), 1);
-        scoreWhenOffered = f.window.scoreText();
-        offers.append(score);
+        scoreWhenOpened = f.window.scoreText();
+        openedAt.append(k);
     };
     f.storeTheme(BlockSheet());
     f.window.Load();
@@ -467,8 +477,14 @@ void TestApp::gameOver()
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.messages[0].text, message);
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Game Over"));
-    QCOMPARE(offers, QList<int>{offered});
-    QCOMPARE(scoreWhenOffered, QString::number(offered));
+    QCOMPARE(openedAt, slot ? QList<int>{slot} : QList<int>{});
+    if (slot) {
+        QCOMPARE(scoreWhenOpened, QString::number(f.window.state().GameScore));
+        QCOMPARE(f.scores.ReadSlot(slot).score, QString::number(f.window.state().GameScore));
+        QCOMPARE(f.scores.ReadSlot(slot).name, QString());
+    } else {
+        QCOMPARE(f.scores.ReadSlot(10).score, storedScore10.isEmpty() ? QStringLiteral("100") : storedScore10);
+    }
 }
 
 void TestApp::themeCancelKeepsEverything()
@@ -502,7 +518,7 @@ void TestApp::themeChoiceStartsGameAndLasts()
     QCOMPARE(f.window.state().PhaseCount, 2.0f);
 
     // The next start of the program uses it too, and the dialog opens on it.
-    MainWindow next({f.store, f.prompts, f.random});
+    MainWindow next({f.store, f.prompts, f.random, f.scores});
     next.Load();
     QCOMPARE(next.themeSheet(), BlockSheet(80, 120));
     next.mnuLoadClick();

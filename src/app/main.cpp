@@ -1,9 +1,12 @@
+#include "assetresources.h"
 #include "clockrandom.h"
-#include "showabout.h"
+#include "highscoretable.h"
+#include "highscorewindow.h"
 #include "mainwindow.h"
 #include "programfacts.h"
 #include "prompts.h"
 #include "settingsstore.h"
+#include "showabout.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,14 +18,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgramTitle());
     QIcon icon;
-    for (const char *size : {"16", "32", "256"})
-        icon.addFile(QStringLiteral(":/marbellan/icon-%1.png").arg(QLatin1String(size)));
+    for (int size : {16, 32, 256})
+        icon.addFile(IconResource(size));
     QApplication::setWindowIcon(icon);
 
     SettingsStore store;
     QtPrompts prompts;
     ClockRandom random;
-    MainServices services{store, prompts, random};
+    HighScoreTable scores(store);
+    MainServices services{store, prompts, random, scores};
+    services.showHighScores = [&scores](QWidget *owner) { ShowHighScores(owner, scores); };
+    services.showNewHighScore = [&scores](QWidget *owner, int k) { ShowNewHighScore(owner, scores, k); };
     services.showAbout = [&prompts](QWidget *owner) { ShowAbout(owner, prompts); };
     MainWindow window(services);
     store.setFailureReporter([&](const QString &message) { prompts.messageBox(&window, message); });

@@ -2,6 +2,7 @@
 
 #include "boardsurface.h"
 #include "cellrenderer.h"
+#include "highscoretable.h"
 #include "hovertracking.h"
 #include "programfacts.h"
 #include "prompts.h"
@@ -250,9 +251,12 @@ void MainWindow::Picture1Click()
                                       ? QStringLiteral("You Have Won !")
                                       : QStringLiteral("No more moves !"),
                                   QStringLiteral("Game Over"));
-    if (m_unloaded)
+    if (m_unloaded || !m_services.scores.IsHighScore(m_state.GameScore))
         return;
-    m_services.offerHighScore(this, m_state.GameScore);
+    const int k = m_services.scores.AddHighScore(m_state.GameScore);
+    // A refused write has already been reported; there is no entry to name.
+    if (k != HighScoreTable::NoSlot)
+        m_services.showNewHighScore(this, k);
 }
 
 void MainWindow::Timer1Timer()

@@ -14,6 +14,7 @@ class QLabel;
 namespace Marbellan {
 
 class BoardSurface;
+class HighScoreTable;
 class Prompts;
 class RandomSource;
 class SettingsStore;
@@ -24,8 +25,10 @@ struct MainServices
     SettingsStore &store;
     Prompts &prompts;
     RandomSource &random;
+    HighScoreTable &scores;
+    // The modal windows; tests stand in for them.
     std::function<void(QWidget *owner)> showHighScores = [](QWidget *) {};
-    std::function<void(QWidget *owner, int score)> offerHighScore = [](QWidget *, int) {};
+    std::function<void(QWidget *owner, int k)> showNewHighScore = [](QWidget *, int) {};
     std::function<void(QWidget *owner)> showAbout = [](QWidget *) {};
 };
 

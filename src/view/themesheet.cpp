@@ -1,5 +1,7 @@
 #include "themesheet.h"
 
+#include "assetresources.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -84,7 +86,7 @@ ThemeLoad LoadThemeSheet(const QString &path)
 
 QImage BuiltInThemeSheet()
 {
-    QImage sheet = LoadThemeSheet(QStringLiteral(":/marbellan/planets.bmp")).sheet;
+    QImage sheet = LoadThemeSheet(DefaultThemeResource()).sheet;
     if (!sheet.isNull())
         return sheet;
     // Only a broken build lacks the resource; plain colours still make a game.
