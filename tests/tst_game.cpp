@@ -10,18 +10,6 @@ using namespace Marbellan::Testing;
 
 namespace {
 
-GameState stateWith(const QStringList &rows)
-{
-    GameState state;
-    state.Board = BoardFromText(rows);
-    return state;
-}
-
-QStringList filled(QChar c)
-{
-    return QStringList(BoardRows, QString(BoardCols, c));
-}
-
 // Notes whether the source was re-seeded before it was first drawn from.
 class LoggingRandom : public ScriptedRandom
 {

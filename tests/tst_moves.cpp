@@ -37,18 +37,6 @@ Q_DECLARE_METATYPE(BeforeClick)
 
 namespace {
 
-GameState stateWith(const QStringList &rows)
-{
-    GameState state;
-    state.Board = BoardFromText(rows);
-    return state;
-}
-
-QStringList filled(QChar c)
-{
-    return QStringList(BoardRows, QString(BoardCols, c));
-}
-
 QList<QPoint> asPoints(const std::vector<CellPos> &cells)
 {
     QList<QPoint> list;

@@ -48,4 +48,16 @@ QStringList MaskToText(const Plane<std::uint8_t> &mask)
     return rows;
 }
 
+GameState stateWith(const QStringList &rows)
+{
+    GameState state;
+    state.Board = BoardFromText(rows);
+    return state;
+}
+
+QStringList filled(QChar c)
+{
+    return QStringList(BoardRows, QString(BoardCols, c));
+}
+
 } // namespace Marbellan::Testing
