@@ -9,7 +9,7 @@
 
 namespace Marbellan {
 
-static QString ValueText(const RegistryBuffer &buffer, int size)
+static QString valueText(const RegistryBuffer &buffer, int size)
 {
     // A text value usually carries its terminating NUL; one stored without it
     // keeps its last character.
@@ -17,7 +17,7 @@ static QString ValueText(const RegistryBuffer &buffer, int size)
     return QString::fromUtf8(buffer.data(), length);
 }
 
-static QString NumberText(const RegistryBuffer &buffer)
+static QString numberText(const RegistryBuffer &buffer)
 {
     // The buffer starts zeroed, so a shorter value reads as its own bytes.
     return QString::number(qFromLittleEndian<quint32>(buffer.data()));
@@ -44,14 +44,14 @@ KeyLookup GetKeyValue(RegistryView &registry, RegistryKeyRoot KeyRoot, const QSt
         return KeyLookup::Failed;
     }
     if (type == RegistryTypeText)
-        KeyVal = ValueText(buffer, size);
+        KeyVal = valueText(buffer, size);
     else if (type == RegistryTypeNumber)
-        KeyVal = NumberText(buffer);
+        KeyVal = numberText(buffer);
     registry.closeKey(key);
     return KeyLookup::Found;
 }
 
-static void SayUnavailable(QWidget *owner, const AboutServices &services)
+static void sayUnavailable(QWidget *owner, const AboutServices &services)
 {
     services.prompts.messageBox(owner, SysInfoUnavailable);
 }
@@ -61,12 +61,12 @@ void StartSysInfo(QWidget *owner, const AboutServices &services)
     QString path;
     switch (GetKeyValue(services.registry, HkeyLocalMachine, SysInfoKey, SysInfoValue, path)) {
     case KeyLookup::Failed:
-        SayUnavailable(owner, services);
+        sayUnavailable(owner, services);
         return;
     case KeyLookup::Found:
         // The path is not checked first: a failed start says the same thing.
         if (!services.launcher.launch(path))
-            SayUnavailable(owner, services);
+            sayUnavailable(owner, services);
         return;
     case KeyLookup::Missing:
         break;
@@ -77,10 +77,10 @@ void StartSysInfo(QWidget *owner, const AboutServices &services)
         GetKeyValue(services.registry, HkeyLocalMachine, SysInfoLocationKey, SysInfoLocationValue, path);
     if (location == KeyLookup::Found && FileExists(path + SysInfoProgram)) {
         if (!services.launcher.launch(path + SysInfoProgram))
-            SayUnavailable(owner, services);
+            sayUnavailable(owner, services);
         return;
     }
-    SayUnavailable(owner, services);
+    sayUnavailable(owner, services);
 }
 
 } // namespace Marbellan
