@@ -6,7 +6,7 @@
 
 namespace Marbellan {
 
-static QPainterPath RoundedBar(qreal left, qreal top, qreal width, qreal height)
+static QPainterPath roundedBar(qreal left, qreal top, qreal width, qreal height)
 {
     QPainterPath bar;
     bar.addRoundedRect(QRectF(left, top, width, height), width / 2, width / 2);
@@ -14,13 +14,13 @@ static QPainterPath RoundedBar(qreal left, qreal top, qreal width, qreal height)
 }
 
 // Drawn on a 32 x 32 grid; the index finger's top edge touches the hot spot.
-static QPainterPath HandOutline()
+static QPainterPath handOutline()
 {
-    QPainterPath hand = RoundedBar(10, 1, 5, 17);                          // index finger
-    hand = hand.united(RoundedBar(14, 9, 5, 10));                           // middle finger
-    hand = hand.united(RoundedBar(18, 10, 5, 10));                          // ring finger
-    hand = hand.united(RoundedBar(22, 12, 4, 9));                           // little finger
-    hand = hand.united(RoundedBar(4, 14, 5, 11));                           // thumb
+    QPainterPath hand = roundedBar(10, 1, 5, 17);                          // index finger
+    hand = hand.united(roundedBar(14, 9, 5, 10));                           // middle finger
+    hand = hand.united(roundedBar(18, 10, 5, 10));                          // ring finger
+    hand = hand.united(roundedBar(22, 12, 4, 9));                           // little finger
+    hand = hand.united(roundedBar(4, 14, 5, 11));                           // thumb
     QPainterPath palm;
     palm.addRoundedRect(QRectF(6, 16, 20, 12), 4, 4);
     hand = hand.united(palm);
@@ -37,7 +37,7 @@ QPixmap PointingHandPicture()
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawPath(HandOutline());
+    painter.drawPath(handOutline());
     // Knuckle creases between the folded fingers.
     painter.drawLine(QPointF(14.5, 12), QPointF(14.5, 17));
     painter.drawLine(QPointF(18.5, 13), QPointF(18.5, 18));

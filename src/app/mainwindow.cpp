@@ -17,7 +17,6 @@
 
 namespace Marbellan {
 
-static const QString SettingsSection = QStringLiteral("Settings");
 static const QString ThemeKey = QStringLiteral("Theme");
 
 MainWindow::MainWindow(MainServices services, QWidget *parent)

@@ -6,6 +6,9 @@
 
 namespace Marbellan {
 
+// The one section the program keeps its values in.
+inline const QString SettingsSection = QStringLiteral("Settings");
+
 // Per-user text values addressed by (application, section, key), one INI file per
 // application below the store's root folder. Each call opens the file afresh, so
 // values written by another process are seen at the next use.

@@ -6,7 +6,6 @@
 
 namespace Marbellan {
 
-static const QString SettingsSection = QStringLiteral("Settings");
 static const QString DefaultName = QStringLiteral("Anon");
 
 static QString nameKey(int k)
