@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgramTitle());
+    // Lets the desktop match the window to its installed entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Marbellan"));
     QIcon icon;
     for (const char *size : {"16", "32", "256"})
         icon.addFile(QStringLiteral(":/marbellan/icon-%1.png").arg(QLatin1String(size)));
