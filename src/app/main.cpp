@@ -16,9 +16,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(ProgramTitle());
     // Lets the desktop match the window to its installed entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.example.Marbellan"));
+    // With their sizes given, the pictures are decoded only when a size is asked for.
     QIcon icon;
-    for (const char *size : {"16", "32", "256"})
-        icon.addFile(QStringLiteral(":/marbellan/icon-%1.png").arg(QLatin1String(size)));
+    for (int size : {16, 32, 256})
+        icon.addFile(QStringLiteral(":/marbellan/icon-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
     SettingsStore store;
