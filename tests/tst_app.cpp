@@ -79,6 +79,26 @@ bool surfaceShowsBoard(MainWindow &window)
     return true;
 }
 
+// Records every paint event of the application: who, and which region.
+class PaintRecorder : public QObject
+{
+public:
+    PaintRecorder() { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints.append({receiver, static_cast<QPaintEvent *>(event)->region()});
+        return false;
+    }
+    QList<std::pair<QObject *, QRegion>> paints;
+};
+
+QRect cellRect(int col, int row)
+{
+    return QRect(40 * col, 40 * row, 40, 40);
+}
+
 } // namespace
 
 class TestApp : public QObject
@@ -89,6 +109,8 @@ private slots:
     void windowLayout();
     void startUpShowsWindowBeforeDealingAndKeepsTimerOff();
     void firstRunWritesNoSettings();
+    void eachPumpOfTheBoardPaintsItsCellOnly();
+    void tickRepaintsExactlyItsGroup();
     void newGameResetsGroupButNotHintHold();
     void hintAppliesItsInterval();
     void phaseCountKeepsFraction();
@@ -167,6 +189,60 @@ void TestApp::startUpShowsWindowBeforeDealingAndKeepsTimerOff()
     QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
     QVERIFY(surfaceShowsBoard(f.window));
     QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void TestApp::eachPumpOfTheBoardPaintsItsCellOnly()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    f.window.DrawBoard();
+    QList<std::pair<QObject *, QRegion>> expected;
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row)
+            expected.append({f.window.surface(), QRegion(cellRect(col, row))});
+    }
+    QCOMPARE(recorder.paints, expected);
+}
+
+void TestApp::tickRepaintsExactlyItsGroup()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    f.window.timer()->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.state().Board = BoardFromText({
+        "000000000000000",
+        "011111111111110",
+        "012222222222210",
+        "012000000000210",
+        "012011111110210",
+        "012012222210210",
+        "012012000210210",
+        "012012012210210",
+        "012012012222210",
+        "012012011111110",
+    });
+    f.window.Picture1MouseMove(100, 100);
+    QVERIFY(f.window.state().GroupSize > 20);
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    f.window.Timer1Timer();
+    QCoreApplication::processEvents();
+    QRegion group;
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row) {
+            if (f.window.state().GroupMask[col][row])
+                group += cellRect(col, row);
+        }
+    }
+    QCOMPARE(recorder.paints.size(), 1);
+    QCOMPARE(recorder.paints.front().first, f.window.surface());
+    QCOMPARE(recorder.paints.front().second ^ group, QRegion());
 }
 
 void TestApp::firstRunWritesNoSettings()

@@ -240,9 +240,12 @@ void MainWindow::Picture1Click()
         return;
     m_scorePanel->setText(QString::number(m_state.GameScore));
     // No pump until the changed cells are drawn: a move is never seen half done.
-    for (const CellPos &cell : result.ChangedCells)
-        DrawCell(m_state.Board.Phase[cell.col][cell.row], m_state.Board.Color[cell.col][cell.row],
-                 cell.col, cell.row);
+    {
+        BoardSurface::UpdateBatch batch(*Picture1);
+        for (const CellPos &cell : result.ChangedCells)
+            DrawCell(m_state.Board.Phase[cell.col][cell.row], m_state.Board.Color[cell.col][cell.row],
+                     cell.col, cell.row);
+    }
     if (result.Outcome == MoveOutcome::Continue)
         return;
     m_services.prompts.messageBox(this,
@@ -260,6 +263,7 @@ void MainWindow::Picture1Click()
 
 void MainWindow::Timer1Timer()
 {
+    BoardSurface::UpdateBatch batch(*Picture1);
     AnimationTick(m_state, [this](int phase, int color, int col, int row) { DrawCell(phase, color, col, row); });
 }
 

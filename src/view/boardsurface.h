@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 namespace Marbellan {
@@ -16,6 +17,21 @@ public:
     static constexpr int SurfaceHeight = 401;
 
     explicit BoardSurface(QWidget *parent = nullptr);
+
+    // For drawing that runs without yielding (an animation tick, a move): the
+    // repaints it needs are asked for once, together, when the batch ends, which
+    // costs far less than one request per cell and paints the same pixels.
+    class UpdateBatch
+    {
+    public:
+        explicit UpdateBatch(BoardSurface &surface) : m_surface(surface) { ++m_surface.m_batchDepth; }
+        ~UpdateBatch() { m_surface.endBatch(); }
+        UpdateBatch(const UpdateBatch &) = delete;
+        UpdateBatch &operator=(const UpdateBatch &) = delete;
+
+    private:
+        BoardSurface &m_surface;
+    };
 
     // Copies sheet's source rectangle unchanged to target; source must lie inside sheet.
     void copyPictureArea(const QImage &sheet, const QRect &source, const QPoint &target);
@@ -37,7 +53,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void scheduleRepaint(const QRect &area);
+    void endBatch();
+
     QImage m_buffer;
+    QList<QRect> m_held;
+    int m_batchDepth = 0;
     bool m_leftPressed = false;
 };
 

@@ -31,6 +31,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void windowShowsFullBoard();
+    void noOtherWindowIsOpen();
     void pointingAnimatesAndClickRemoves();
 
 private:
@@ -48,8 +49,11 @@ private:
 
 void TestDesktop::initTestCase()
 {
-    const QString executable = QStringLiteral(MARBELLAN_EXECUTABLE);
-    m_sheet = QImage(QFileInfo(executable).absolutePath() + "/planets.bmp").convertToFormat(QImage::Format_RGB32);
+    // The package test points this at an installed copy.
+    const QString executable = qEnvironmentVariableIsSet("MARBELLAN_EXECUTABLE")
+                                   ? qEnvironmentVariable("MARBELLAN_EXECUTABLE")
+                                   : QStringLiteral(MARBELLAN_EXECUTABLE);
+    m_sheet = QImage(QFileInfo(executable).canonicalPath() + "/planets.bmp").convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!m_sheet.isNull(), "planets.bmp lies beside the executable");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -118,6 +122,15 @@ void TestDesktop::windowShowsFullBoard()
     QCOMPARE(m_geometry.x(), 199);
     QCOMPARE(m_geometry.y() + m_menuHeight, 179);
     QTRY_COMPARE_WITH_TIMEOUT(tileCount(colorsOf(grabBoard())), 150, 10000);
+}
+
+void TestDesktop::noOtherWindowIsOpen()
+{
+    // The board is fully drawn, so the theme has been loaded: a failure would have
+    // left its message box open in front, before any tile was drawn. The server is
+    // ours alone, so every named window on it is the program's.
+    const QStringList windows = run({"search", "--onlyvisible", "--name", "."}).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(windows, QStringList{m_window});
 }
 
 void TestDesktop::pointingAnimatesAndClickRemoves()

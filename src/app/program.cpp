@@ -1,0 +1,41 @@
+#include "program.h"
+
+#include "assetresources.h"
+#include "highscorewindow.h"
+#include "programfacts.h"
+#include "showabout.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace Marbellan {
+
+void SetUpApplication()
+{
+    QApplication::setApplicationName(ProgramTitle());
+    // Lets the desktop match the window to its installed entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Marbellan"));
+    // With their sizes given, the pictures are decoded only when a size is asked for.
+    QIcon icon;
+    for (int size : {16, 32, 256})
+        icon.addFile(IconResource(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+}
+
+Program::Program()
+    : m_scores(m_store)
+    , m_window(services())
+{
+    m_store.setFailureReporter([this](const QString &message) { m_prompts.messageBox(&m_window, message); });
+}
+
+MainServices Program::services()
+{
+    MainServices services{m_store, m_prompts, m_random, m_scores};
+    services.showHighScores = [this](QWidget *owner) { ShowHighScores(owner, m_scores); };
+    services.showNewHighScore = [this](QWidget *owner, int k) { ShowNewHighScore(owner, m_scores, k); };
+    services.showAbout = [this](QWidget *owner) { ShowAbout(owner, m_prompts); };
+    return services;
+}
+
+} // namespace Marbellan
