@@ -80,6 +80,7 @@ struct Game
     SettingsStore store;
     ScriptedPrompts prompts;
     ClockRandom random;
+    HighScoreTable scores;
     MainWindow window;
     PaintCounter counter;
 };
