@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <limits>
 #include <optional>
 
 namespace Marbellan {
@@ -54,7 +55,11 @@ static std::optional<qint64> promisedFileSize(const QByteArray &header)
     if (compression == Rle8 || compression == Rle4 || compression >= Jpeg)
         return pixelOffset + imageSize;
     const qint64 stride = (qAbs(width) * bitsPerPixel + 31) / 32 * 4;
-    return pixelOffset + stride * qAbs(height);
+    const qint64 rows = qAbs(height);
+    // A header may promise more than any file could hold.
+    if (rows != 0 && stride > (std::numeric_limits<qint64>::max() - pixelOffset) / rows)
+        return std::numeric_limits<qint64>::max();
+    return pixelOffset + stride * rows;
 }
 
 ThemeLoad LoadThemeSheet(const QString &path)
@@ -67,16 +72,20 @@ ThemeLoad LoadThemeSheet(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("the file cannot be read (%1)").arg(file.errorString())};
+    return LoadThemeSheet(file);
+}
 
-    const std::optional<qint64> promised = promisedFileSize(file.peek(64));
+ThemeLoad LoadThemeSheet(QIODevice &device)
+{
+    const std::optional<qint64> promised = promisedFileSize(device.peek(64));
     if (!promised)
         return {{}, QStringLiteral("it is not a BMP picture")};
-    if (file.size() < *promised)
+    if (device.size() < *promised)
         return {{}, QStringLiteral("the file is incomplete: its picture needs %1 bytes, it holds %2")
                         .arg(*promised)
-                        .arg(file.size())};
+                        .arg(device.size())};
 
-    QImageReader reader(&file, "bmp");
+    QImageReader reader(&device, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())
