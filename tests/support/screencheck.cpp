@@ -1,5 +1,6 @@
 #include "screencheck.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Marbellan::Testing {
@@ -14,20 +15,27 @@ QRgb at(const QImage &image, int x, int y)
 // Whether the cell at (left, top) of buffer shows the sheet's block (phase, color).
 bool showsBlock(const QImage &buffer, int left, int top, const QImage &sheet, qint64 phase, int color)
 {
+    const qint64 sheetLeft = CellSize * phase;
+    const qint64 sheetTop = qint64(CellSize) * color;
+    // Columns of the block that lie inside the sheet; the rest shows the fill.
+    const int inside = int(std::clamp<qint64>(sheet.width() - sheetLeft, 0, CellSize));
     std::optional<QRgb> fill;
     for (int y = 0; y < CellSize; ++y) {
-        for (int x = 0; x < CellSize; ++x) {
-            const qint64 sx = CellSize * phase + x;
-            const qint64 sy = qint64(CellSize) * color + y;
-            const QRgb shown = at(buffer, left + x, top + y);
-            if (sx < sheet.width() && sy < sheet.height()) {
-                if (shown != at(sheet, int(sx), int(sy)))
+        const auto *shown = reinterpret_cast<const QRgb *>(buffer.constScanLine(top + y)) + left;
+        const qint64 sy = sheetTop + y;
+        int x = 0;
+        if (sy < sheet.height() && inside > 0) {
+            const auto *from = reinterpret_cast<const QRgb *>(sheet.constScanLine(int(sy))) + sheetLeft;
+            for (; x < inside; ++x) {
+                if ((shown[x] | 0xff000000u) != (from[x] | 0xff000000u))
                     return false;
-            } else if (!fill) {
-                fill = shown;
-            } else if (*fill != shown) {
-                return false;
             }
+        }
+        for (; x < CellSize; ++x) {
+            if (!fill)
+                fill = shown[x] | 0xff000000u;
+            else if (*fill != (shown[x] | 0xff000000u))
+                return false;
         }
     }
     return true;
