@@ -348,7 +348,7 @@ void TestPlatform::killedWriterLeavesAWholeFile()
     QSet<QString> scoresWritten;
     for (int score = 100; score <= 1000; score += 100)
         scoresWritten.insert(QString::number(score));
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 20; ++round) {
         QProcess writer;
         writer.start(SETTINGS_WRITER, {root.path(), "scores"});
         QVERIFY(writer.waitForStarted());

@@ -11,7 +11,10 @@
 namespace Marbellan {
 
 // How long a write waits for another instance that is writing the same file.
-constexpr int LockWaitMs = 5000;
+constexpr int LockWaitMs = 10000;
+// A lock file left empty by a writer killed while taking it names no owner to
+// ask; one this old is taken over. A write holds the lock for milliseconds.
+constexpr int LockStaleMs = 3000;
 
 static QString qualifiedKey(const QString &section, const QString &key)
 {
@@ -74,6 +77,7 @@ bool SettingsStore::WriteSetting(const QString &application, const QString &sect
         return refuse(QStringLiteral("the folder %1 could not be made.").arg(info.path()));
     // The same lock file as QSettings takes, so instances write one at a time.
     QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(LockStaleMs);
     if (!lock.tryLock(LockWaitMs))
         return refuse(QStringLiteral("%1 could not be written.").arg(path));
     const std::optional<QByteArray> before = fileBytes(path);
