@@ -12,8 +12,9 @@ namespace Marbellan {
 
 // How long a write waits for another instance that is writing the same file.
 constexpr int LockWaitMs = 10000;
-// A lock file left empty by a writer killed while taking it names no owner to
-// ask; one this old is taken over. A write holds the lock for milliseconds.
+// A lock left by a killed writer is mostly seen to be stale from its owner's
+// process id; when it is not, only its age frees it, after 30 s by default.
+// A write holds the lock for milliseconds, so one this old is taken over.
 constexpr int LockStaleMs = 3000;
 
 static QString qualifiedKey(const QString &section, const QString &key)
