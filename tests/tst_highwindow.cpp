@@ -103,6 +103,7 @@ private slots:
     void enterAndEscPressNothing();
     void closingOtherwiseStoresNothing();
     void textsShownAsStored();
+    void handEditedFileShownAndKeptByANewEntry();
 };
 
 void TestHighWindow::windowShape()
@@ -478,6 +479,44 @@ void TestHighWindow::textsShownAsStored()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+}
+
+void TestHighWindow::handEditedFileShownAndKeptByANewEntry()
+{
+    Fixture f;
+    // Every key by hand, oddly: the lines above the new entry are never written.
+    const QByteArray above = "; edited by hand\n"
+                             "Theme=/themes/Zo\xeb.bmp\n"
+                             "Name1=Zo\xeb\xff\n"
+                             "Score1=" + QByteArray(40, '9') + "\n"
+                             "Name2=\"  \"\n"
+                             "Score2=20e9xyz\n"
+                             "Name3=two\\nlines\n"
+                             "Score3=14.5\n";
+    const QByteArray below = "Name4=a,b\nScore4=abc\n"
+                             "Name5=\nScore5=-5\n"
+                             "Name6=  spaced  \nScore6=\n"
+                             "Name7=Ann\nScore7=\"  7\"\n"
+                             "Name8=Bo\nScore8=8\n"
+                             "Name9=Cy\nScore9=6\n"
+                             "Name10=Di\nScore10=3\n";
+    f.writeFile(above + below);
+    HighScoreWindow view(f.table, nullptr);
+    QCOMPARE(rowNames(view), (QStringList {QString::fromUtf8("Zo\uFFFD\uFFFD"), "  ", "two\nlines", "a, b", "",
+                                           "spaced", "Ann", "Bo", "Cy", "Di"}));
+    QCOMPARE(rowScores(view), (QStringList {QString(40, u'9'), "20e9xyz", "14.5", "abc", "-5", "", "  7", "8", "6", "3"}));
+
+    // 13 beats "abc" (0) in slot 4 first: slots 4 to 10 move down, 1 to 3 stay.
+    whenModalOpens([](HighScoreWindow *window) {
+        window->NewName()->setText("Eve");
+        window->cmdOK()->click();
+    });
+    QCOMPARE(f.table.AddHighScore(13), 4);
+    ShowNewHighScore(nullptr, f.table, 4);
+    QVERIFY(f.fileBytes().startsWith("[Settings]\n" + above));
+    HighScoreWindow after(f.table, nullptr);
+    QCOMPARE(rowNames(after).mid(3), (QStringList {"Eve", "a, b", "", "spaced", "Ann", "Bo", "Cy"}));
+    QCOMPARE(rowScores(after).mid(3), (QStringList {"13", "abc", "-5", "", "  7", "8", "6"}));
 }
 
 QTEST_MAIN(TestHighWindow)

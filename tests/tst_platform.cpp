@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace Marbellan;
 
 class TestPlatform : public QObject
@@ -18,7 +20,40 @@ private slots:
     void writeThenRead();
     void unwritableStoreIsReportedOnceAndKeepsNothing();
     void unreadableFileIsNeverOverwritten();
+    void writeKeepsEveryOtherByte_data();
+    void writeKeepsEveryOtherByte();
+    void oddTextsReadAsStored_data();
+    void oddTextsReadAsStored();
+    void writeThatWouldChangeAnotherValueIsRefused();
+    void unreadableFileReadsDefaultsAndIsKept();
+    void unwritableFolderIsReportedAndKept();
+    void changeByAnotherInstanceIsSeen();
+    void twoInstancesLoseNoWrite();
+    void killedWriterLeavesAWholeFile();
 };
+
+namespace {
+
+QString settingsFile(const QTemporaryDir &root)
+{
+    return root.path() + "/Marbellan/Marbellan.conf";
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+} // namespace
 
 void TestPlatform::leadingNumber_data()
 {
@@ -126,6 +161,225 @@ void TestPlatform::unreadableFileIsNeverOverwritten()
     QCOMPARE(reports, 1);
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+}
+
+void TestPlatform::writeKeepsEveryOtherByte_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after"); // after writing "77" to Score3
+    QTest::newRow("comments and blank lines")
+        << QByteArray("; mine\n\n[Settings]\n# scores\nScore3=5\n\n")
+        << QByteArray("; mine\n\n[Settings]\n# scores\nScore3=77\n\n");
+    QTest::newRow("bytes that are not UTF-8 in another key")
+        << QByteArray("[Settings]\nName1=Zo\xeb\xff\nScore3=5\n")
+        << QByteArray("[Settings]\nName1=Zo\xeb\xff\nScore3=77\n");
+    QTest::newRow("hand-spaced lines and a comma list")
+        << QByteArray("[Settings]\n Name1 =  Ann  \nName2=a,b\nScore1=  42xyz\n")
+        << QByteArray("[Settings]\n Name1 =  Ann  \nName2=a,b\nScore1=  42xyz\nScore3=77\n");
+    QTest::newRow("CRLF line breaks, no break at the end")
+        << QByteArray("[Settings]\r\nScore3=5\r\nName1=x")
+        << QByteArray("[Settings]\r\nScore3=77\r\nName1=x");
+    QTest::newRow("the last of two lines for the key is the one read")
+        << QByteArray("[Settings]\nScore3=1\nScore3=2\n")
+        << QByteArray("[Settings]\nScore3=1\nScore3=77\n");
+    QTest::newRow("other sections stay, the key joins its own")
+        << QByteArray("[Other]\nk=v\n\n[Settings]\nName1=x\n\n[More]\nz=1\n")
+        << QByteArray("[Other]\nk=v\n\n[Settings]\nName1=x\nScore3=77\n\n[More]\nz=1\n");
+    QTest::newRow("not settings at all: kept, the section follows")
+        << QByteArray("hello world")
+        << QByteArray("hello world\n\n[Settings]\nScore3=77\n");
+    QTest::newRow("empty file") << QByteArray("") << QByteArray("[Settings]\nScore3=77\n");
+}
+
+void TestPlatform::writeKeepsEveryOtherByte()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir root;
+    writeFile(settingsFile(root), before);
+    SettingsStore store(root.path());
+    int reports = 0;
+    store.setFailureReporter([&](const QString &) { ++reports; });
+    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Score3", "77"));
+    QCOMPARE(readFile(settingsFile(root)), after);
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score3", ""), QStringLiteral("77"));
+    QCOMPARE(reports, 0);
+}
+
+void TestPlatform::oddTextsReadAsStored_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QByteArray("Name1=") << "";
+    QTest::newRow("spaces only, quoted") << QByteArray("Name1=\"   \"") << "   ";
+    QTest::newRow("letters") << QByteArray("Score1=abc") << "abc";
+    QTest::newRow("negative") << QByteArray("Score1=-5") << "-5";
+    QTest::newRow("fraction") << QByteArray("Score1=12.5") << "12.5";
+    QTest::newRow("exponent") << QByteArray("Score1=1e9") << "1e9";
+    QTest::newRow("forty digits") << QByteArray("Score1=" + QByteArray(40, '9')) << QString(40, u'9');
+    QTest::newRow("escaped line break") << QByteArray("Name1=a\\nb") << "a\nb";
+    QTest::newRow("not UTF-8: replacement characters") << QByteArray("Name1=a\xff") << QString::fromUtf8("a\uFFFD");
+    QTest::newRow("a comma list reads as one text") << QByteArray("Name1=a,b") << "a, b";
+}
+
+void TestPlatform::oddTextsReadAsStored()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, text);
+    QTemporaryDir root;
+    writeFile(settingsFile(root), "[Settings]\n" + line + "\n");
+    SettingsStore store(root.path());
+    const QString key = QString::fromUtf8(line.left(line.indexOf('=')));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", key, "default"), text);
+    // Another key's write leaves the line exactly as it was.
+    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Theme", "/t.bmp"));
+    QVERIFY(readFile(settingsFile(root)).startsWith("[Settings]\n" + line + "\n"));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", key, "default"), text);
+}
+
+void TestPlatform::writeThatWouldChangeAnotherValueIsRefused()
+{
+    QTemporaryDir root;
+    // A line that goes on into the next one: a line added after it would become
+    // part of Name1's text.
+    const QByteArray content("[Settings]\nName1=x\\\n");
+    writeFile(settingsFile(root), content);
+    SettingsStore store(root.path());
+    const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score3", "77"));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains("left unchanged"), qPrintable(reports[0]));
+    QCOMPARE(readFile(settingsFile(root)), content);
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), name);
+}
+
+void TestPlatform::unreadableFileReadsDefaultsAndIsKept()
+{
+    if (geteuid() == 0)
+        QSKIP("Running as root: a file without read permission can still be read.");
+    QTemporaryDir root;
+    const QByteArray content("[Settings]\nName1=Ann\n");
+    writeFile(settingsFile(root), content);
+    QFile(settingsFile(root)).setPermissions({});
+    SettingsStore store(root.path());
+    int reports = 0;
+    store.setFailureReporter([&](const QString &) { ++reports; });
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name2", "Bo"));
+    QCOMPARE(reports, 1);
+    QFile(settingsFile(root)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(readFile(settingsFile(root)), content);
+}
+
+void TestPlatform::unwritableFolderIsReportedAndKept()
+{
+    QTemporaryDir root;
+    const QByteArray content("[Settings]\nName1=Ann\n");
+    writeFile(settingsFile(root), content);
+    QString storeRoot = root.path();
+    if (geteuid() == 0) {
+        // Permissions do not stop root; a folder in /proc cannot be made by anyone.
+        storeRoot = QStringLiteral("/proc/marbellan-test");
+    } else {
+        QFile(QFileInfo(settingsFile(root)).path()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    SettingsStore store(storeRoot);
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score1", "5"));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains(storeRoot), qPrintable(reports[0]));
+    QFile(QFileInfo(settingsFile(root)).path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(readFile(settingsFile(root)), content);
+    if (storeRoot == root.path())
+        QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+}
+
+void TestPlatform::changeByAnotherInstanceIsSeen()
+{
+    QTemporaryDir root;
+    SettingsStore store(root.path());
+    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Score1", "500"));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("500"));
+    // Another instance writes a value of the same length within the same
+    // timestamp tick: the file's size and time look unchanged.
+    const QString path = settingsFile(root);
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    QByteArray bytes = readFile(path);
+    bytes.replace("Score1=500", "Score1=600");
+    writeFile(path, bytes);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("600"));
+
+    // And a real second process: its write is read at the next use.
+    QCOMPARE(QProcess::execute(SETTINGS_WRITER, {root.path(), "count", "Score1", "3"}), 0);
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("3"));
+}
+
+void TestPlatform::twoInstancesLoseNoWrite()
+{
+    QTemporaryDir root;
+    constexpr int Writes = 150;
+    QProcess first;
+    QProcess second;
+    first.start(SETTINGS_WRITER, {root.path(), "count", "Name1", QString::number(Writes)});
+    second.start(SETTINGS_WRITER, {root.path(), "count", "Score1", QString::number(Writes)});
+    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    SettingsStore store(root.path());
+    // Each write read the file afresh under the lock, so neither undid the other's.
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", ""), QString::number(Writes));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QString::number(Writes));
+}
+
+void TestPlatform::killedWriterLeavesAWholeFile()
+{
+    QTemporaryDir root;
+    const QString path = settingsFile(root);
+    QRandomGenerator random(11);
+    QSet<QString> scoresWritten;
+    for (int score = 100; score <= 1000; score += 100)
+        scoresWritten.insert(QString::number(score));
+    for (int round = 0; round < 20; ++round) {
+        QProcess writer;
+        writer.start(SETTINGS_WRITER, {root.path(), "scores"});
+        QVERIFY(writer.waitForStarted());
+        // Kill it a varying number of entries in, at a varying moment.
+        const int entries = 1 + random.bounded(4);
+        int seen = -1;
+        while (seen < entries && writer.waitForReadyRead(30000)) {
+            while (writer.canReadLine()) {
+                const QString line = QString::fromLatin1(writer.readLine()).trimmed();
+                if (line != "ready")
+                    scoresWritten.insert(line);
+                ++seen;
+            }
+        }
+        QVERIFY(seen >= entries);
+        QThread::usleep(random.bounded(3000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        while (writer.canReadLine())
+            scoresWritten.insert(QString::fromLatin1(writer.readLine()).trimmed());
+
+        const QByteArray bytes = readFile(path);
+        QVERIFY2(bytes.startsWith("[Settings]\n") && bytes.endsWith("\n"), bytes.constData());
+        SettingsStore store(root.path());
+        for (int k = 1; k <= 10; ++k) {
+            const QString name = store.ReadSetting("Marbellan", "Settings", "Name" + QString::number(k), "(missing)");
+            const QString score = store.ReadSetting("Marbellan", "Settings", "Score" + QString::number(k), "(missing)");
+            QVERIFY2(name == "Anon" || name.isEmpty(), qPrintable(name));
+            QVERIFY2(scoresWritten.contains(score), qPrintable(QString("Score%1=%2").arg(k).arg(score)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

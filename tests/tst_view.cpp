@@ -160,6 +160,9 @@ void TestView::themeFiles_data()
     QTest::newRow("random bytes") << random << "not a BMP" << QSize();
     QTest::newRow("truncated") << good.left(good.size() / 2) << "incomplete" << QSize();
     QTest::newRow("header claims 100000 x 100000") << BmpHeaderOnly(100000, 100000) << "incomplete" << QSize();
+    QTest::newRow("header claims more bytes than 64 bits count")
+        << BmpHeaderOnly(std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max())
+        << "incomplete" << QSize();
     QTest::newRow("PNG named .bmp") << png << "not a BMP" << QSize();
 }
 

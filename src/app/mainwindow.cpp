@@ -163,7 +163,7 @@ void MainWindow::loadTheme(const QString &path)
     ThemeLoad load = LoadThemeSheet(path);
     if (!load.sheet.isNull()) {
         ThemeSheet = load.sheet;
-        m_lastFailedTheme.clear();
+        m_lastFailedTheme.reset();
         return;
     }
     // The stored path stays: the file may come back (a drive mounted again).

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -93,7 +94,9 @@ private:
     QAction *mnuExit = nullptr;
     QAction *mnuHighScores = nullptr;
     QAction *mnuAbout = nullptr;
-    QString m_lastFailedTheme;
+    // Set while the stored theme keeps failing, so it is reported once; the empty
+    // path is a path too.
+    std::optional<QString> m_lastFailedTheme;
     bool m_unloaded = false;
 };
 

@@ -1,23 +1,25 @@
 #include "settingsstore.h"
 
+#include "settingstext.h"
+
+#include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringList>
 
 namespace Marbellan {
+
+// How long a write waits for another instance that is writing the same file.
+constexpr int LockWaitMs = 10000;
+// A lock left by a killed writer is mostly seen to be stale from its owner's
+// process id; when it is not, only its age frees it, after 30 s by default.
+// A write holds the lock for milliseconds, so one this old is taken over.
+constexpr int LockStaleMs = 3000;
 
 static QString qualifiedKey(const QString &section, const QString &key)
 {
     return section + u'/' + key;
-}
-
-static QString textOf(const QVariant &value)
-{
-    // A hand-edited value with commas reads back as a list; show it as written.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
 }
 
 SettingsStore::SettingsStore(QString rootFolder)
@@ -32,15 +34,37 @@ QString SettingsStore::filePath(const QString &application) const
     return m_root + u'/' + application + u'/' + application + QStringLiteral(".conf");
 }
 
+std::optional<QByteArray> SettingsStore::fileBytes(const QString &path)
+{
+    if (!QFileInfo(path).exists())
+        return QByteArray();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+const SettingsValues *SettingsStore::parsed(const QByteArray &bytes) const
+{
+    // The content itself is the key, so another instance's write is never missed.
+    if (!m_parsedBytes || *m_parsedBytes != bytes) {
+        std::optional<SettingsValues> values = ParseSettingsText(bytes);
+        if (!values)
+            return nullptr;
+        m_parsedBytes = bytes;
+        m_parsedValues = std::move(*values);
+    }
+    return &m_parsedValues;
+}
+
 QString SettingsStore::ReadSetting(const QString &application, const QString &section,
                                    const QString &key, const QString &defaultText) const
 {
-    const QString path = filePath(application);
-    if (!QFileInfo(path).isFile())
+    const std::optional<QByteArray> bytes = fileBytes(filePath(application));
+    const SettingsValues *values = bytes ? parsed(*bytes) : nullptr;
+    if (!values)
         return defaultText;
-    QSettings settings(path, QSettings::NativeFormat);
-    const QVariant value = settings.value(qualifiedKey(section, key));
-    return value.isValid() ? textOf(value) : defaultText;
+    return values->value(qualifiedKey(section, key), defaultText);
 }
 
 bool SettingsStore::WriteSetting(const QString &application, const QString &section,
@@ -48,24 +72,48 @@ bool SettingsStore::WriteSetting(const QString &application, const QString &sect
 {
     const QString path = filePath(application);
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        reportFailure(QStringLiteral("%1 is not a file.").arg(path));
-        return false;
-    }
-    QSettings settings(path, QSettings::NativeFormat);
-    // Writing over a file that could not be read whole would drop what it holds.
-    if (settings.status() != QSettings::NoError) {
-        reportFailure(QStringLiteral("%1 could not be read, so it was left unchanged.").arg(path));
-        return false;
-    }
-    settings.setValue(qualifiedKey(section, key), text);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        reportFailure(QStringLiteral("%1 could not be written.").arg(path));
-        return false;
-    }
+    if (info.exists() && !info.isFile())
+        return refuse(QStringLiteral("%1 is not a file.").arg(path));
+    if (!QDir().mkpath(info.path()))
+        return refuse(QStringLiteral("the folder %1 could not be made.").arg(info.path()));
+    // The same lock file as QSettings takes, so instances write one at a time.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(LockStaleMs);
+    if (!lock.tryLock(LockWaitMs))
+        return refuse(QStringLiteral("%1 could not be written.").arg(path));
+    const std::optional<QByteArray> before = fileBytes(path);
+    if (!before)
+        return refuse(QStringLiteral("%1 could not be read, so it was left unchanged.").arg(path));
+    const std::optional<QByteArray> after = withValue(*before, section, key, text);
+    if (!after)
+        return refuse(QStringLiteral("%1 holds text that would not survive the change, so it was left unchanged.").arg(path));
+    // Written whole to a new file that then takes the old one's place, so the file
+    // is never seen half written, even if the program is killed meanwhile.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*after) != after->size() || !file.commit())
+        return refuse(QStringLiteral("%1 could not be written.").arg(path));
     m_failing = false;
     return true;
+}
+
+// before with only key changed, or nothing when some other value would read
+// differently afterwards.
+std::optional<QByteArray> SettingsStore::withValue(const QByteArray &before, const QString &section,
+                                                   const QString &key, const QString &text) const
+{
+    const std::optional<QByteArray> line = SettingLine(section, key, text);
+    if (!line)
+        return std::nullopt;
+    const QByteArray after = WithSettingLine(before, section, key, *line);
+    const SettingsValues *oldValues = parsed(before);
+    if (!oldValues)
+        return std::nullopt;
+    SettingsValues expected = *oldValues;
+    expected.insert(qualifiedKey(section, key), text);
+    const SettingsValues *newValues = parsed(after);
+    if (!newValues || *newValues != expected)
+        return std::nullopt;
+    return after;
 }
 
 void SettingsStore::setFailureReporter(std::function<void(const QString &)> reporter)
@@ -73,13 +121,14 @@ void SettingsStore::setFailureReporter(std::function<void(const QString &)> repo
     m_reporter = std::move(reporter);
 }
 
-void SettingsStore::reportFailure(const QString &message)
+bool SettingsStore::refuse(const QString &message)
 {
     if (m_failing)
-        return;
+        return false;
     m_failing = true;
     if (m_reporter)
         m_reporter(QStringLiteral("Marbellan could not save its settings: ") + message);
+    return false;
 }
 
 } // namespace Marbellan

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "settingstext.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace Marbellan {
 
@@ -10,8 +14,11 @@ namespace Marbellan {
 inline const QString SettingsSection = QStringLiteral("Settings");
 
 // Per-user text values addressed by (application, section, key), one INI file per
-// application below the store's root folder. Each call opens the file afresh, so
-// values written by another process are seen at the next use.
+// application below the store's root folder. Each call reads the file afresh, so
+// values written by another process are seen at the next use. A write changes
+// only its own key's line: hand-edited lines, comments and bytes that are not
+// UTF-8 stay as they were, and a write that would change how any other value
+// reads is refused.
 class SettingsStore
 {
 public:
@@ -31,9 +38,17 @@ public:
     QString filePath(const QString &application) const;
 
 private:
-    void reportFailure(const QString &message);
+    // The file's content; empty when there is no file, nothing when it cannot be read.
+    static std::optional<QByteArray> fileBytes(const QString &path);
+    const SettingsValues *parsed(const QByteArray &bytes) const;
+    std::optional<QByteArray> withValue(const QByteArray &before, const QString &section,
+                                        const QString &key, const QString &text) const;
+    // Reports message unless the last write failed too; always false.
+    bool refuse(const QString &message);
 
     QString m_root;
+    mutable std::optional<QByteArray> m_parsedBytes;
+    mutable SettingsValues m_parsedValues;
     std::function<void(const QString &)> m_reporter;
     bool m_failing = false;
 };

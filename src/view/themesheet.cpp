@@ -7,27 +7,36 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <optional>
 
 namespace Marbellan {
 
-static quint32 readLe32(const QByteArray &bytes, int at)
+// The first bytes of a file, zero past its end, so every field can be read.
+constexpr qsizetype HeaderBytes = 64;
+using Header = std::array<uchar, HeaderBytes>;
+
+static quint32 readLe32(const Header &bytes, int at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-static quint16 readLe16(const QByteArray &bytes, int at)
+static quint16 readLe16(const Header &bytes, int at)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return qFromLittleEndian<quint16>(bytes.data() + at);
 }
 
 // How many bytes the file must hold for its pixel data to be complete, or
 // nothing when the header is too short to tell.
-static std::optional<qint64> promisedFileSize(const QByteArray &header)
+static std::optional<qint64> promisedFileSize(const QByteArray &start)
 {
     constexpr int FileHeaderSize = 14;
-    if (header.size() < FileHeaderSize + 4 || !header.startsWith("BM"))
+    if (start.size() < FileHeaderSize + 4 || !start.startsWith("BM"))
         return std::nullopt;
+    Header header {};
+    std::copy_n(start.constData(), std::min(start.size(), HeaderBytes), header.begin());
     const qint64 pixelOffset = readLe32(header, 10);
     const quint32 infoSize = readLe32(header, 14);
     qint64 width = 0;
@@ -35,11 +44,11 @@ static std::optional<qint64> promisedFileSize(const QByteArray &header)
     qint64 bitsPerPixel = 0;
     quint32 compression = 0;
     qint64 imageSize = 0;
-    if (infoSize == 12 && header.size() >= FileHeaderSize + 12) {
+    if (infoSize == 12 && start.size() >= FileHeaderSize + 12) {
         width = readLe16(header, 18);
         height = readLe16(header, 20);
         bitsPerPixel = readLe16(header, 24);
-    } else if (infoSize >= 40 && header.size() >= FileHeaderSize + 40) {
+    } else if (infoSize >= 40 && start.size() >= FileHeaderSize + 40) {
         width = static_cast<qint32>(readLe32(header, 18));
         height = static_cast<qint32>(readLe32(header, 22));
         bitsPerPixel = readLe16(header, 28);
@@ -54,7 +63,11 @@ static std::optional<qint64> promisedFileSize(const QByteArray &header)
     if (compression == Rle8 || compression == Rle4 || compression >= Jpeg)
         return pixelOffset + imageSize;
     const qint64 stride = (qAbs(width) * bitsPerPixel + 31) / 32 * 4;
-    return pixelOffset + stride * qAbs(height);
+    const qint64 rows = qAbs(height);
+    // A header may promise more than any file could hold.
+    if (rows != 0 && stride > (std::numeric_limits<qint64>::max() - pixelOffset) / rows)
+        return std::numeric_limits<qint64>::max();
+    return pixelOffset + stride * rows;
 }
 
 ThemeLoad LoadThemeSheet(const QString &path)
@@ -67,16 +80,20 @@ ThemeLoad LoadThemeSheet(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("the file cannot be read (%1)").arg(file.errorString())};
+    return LoadThemeSheet(file);
+}
 
-    const std::optional<qint64> promised = promisedFileSize(file.peek(64));
+ThemeLoad LoadThemeSheet(QIODevice &device)
+{
+    const std::optional<qint64> promised = promisedFileSize(device.peek(HeaderBytes));
     if (!promised)
         return {{}, QStringLiteral("it is not a BMP picture")};
-    if (file.size() < *promised)
+    if (device.size() < *promised)
         return {{}, QStringLiteral("the file is incomplete: its picture needs %1 bytes, it holds %2")
                         .arg(*promised)
-                        .arg(file.size())};
+                        .arg(device.size())};
 
-    QImageReader reader(&file, "bmp");
+    QImageReader reader(&device, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())

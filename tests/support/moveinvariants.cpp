@@ -46,32 +46,6 @@ std::vector<Column> tileColumns(const Board &board, const Plane<std::uint8_t> *r
     return columns;
 }
 
-QString shapeFault(const Board &board)
-{
-    bool emptyColumnSeen = false;
-    for (int col = 0; col < BoardCols; ++col) {
-        bool tileSeen = false;
-        for (int row = 0; row < BoardRows; ++row) {
-            const int colour = board.Color[col][row];
-            const int phase = board.Phase[col][row];
-            if ((colour == EmptyMark) != (phase == EmptyMark))
-                return QStringLiteral("Color and Phase disagree at (%1, %2)").arg(col).arg(row);
-            if (phase == EmptyMark) {
-                if (tileSeen)
-                    return QStringLiteral("gap under a tile at (%1, %2)").arg(col).arg(row);
-                continue;
-            }
-            if (colour < 0 || colour >= ColorCount || phase < 0)
-                return QStringLiteral("bad tile at (%1, %2)").arg(col).arg(row);
-            tileSeen = true;
-        }
-        if (tileSeen && emptyColumnSeen)
-            return QStringLiteral("tile column %1 right of an empty column").arg(col);
-        emptyColumnSeen = emptyColumnSeen || !tileSeen;
-    }
-    return {};
-}
-
 MoveOutcome outcomeByScan(const Board &board)
 {
     bool anyTile = false;
@@ -155,6 +129,32 @@ QString fieldsFault(const GameState &before, const GameState &after, MoveOutcome
 }
 
 } // namespace
+
+QString shapeFault(const Board &board)
+{
+    bool emptyColumnSeen = false;
+    for (int col = 0; col < BoardCols; ++col) {
+        bool tileSeen = false;
+        for (int row = 0; row < BoardRows; ++row) {
+            const int colour = board.Color[col][row];
+            const int phase = board.Phase[col][row];
+            if ((colour == EmptyMark) != (phase == EmptyMark))
+                return QStringLiteral("Color and Phase disagree at (%1, %2)").arg(col).arg(row);
+            if (phase == EmptyMark) {
+                if (tileSeen)
+                    return QStringLiteral("gap under a tile at (%1, %2)").arg(col).arg(row);
+                continue;
+            }
+            if (colour < 0 || colour >= ColorCount || phase < 0)
+                return QStringLiteral("bad tile at (%1, %2)").arg(col).arg(row);
+            tileSeen = true;
+        }
+        if (tileSeen && emptyColumnSeen)
+            return QStringLiteral("tile column %1 right of an empty column").arg(col);
+        emptyColumnSeen = emptyColumnSeen || !tileSeen;
+    }
+    return {};
+}
 
 GameState randomDeal(SeededRandom &random, std::uint64_t seed)
 {

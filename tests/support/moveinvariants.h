@@ -17,6 +17,10 @@ GameState randomDeal(SeededRandom &random, std::uint64_t seed);
 // Every tile whose group a click would remove.
 std::vector<CellPos> removableTiles(const GameState &state);
 
+// What is wrong with the board's shape (tiles fallen, columns closed up, Color
+// and Phase empty together); empty when nothing.
+QString shapeFault(const Board &board);
+
 // What a move got wrong, judged by its effects alone; empty when nothing.
 QString moveFault(const GameState &before, const GameState &after, const MoveResult &result);
 

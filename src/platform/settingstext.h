@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace Marbellan {
+
+// Every value of a settings file as the program reads it, by "section/key".
+using SettingsValues = QHash<QString, QString>;
+
+// Reads settings file content the way QSettings reads its INI files. Nothing
+// when the content cannot be parsed at all (no temporary file could be made).
+std::optional<SettingsValues> ParseSettingsText(const QByteArray &bytes);
+
+// The one line, without its line break, that stores text under key, escaped
+// the way QSettings escapes it.
+std::optional<QByteArray> SettingLine(const QString &section, const QString &key, const QString &text);
+
+// bytes with key's line in section replaced by line (or added to the section,
+// or a new section at the end). Every other byte stays as it was.
+QByteArray WithSettingLine(const QByteArray &bytes, const QString &section, const QString &key,
+                           const QByteArray &line);
+
+} // namespace Marbellan
