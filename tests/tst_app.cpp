@@ -19,6 +19,7 @@
 #include "settingsstore.h"
 #include "themefiles.h"
 
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -135,6 +136,7 @@ private slots:
     void firstRunWritesNoSettings();
     void eachPumpOfTheBoardPaintsItsCellOnly();
     void tickRepaintsExactlyItsGroup();
+    void repaintedCellsReachTheWindow();
     void newGameResetsGroupButNotHintHold();
     void hintAppliesItsInterval();
     void phaseCountKeepsFraction();
@@ -275,6 +277,28 @@ void TestApp::tickRepaintsExactlyItsGroup()
     QCOMPARE(recorder.paints.size(), 1);
     QCOMPARE(recorder.paints.front().first, f.window.surface());
     QCOMPARE(recorder.paints.front().second ^ group, QRegion());
+}
+
+void TestApp::repaintedCellsReachTheWindow()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet(300, 120));
+    f.window.Load();
+    f.window.timer()->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.DrawCell(EmptyMark, 0, 3, 4);
+    f.window.DrawCell(7, 1, 14, 9); // half of it past the sheet
+    f.window.DrawCell(2, 2, 0, 0);
+    const BoardSurface *surface = f.window.surface();
+    const QPoint origin = surface->mapTo(&f.window, QPoint(0, 0));
+    const auto shown = [&] {
+        const auto *store = dynamic_cast<const QImage *>(f.window.backingStore()->paintDevice());
+        // The surface is one pixel wider than the window; that column is never seen.
+        return store->copy(QRect(origin, surface->size()).intersected(store->rect()))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage expected = surface->backBuffer();
+    QTRY_COMPARE(shown(), expected.copy(0, 0, shown().width(), shown().height()));
 }
 
 void TestApp::firstRunWritesNoSettings()

@@ -21,6 +21,10 @@ private slots:
     void surfaceEdgeStaysBlack();
     void blockOutsideSheetIsFilledEmpty_data();
     void blockOutsideSheetIsFilledEmpty();
+    void cellKeepsTheSheetItWasDrawnFrom();
+    void paintingShowsTheBackBuffer_data();
+    void paintingShowsTheBackBuffer();
+    void paintingThroughAPainterShowsTheBackBuffer();
     void colorValueKeepsRedLow();
     void themeFiles_data();
     void themeFiles();
@@ -42,9 +46,12 @@ void TestView::tileShowsItsSheetBlock_data()
     QTest::addColumn<int>("color");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
-    QTest::newRow("last cell, last block: sheet (280, 80) at (560, 360)") << 7 << 2 << 14 << 9;
-    QTest::newRow("first cell, first block") << 0 << 0 << 0 << 0;
-    QTest::newRow("column and row not swapped") << 3 << 1 << 12 << 2;
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("last cell, last block: sheet (280, 80) at (560, 360)")
+        << 7 << 2 << 14 << 9 << QImage::Format_RGB32;
+    QTest::newRow("first cell, first block") << 0 << 0 << 0 << 0 << QImage::Format_RGB32;
+    QTest::newRow("column and row not swapped") << 3 << 1 << 12 << 2 << QImage::Format_RGB32;
+    QTest::newRow("sheet of 24-bit pixels") << 5 << 1 << 4 << 6 << QImage::Format_RGB888;
 }
 
 void TestView::tileShowsItsSheetBlock()
@@ -53,9 +60,10 @@ void TestView::tileShowsItsSheetBlock()
     QFETCH(int, color);
     QFETCH(int, col);
     QFETCH(int, row);
+    QFETCH(QImage::Format, format);
     BoardSurface surface;
     const QImage sheet = BlockSheet();
-    PaintCell(surface, sheet, qRgb(1, 2, 3), phase, color, col, row);
+    PaintCell(surface, sheet.convertToFormat(format), qRgb(1, 2, 3), phase, color, col, row);
     QCOMPARE(cellOf(surface, col, row), sheet.copy(40 * phase, 40 * color, 40, 40));
 }
 
@@ -123,6 +131,83 @@ void TestView::blockOutsideSheetIsFilledEmpty()
             QCOMPARE(cell.pixel(x, y), want);
         }
     }
+}
+
+void TestView::cellKeepsTheSheetItWasDrawnFrom()
+{
+    BoardSurface surface;
+    QImage sheet = BlockSheet();
+    const QImage block = sheet.copy(80, 40, 40, 40);
+    PaintCell(surface, sheet, 0, 2, 1, 5, 5);
+    sheet.fill(qRgb(7, 7, 7));
+    QCOMPARE(cellOf(surface, 5, 5), block);
+    QCOMPARE(surface.pixel(200, 200), block.pixel(0, 0));
+}
+
+// A surface with every kind of cell: whole tiles, empty cells, a half tile, none.
+static void drawMixedCells(BoardSurface &surface)
+{
+    const QImage sheet = BlockSheet();
+    const QImage narrow = BlockSheet(300, 120);
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows - 1; ++row)
+            PaintCell(surface, sheet, qRgb(30, 60, 90), (col + row) % 3 ? (col + row) % 8 : EmptyMark, row % 3,
+                      col, row);
+    }
+    PaintCell(surface, narrow, qRgb(200, 0, 0), 7, 1, 2, 9);
+}
+
+void TestView::paintingShowsTheBackBuffer_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QPoint>("offset");  // where the region's top-left lands
+    QTest::addColumn<QRegion>("region"); // surface coordinates; empty: all of it
+    QTest::newRow("all, shifted") << QSize(700, 500) << QImage::Format_RGB32 << QPoint(30, 20) << QRegion();
+    QTest::newRow("two areas across cells")
+        << QSize(700, 500) << QImage::Format_ARGB32_Premultiplied << QPoint(5, 7)
+        << (QRegion(33, 17, 100, 50) + QRegion(500, 350, 101, 51));
+    QTest::newRow("image smaller than the surface, start cut off")
+        << QSize(300, 200) << QImage::Format_RGB32 << QPoint(-170, -90) << QRegion();
+    QTest::newRow("edge column and row only")
+        << QSize(601, 401) << QImage::Format_ARGB32 << QPoint(0, 0)
+        << (QRegion(600, 0, 1, 401) + QRegion(0, 400, 601, 1));
+    QTest::newRow("16-bit image: drawn through the painter")
+        << QSize(650, 450) << QImage::Format_RGB16 << QPoint(11, 13) << QRegion(17, 25, 400, 300);
+}
+
+void TestView::paintingShowsTheBackBuffer()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(QImage::Format, format);
+    QFETCH(QPoint, offset);
+    QFETCH(QRegion, region);
+    BoardSurface surface;
+    drawMixedCells(surface);
+    QImage image(imageSize, format);
+    image.fill(qRgb(8, 252, 8));
+    const QRgb marker = image.pixel(0, 0);
+    surface.render(&image, offset, region);
+    // Compared in the image's own colours.
+    const QImage shown = surface.backBuffer().convertToFormat(format);
+    const QRegion painted = region.isEmpty() ? QRegion(surface.rect()) : region;
+    const QPoint shift = offset - painted.boundingRect().topLeft();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint at = QPoint(x, y) - shift;
+            const QRgb want = painted.contains(at) ? shown.pixel(at) : marker;
+            if (image.pixel(x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
+                                     .arg(x).arg(y).arg(image.pixel(x, y), 0, 16).arg(want, 0, 16)));
+        }
+    }
+}
+
+void TestView::paintingThroughAPainterShowsTheBackBuffer()
+{
+    BoardSurface surface;
+    drawMixedCells(surface);
+    QCOMPARE(surface.grab().toImage().convertToFormat(QImage::Format_RGB32), surface.backBuffer());
 }
 
 void TestView::colorValueKeepsRedLow()

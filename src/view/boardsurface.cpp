@@ -3,85 +3,47 @@
 #include "constants.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 namespace Marbellan {
 
-// A whole tile row has a size known here, so the copy compiles to a few moves.
-template<qsizetype Bytes>
-static void copyRows(uchar *to, qsizetype toStride, const uchar *from, qsizetype fromStride, int rows)
-{
-    for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
-        std::memcpy(to, from, Bytes);
-}
-
-static void copyRows(uchar *to, qsizetype toStride, const uchar *from, qsizetype fromStride, int rows,
-                     qsizetype bytes)
-{
-    for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
-        std::memcpy(to, from, bytes);
-}
-
-// Rows start on cache-line boundaries, so a tile row never straddles more lines
-// than it must; an animation tick writes 150 tiles of 40 rows each.
-static QImage alignedImage(int width, int height)
-{
-    constexpr qsizetype Line = 64;
-    const qsizetype stride = (qsizetype(width) * 4 + Line - 1) / Line * Line;
-    void *data = std::aligned_alloc(Line, std::size_t(stride) * height);
-    if (!data)
-        return QImage(width, height, QImage::Format_RGB32);
-    return QImage(static_cast<uchar *>(data), width, height, stride, QImage::Format_RGB32, std::free, data);
-}
+static constexpr QRect Board(0, 0, CellSize * BoardCols, CellSize * BoardRows);
 
 BoardSurface::BoardSurface(QWidget *parent)
     : QWidget(parent)
-    , m_buffer(alignedImage(SurfaceWidth, SurfaceHeight))
 {
-    m_buffer.fill(Qt::black);
     setFixedSize(SurfaceWidth, SurfaceHeight);
     setMouseTracking(true);
-    // Every pixel comes from the buffer, so Qt need not clear the background first.
+    // Every pixel comes from the cells or is the black edge, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardSurface::copyPictureArea(const QImage &sheet, const QRect &source, const QPoint &target)
+void BoardSurface::setCell(int col, int row, const QImage &sheet, const QRect &source, QRgb fill)
 {
-    const QRect destination = QRect(target, source.size()).intersected(m_buffer.rect());
-    if (destination.isEmpty() || !sheet.rect().contains(source))
+    if (col < 0 || col >= BoardCols || row < 0 || row >= BoardRows)
         return;
-    const QPoint offset = destination.topLeft() - target;
-    // bits() first: a copy made on writing may have another stride.
-    uchar *to = m_buffer.bits();
-    const qsizetype toStride = m_buffer.bytesPerLine();
-    to += destination.top() * toStride + destination.left() * 4;
-    const qsizetype fromStride = sheet.bytesPerLine();
-    const uchar *from = sheet.constBits() + (source.top() + offset.y()) * fromStride
-                        + (source.left() + offset.x()) * 4;
-    if (destination.width() == CellSize)
-        copyRows<CellSize * 4>(to, toStride, from, fromStride, destination.height());
-    else
-        copyRows(to, toStride, from, fromStride, destination.height(), destination.width() * 4);
-    scheduleRepaint(destination);
-}
-
-void BoardSurface::fillBox(const QRect &box, QRgb color)
-{
-    const QRect area = box.intersected(m_buffer.rect());
-    if (area.isEmpty())
+    const bool fromSheet = !source.isEmpty();
+    if (fromSheet && (!sheet.rect().contains(source) || source.width() > CellSize || source.height() > CellSize))
         return;
-    uchar *line = m_buffer.bits(); // before the stride: see copyPictureArea
-    const qsizetype stride = m_buffer.bytesPerLine();
-    line += area.top() * stride + area.left() * 4;
-    for (int y = 0; y < area.height(); ++y, line += stride) {
-        auto *pixels = reinterpret_cast<QRgb *>(line);
-        std::fill(pixels, pixels + area.width(), color | 0xff000000u);
+    CellPicture &cell = m_cells[std::size_t(row * BoardCols + col)];
+    cell.fill = fill | 0xff000000u;
+    cell.source = fromSheet ? source : QRect();
+    if (!fromSheet) {
+        cell.sheet = QImage();
+    } else if (sheet.format() == QImage::Format_RGB32) {
+        cell.sheet = sheet;
+    } else {
+        // Rows are copied as they are, so they must be opaque 32-bit pixels.
+        if (sheet.cacheKey() != m_convertedKey) {
+            m_converted = sheet.convertToFormat(QImage::Format_RGB32);
+            m_convertedKey = sheet.cacheKey();
+        }
+        cell.sheet = m_converted;
     }
-    scheduleRepaint(area);
+    scheduleRepaint(QRect(CellSize * col, CellSize * row, CellSize, CellSize));
 }
 
 void BoardSurface::scheduleRepaint(const QRect &area)
@@ -123,16 +85,106 @@ void BoardSurface::endBatch()
 
 QRgb BoardSurface::pixel(int x, int y) const
 {
-    return m_buffer.valid(x, y) ? m_buffer.pixel(x, y) : qRgb(0, 0, 0);
+    if (!Board.contains(x, y))
+        return qRgb(0, 0, 0);
+    return cellAt(x / CellSize, y / CellSize).pixel(x % CellSize, y % CellSize);
+}
+
+// Calls show(col, row, cellOrigin, part) for each cell that area meets, with the
+// part of the cell it covers in cell coordinates.
+template<typename Show>
+static void forEachCell(const QRect &area, Show show)
+{
+    const QRect onBoard = area.intersected(Board);
+    if (onBoard.isEmpty())
+        return;
+    for (int row = onBoard.top() / CellSize; row <= onBoard.bottom() / CellSize; ++row) {
+        for (int col = onBoard.left() / CellSize; col <= onBoard.right() / CellSize; ++col) {
+            const QPoint cellOrigin(CellSize * col, CellSize * row);
+            const QRect part = onBoard.intersected(QRect(cellOrigin, QSize(CellSize, CellSize)));
+            show(col, row, cellOrigin, part.translated(-cellOrigin));
+        }
+    }
+}
+
+// Writes area (surface coordinates) into 32-bit pixels rows stride bytes apart,
+// where the surface's top-left pixel is at offset; area must lie inside them there.
+void BoardSurface::compose(uchar *bits, qsizetype stride, const QPoint &offset, const QRect &area) const
+{
+    const auto at = [&](int x, int y) {
+        return bits + qsizetype(y + offset.y()) * stride + qsizetype(x + offset.x()) * 4;
+    };
+    forEachCell(area, [&](int col, int row, const QPoint &cellOrigin, const QRect &part) {
+        cellAt(col, row).copyTo(at(cellOrigin.x() + part.left(), cellOrigin.y() + part.top()), stride, part);
+    });
+    // The edge past the board: the last column, then the last row.
+    for (const QRect &edge : {QRect(Board.right() + 1, 0, 1, SurfaceHeight),
+                              QRect(0, Board.bottom() + 1, Board.width(), 1)}) {
+        const QRect black = area.intersected(edge);
+        for (int y = black.top(); y <= black.bottom(); ++y) {
+            auto *pixels = reinterpret_cast<QRgb *>(at(black.left(), y));
+            std::fill(pixels, pixels + black.width(), 0xff000000u);
+        }
+    }
+}
+
+QImage BoardSurface::backBuffer() const
+{
+    QImage image(SurfaceWidth, SurfaceHeight, QImage::Format_RGB32);
+    compose(image.bits(), image.bytesPerLine(), QPoint(0, 0), image.rect());
+    return image;
+}
+
+static bool isOpaque32(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+           || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// With a plain raster backing store the rows go straight into its image; only
+// the painted region is written, and only where the image has pixels.
+bool BoardSurface::paintDirect(QPainter &painter, const QRegion &region) const
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(engine->paintDevice());
+    const QTransform &transform = painter.deviceTransform();
+    const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
+    // bits() must not detach: the engine goes on painting into these pixels.
+    if (!isOpaque32(image->format()) || image->devicePixelRatio() != 1 || !image->isDetached()
+        || transform.type() > QTransform::TxTranslate || QPointF(offset) != QPointF(transform.dx(), transform.dy())
+        || painter.hasClipping() || painter.opacity() != 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QRegion target = region.intersected(rect()).translated(offset).intersected(image->rect());
+    if (const QRegion clip = engine->systemClip(); !clip.isEmpty())
+        target &= clip;
+    uchar *bits = image->bits();
+    for (const QRect &area : target)
+        compose(bits, image->bytesPerLine(), offset, area.translated(-offset));
+    return true;
+}
+
+void BoardSurface::paintThrough(QPainter &painter, const QRegion &region) const
+{
+    // Tiles stay crisp when the screen scales the surface.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect &area : region.intersected(rect())) {
+        forEachCell(area, [&](int col, int row, const QPoint &cellOrigin, const QRect &part) {
+            cellAt(col, row).paint(painter, cellOrigin, part);
+        });
+        for (const QRect &black : QRegion(area) - Board)
+            painter.fillRect(black, Qt::black);
+    }
 }
 
 void BoardSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // Tiles stay crisp when the screen scales the surface.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect &rect : event->region())
-        painter.drawImage(rect, m_buffer, rect);
+    if (!paintDirect(painter, event->region()))
+        paintThrough(painter, event->region());
 }
 
 void BoardSurface::mouseMoveEvent(QMouseEvent *event)

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "cellpicture.h"
+#include "constants.h"
+
 #include <QImage>
 #include <QList>
 #include <QWidget>
 
+#include <array>
+
 namespace Marbellan {
 
-// The board's drawing surface: everything is drawn into a persistent back buffer,
-// and painting only copies the dirty part of it to the screen.
+// The board's drawing surface: a persistent picture of what each cell last showed
+// (its sheet part and colour, not pixels), and painting composes the dirty part of
+// it straight from the sheets to the screen, so a tile's pixels are written once.
 class BoardSurface : public QWidget
 {
     Q_OBJECT
@@ -33,12 +39,15 @@ public:
         BoardSurface &m_surface;
     };
 
-    // Copies sheet's source rectangle unchanged to target; source must lie inside sheet.
-    void copyPictureArea(const QImage &sheet, const QRect &source, const QPoint &target);
-    void fillBox(const QRect &box, QRgb color);
+    // The cell shows sheet's source rectangle, copied opaque, at its top-left and
+    // fill on the rest. source must lie inside sheet and be at most a cell in size;
+    // an empty source fills the whole cell. The sheet is kept, not copied: a new
+    // theme does not change the cells drawn from the old one.
+    void setCell(int col, int row, const QImage &sheet, const QRect &source, QRgb fill);
     QRgb pixel(int x, int y) const;
 
-    const QImage &backBuffer() const { return m_buffer; }
+    // The whole surface as it is shown, in Format_RGB32; outside the board it is black.
+    QImage backBuffer() const;
 
 signals:
     // Pointer position in surface pixels, unrounded.
@@ -55,8 +64,15 @@ protected:
 private:
     void scheduleRepaint(const QRect &area);
     void endBatch();
+    bool paintDirect(QPainter &painter, const QRegion &region) const;
+    void paintThrough(QPainter &painter, const QRegion &region) const;
+    void compose(uchar *bits, qsizetype stride, const QPoint &offset, const QRect &area) const;
+    const CellPicture &cellAt(int col, int row) const { return m_cells[std::size_t(row * BoardCols + col)]; }
 
-    QImage m_buffer;
+    std::array<CellPicture, BoardCols * BoardRows> m_cells;
+    // The last sheet that had to be made Format_RGB32, and what it became.
+    qint64 m_convertedKey = 0;
+    QImage m_converted;
     QList<QRect> m_held;
     int m_batchDepth = 0;
     bool m_leftPressed = false;

@@ -18,9 +18,8 @@ QRgb RgbFromColorValue(std::uint32_t value)
 void PaintCell(BoardSurface &surface, const QImage &sheet, QRgb emptyColor,
                int phase, int color, int col, int row)
 {
-    const QRect cell(CellSize * col, CellSize * row, CellSize, CellSize);
     if (phase == EmptyMark) {
-        surface.fillBox(cell, emptyColor);
+        surface.setCell(col, row, QImage(), QRect(), emptyColor);
         return;
     }
     // 64-bit, since a phase may count far past the sheet.
@@ -29,10 +28,7 @@ void PaintCell(BoardSurface &surface, const QImage &sheet, QRgb emptyColor,
     QRect inside;
     if (sheetX >= 0 && sheetY >= 0 && sheetX < sheet.width() && sheetY < sheet.height())
         inside = QRect(int(sheetX), int(sheetY), CellSize, CellSize).intersected(sheet.rect());
-    if (inside.size() != cell.size())
-        surface.fillBox(cell, emptyColor);
-    if (!inside.isEmpty())
-        surface.copyPictureArea(sheet, inside, cell.topLeft());
+    surface.setCell(col, row, sheet, inside, emptyColor);
 }
 
 } // namespace Marbellan
