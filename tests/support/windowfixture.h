@@ -1,0 +1,115 @@
+#pragma once
+
+// A main window on scripted services and a temporary settings store, for tests.
+#include "boardsurface.h"
+#include "boardtext.h"
+#include "highscoretable.h"
+#include "mainwindow.h"
+#include "scriptedprompts.h"
+#include "scriptedrandom.h"
+#include "settingsstore.h"
+#include "themefiles.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace Marbellan::Testing {
+
+
+// Records what the window looked like at each deal.
+class WatchingRandom : public ScriptedRandom
+{
+public:
+    using ScriptedRandom::ScriptedRandom;
+    void reseed() override
+    {
+        ScriptedRandom::reseed();
+        if (onReseed)
+            onReseed();
+    }
+    std::function<void()> onReseed;
+};
+
+struct Fixture
+{
+    explicit Fixture(QList<double> draws = {0.1, 0.5, 0.7, 0.2, 0.4, 0.9})
+        : random(std::move(draws))
+        , store(dir.path())
+        , scores(store)
+        , window({store, prompts, random, scores,
+                  [this](QWidget *owner) {
+                      if (showHighScores)
+                          showHighScores(owner);
+                  },
+                  [this](QWidget *owner, int k) {
+                      if (showNewHighScore)
+                          showNewHighScore(owner, k);
+                  },
+                  [this](QWidget *owner) {
+                      if (showAbout)
+                          showAbout(owner);
+                  }})
+    {
+    }
+
+    QString storeTheme(const QImage &sheet)
+    {
+        const QString path = WriteBmp(dir.filePath("theme.bmp"), sheet);
+        store.WriteSetting("Marbellan", "Settings", "Theme", path);
+        return path;
+    }
+    QString settingsFile() const { return store.filePath("Marbellan"); }
+
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    WatchingRandom random;
+    SettingsStore store;
+    HighScoreTable scores;
+    std::function<void(QWidget *)> showHighScores;
+    std::function<void(QWidget *, int)> showNewHighScore;
+    std::function<void(QWidget *)> showAbout;
+    MainWindow window;
+};
+
+inline bool surfaceShowsBoard(MainWindow &window)
+{
+    const QImage &sheet = window.themeSheet();
+    const QImage buffer = window.surface()->backBuffer();
+    const Board &board = window.state().Board;
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row) {
+            if (board.Phase[col][row] == EmptyMark)
+                continue;
+            const QImage cell = buffer.copy(40 * col, 40 * row, 40, 40);
+            if (cell != sheet.copy(40 * board.Phase[col][row], 40 * board.Color[col][row], 40, 40))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Puts a board of text on the window, drawn, with the pointer nowhere.
+inline void setBoard(MainWindow &window, const QStringList &rows)
+{
+    window.state().Board = BoardFromText(rows);
+    window.state().GroupSize = 0;
+    window.state().TrackedCol = -1;
+    window.state().TrackedRow = -1;
+    window.DrawBoard();
+}
+
+inline const QStringList TwoGroupsBoard = {
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "1..............",
+    "00020..........",
+};
+
+} // namespace Marbellan::Testing
