@@ -3,7 +3,7 @@
 // window and About box, ticks and the close box, some of them delivered inside
 // the drawing pump. After every event the game's invariants must hold.
 //   MARBELLAN_MONKEY_EVENTS  how many events (default a few thousand)
-//   MARBELLAN_MONKEY_SEED    the seed to replay
+//   MARBELLAN_MONKEY_SEED    which run to replay, as a failure prints it
 #include "aboutservices.h"
 #include "boardsurface.h"
 #include "highscoretable.h"

@@ -7,8 +7,6 @@ namespace Marbellan {
 void ScriptedPrompts::messageBox(QWidget *, const QString &text, const QString &title)
 {
     messages.append({text, title.isEmpty() ? ProgramTitle() : title});
-    if (onMessage)
-        onMessage(messages.last());
 }
 
 QString ScriptedPrompts::openFile(QWidget *, const QString &fileName, const QString &title,

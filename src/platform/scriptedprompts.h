@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 namespace Marbellan {
 
 // Answers prompts from a script and records what was asked, for tests.
@@ -32,8 +30,6 @@ public:
     QList<FileRequest> fileRequests;
     // Answers for openFile, taken in order; "" once they run out.
     QStringList fileAnswers;
-    // Runs inside messageBox, while the box would be open.
-    std::function<void(const Message &)> onMessage;
 };
 
 } // namespace Marbellan

@@ -11,7 +11,7 @@ namespace Marbellan::Testing {
 
 class SeededRandom;
 
-// A dealt board whose number of colours and phases varies with the seed.
+// A dealt board; how many colours and phases it uses differs from one number to the next.
 GameState randomDeal(SeededRandom &random, std::uint64_t seed);
 
 // Every tile whose group a click would remove.
