@@ -105,5 +105,11 @@ int main(int argc, char **argv)
          .measured = "GameStartUp", .baseline = "BareWindowWithMenu"},
         {.title = "  peak resident memory, vs bare window with a menu bar",
          .measured = "GameStartUp", .baseline = "BareWindowWithMenu", .counter = "peak_rss"},
+        // What showing any text at all costs: the font database and the shaping and
+        // rasterizing code it brings in. The game cannot start below this.
+        {.title = "  floor: bare window with a menu bar, vs bare window",
+         .measured = "BareWindowWithMenu", .baseline = "BareWindow"},
+        {.title = "  floor: its peak resident memory, vs bare window",
+         .measured = "BareWindowWithMenu", .baseline = "BareWindow", .counter = "peak_rss"},
     });
 }
