@@ -5,6 +5,7 @@
 #include "fileexists.h"
 #include "memorymail.h"
 #include "memoryregistry.h"
+#include "pointerclicks.h"
 #include "pointinghand.h"
 #include "recordinglauncher.h"
 #include "scriptedprompts.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 using namespace Marbellan;
+using namespace Marbellan::Testing;
 
 Q_DECLARE_METATYPE(Marbellan::KeyLookup)
 Q_DECLARE_METATYPE(Marbellan::MemoryMail::Step)
@@ -93,6 +95,7 @@ private slots:
     void sysInfoButtonRunsStartSysInfo();
     void mailSteps_data();
     void mailSteps();
+    void doubleClickOnAddressMailsOnce();
     void releaseOffAddressSendsNothing();
     void desktopMailOpensMailto();
 
@@ -519,6 +522,14 @@ void TestAbout::mailSteps()
     };
     QCOMPARE(system.mail.records, expected);
     QVERIFY(system.prompts.messages.isEmpty());
+}
+
+void TestAbout::doubleClickOnAddressMailsOnce()
+{
+    FakeSystem system;
+    AboutBox box(system.services(), nullptr);
+    DoubleClick(box.findChild<QLabel *>("Label2"), QPoint(5, 5));
+    QCOMPARE(system.mail.records.count(MemoryMail::Record{MemoryMail::Step::SignOn, {}}), 1);
 }
 
 void TestAbout::releaseOffAddressSendsNothing()

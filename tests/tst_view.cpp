@@ -2,6 +2,7 @@
 #include "cellrenderer.h"
 #include "gamestate.h"
 #include "hovertracking.h"
+#include "pointerclicks.h"
 #include "themefiles.h"
 #include "themesheet.h"
 
@@ -31,6 +32,8 @@ private slots:
     void builtInSheetIsThere();
     void pointerMapping_data();
     void pointerMapping();
+    void surfaceClicks_data();
+    void surfaceClicks();
     void tickStepsPhases_data();
     void tickStepsPhases();
 };
@@ -315,6 +318,45 @@ void TestView::pointerMapping()
     QCOMPARE(state.MouseRow, mouseRow);
     QCOMPARE(state.TrackedCol, onBoard ? mouseCol : -1);
     QCOMPARE(state.GroupSize, onBoard ? 150 : 0);
+}
+
+enum class Gesture { Click, ReleaseOffSurface, RightClick, DoubleClick };
+Q_DECLARE_METATYPE(Gesture)
+
+void TestView::surfaceClicks_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("press and release on it") << Gesture::Click << 1;
+    QTest::newRow("release off it") << Gesture::ReleaseOffSurface << 0;
+    QTest::newRow("right button") << Gesture::RightClick << 0;
+    QTest::newRow("a double-click is one click") << Gesture::DoubleClick << 1;
+}
+
+void TestView::surfaceClicks()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(int, clicks);
+    BoardSurface surface;
+    surface.resize(601, 401);
+    QSignalSpy spy(&surface, &BoardSurface::clicked);
+    const QPoint at(100, 100);
+    switch (gesture) {
+    case Gesture::Click:
+        QTest::mouseClick(&surface, Qt::LeftButton, {}, at);
+        break;
+    case Gesture::ReleaseOffSurface:
+        QTest::mousePress(&surface, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&surface, Qt::LeftButton, {}, QPoint(700, 100));
+        break;
+    case Gesture::RightClick:
+        QTest::mouseClick(&surface, Qt::RightButton, {}, at);
+        break;
+    case Gesture::DoubleClick:
+        DoubleClick(&surface, at);
+        break;
+    }
+    QCOMPARE(spy.count(), clicks);
 }
 
 void TestView::tickStepsPhases_data()

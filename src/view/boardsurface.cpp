@@ -198,6 +198,11 @@ void BoardSurface::mousePressEvent(QMouseEvent *event)
         m_leftPressed = true;
 }
 
+void BoardSurface::mouseDoubleClickEvent(QMouseEvent *)
+{
+    m_leftPressed = false;
+}
+
 void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_leftPressed)

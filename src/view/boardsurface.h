@@ -52,7 +52,8 @@ public:
 signals:
     // Pointer position in surface pixels, unrounded.
     void pointerMoved(double x, double y);
-    // A left button pressed and released over the surface.
+    // A left button pressed and released over the surface. The second press of a
+    // double-click starts no click, so a double-click removes one group, not two.
     void clicked();
 
 protected:
@@ -60,6 +61,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void scheduleRepaint(const QRect &area);
