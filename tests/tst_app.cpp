@@ -57,6 +57,7 @@ private slots:
     void newGameFromInsideThePump();
     void themeCancelKeepsEverything();
     void themeChoiceStartsGameAndLasts();
+    void themeChoiceTheStoreRefusesStillHolds();
 };
 
 
@@ -359,6 +360,27 @@ void TestApp::themeChoiceStartsGameAndLasts()
     QCOMPARE(next.themeSheet(), BlockSheet(80, 120));
     next.mnuLoadClick();
     QCOMPARE(f.prompts.fileRequests.last().fileName, chosen);
+}
+
+void TestApp::themeChoiceTheStoreRefusesStillHolds()
+{
+    Fixture f;
+    f.store.setFailureReporter([&f](const QString &message) { f.prompts.messageBox(&f.window, message); });
+    f.window.Load();
+    f.prompts.messages.clear();
+    // A folder where the settings file belongs: every write is refused.
+    QVERIFY(QDir().mkpath(f.settingsFile()));
+    for (int width : {80, 120}) {
+        const QString chosen = WriteBmp(f.dir.filePath(QString("theme %1.bmp").arg(width)),
+                                        BlockSheet(width, 120));
+        f.prompts.fileAnswers = {chosen};
+        f.window.mnuLoadClick();
+        QCOMPARE(f.window.themeSheet(), BlockSheet(width, 120));
+        f.window.mnuNewGameClick();
+        QCOMPARE(f.window.themeSheet(), BlockSheet(width, 120));
+    }
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QVERIFY(f.prompts.messages[0].text.contains("could not save"));
 }
 
 QTEST_MAIN(TestApp)

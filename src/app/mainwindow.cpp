@@ -109,8 +109,9 @@ void MainWindow::placeWindow()
 {
     // The client area below the menu bar is what has a fixed size and place.
     const int menuHeight = menuBar()->sizeHint().height();
+    // Before the first show, move() would place the window manager's frame there.
+    setGeometry(199, 179 - menuHeight, ClientWidth, menuHeight + ClientHeight);
     setFixedSize(ClientWidth, menuHeight + ClientHeight);
-    move(199, 179 - menuHeight);
 }
 
 QString MainWindow::scoreText() const
@@ -125,6 +126,8 @@ QString MainWindow::scoreCaption() const
 
 QString MainWindow::themePath() const
 {
+    if (m_unsavedTheme)
+        return *m_unsavedTheme;
     return m_services.store.ReadSetting(ProgramTitle(), SettingsSection, ThemeKey,
                                         ProgramFolder() + QStringLiteral("/planets.bmp"));
 }
@@ -205,7 +208,11 @@ void MainWindow::mnuLoadClick()
                                                        QStringLiteral("(*.BMP)|*.bmp"));
     if (chosen.isEmpty())
         return;
-    m_services.store.WriteSetting(ProgramTitle(), SettingsSection, ThemeKey, chosen);
+    // A choice the store refuses to keep (it says so) still holds for this run.
+    if (m_services.store.WriteSetting(ProgramTitle(), SettingsSection, ThemeKey, chosen))
+        m_unsavedTheme.reset();
+    else
+        m_unsavedTheme = chosen;
     StartNewGame();
 }
 

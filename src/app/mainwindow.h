@@ -97,6 +97,8 @@ private:
     // Set while the stored theme keeps failing, so it is reported once; the empty
     // path is a path too.
     std::optional<QString> m_lastFailedTheme;
+    // The theme chosen in this run when the store could not keep it.
+    std::optional<QString> m_unsavedTheme;
     bool m_unloaded = false;
 };
 
