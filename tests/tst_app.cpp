@@ -380,7 +380,7 @@ void TestApp::themeChoiceTheStoreRefusesStillHolds()
         QCOMPARE(f.window.themeSheet(), BlockSheet(width, 120));
     }
     QCOMPARE(f.prompts.messages.size(), 1);
-    QVERIFY(f.prompts.messages[0].text.contains("could not save"));
+    QVERIFY2(f.prompts.messages[0].text.contains("is not a file"), qPrintable(f.prompts.messages[0].text));
 }
 
 QTEST_MAIN(TestApp)

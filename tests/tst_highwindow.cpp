@@ -502,7 +502,7 @@ void TestHighWindow::handEditedFileShownAndKeptByANewEntry()
                              "Name10=Di\nScore10=3\n";
     f.writeFile(above + below);
     HighScoreWindow view(f.table, nullptr);
-    QCOMPARE(rowNames(view), (QStringList {QString::fromUtf8("Zo\uFFFD\uFFFD"), "  ", "two\nlines", "a, b", "",
+    QCOMPARE(rowNames(view), (QStringList {QString::fromUtf8("Zo\uFFFD\uFFFD"), "  ", "two\nlines", "a,b", "",
                                            "spaced", "Ann", "Bo", "Cy", "Di"}));
     QCOMPARE(rowScores(view), (QStringList {QString(40, u'9'), "20e9xyz", "14.5", "abc", "-5", "", "  7", "8", "6", "3"}));
 
@@ -515,7 +515,7 @@ void TestHighWindow::handEditedFileShownAndKeptByANewEntry()
     ShowNewHighScore(nullptr, f.table, 4);
     QVERIFY(f.fileBytes().startsWith("[Settings]\n" + above));
     HighScoreWindow after(f.table, nullptr);
-    QCOMPARE(rowNames(after).mid(3), (QStringList {"Eve", "a, b", "", "spaced", "Ann", "Bo", "Cy"}));
+    QCOMPARE(rowNames(after).mid(3), (QStringList {"Eve", "a,b", "", "spaced", "Ann", "Bo", "Cy"}));
     QCOMPARE(rowScores(after).mid(3), (QStringList {"13", "abc", "-5", "", "  7", "8", "6"}));
 }
 

@@ -26,6 +26,7 @@ private slots:
     void oddTextsReadAsStored();
     void writeThatWouldChangeAnotherValueIsRefused();
     void unreadableFileReadsDefaultsAndIsKept();
+    void noWorkingCopyIsReportedAndKeepsTheFile();
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
     void twoInstancesLoseNoWrite();
@@ -219,7 +220,11 @@ void TestPlatform::oddTextsReadAsStored_data()
     QTest::newRow("forty digits") << QByteArray("Score1=" + QByteArray(40, '9')) << QString(40, u'9');
     QTest::newRow("escaped line break") << QByteArray("Name1=a\\nb") << "a\nb";
     QTest::newRow("not UTF-8: replacement characters") << QByteArray("Name1=a\xff") << QString::fromUtf8("a\uFFFD");
-    QTest::newRow("a comma list reads as one text") << QByteArray("Name1=a,b") << "a, b";
+    QTest::newRow("a hand-written comma stays as written") << QByteArray("Score3=1,500") << "1,500";
+    QTest::newRow("and so do its blanks") << QByteArray("Name1=Smith,  Ann") << "Smith,  Ann";
+    QTest::newRow("a quoted comma") << QByteArray("Name2=\"/a,b.bmp\"") << "/a,b.bmp";
+    QTest::newRow("a comma list with quotes joins its parts") << QByteArray("Name1=\"a\",b") << "a, b";
+    QTest::newRow("text after a semicolon is a comment") << QByteArray("Name1=a;b,c") << "a";
 }
 
 void TestPlatform::oddTextsReadAsStored()
@@ -271,6 +276,33 @@ void TestPlatform::unreadableFileReadsDefaultsAndIsKept()
     QCOMPARE(reports, 1);
     QFile(settingsFile(root)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(readFile(settingsFile(root)), content);
+}
+
+void TestPlatform::noWorkingCopyIsReportedAndKeepsTheFile()
+{
+    QTemporaryDir root;
+    const QByteArray content("[Settings]\nName1=Ann\n");
+    writeFile(settingsFile(root), content);
+    // A file where the folders for the private copies should be stops even root.
+    const QByteArray nowhere = QFile::encodeName(root.filePath("not a folder"));
+    writeFile(QString::fromLocal8Bit(nowhere), "");
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", nowhere);
+    qputenv("XDG_RUNTIME_DIR", nowhere);
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
+    const bool written = store.WriteSetting("Marbellan", "Settings", "Name2", "Bo");
+    qputenv("TMPDIR", oldTemp);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    QCOMPARE(name, QStringLiteral("Anon"));
+    QVERIFY(!written);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains("could not read") && reports[0].contains(nowhere), qPrintable(reports[0]));
+    QCOMPARE(readFile(settingsFile(root)), content);
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
 }
 
 void TestPlatform::unwritableFolderIsReportedAndKept()

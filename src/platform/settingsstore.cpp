@@ -34,21 +34,28 @@ QString SettingsStore::filePath(const QString &application) const
     return m_root + u'/' + application + u'/' + application + QStringLiteral(".conf");
 }
 
-std::optional<QByteArray> SettingsStore::fileBytes(const QString &path)
+std::optional<QByteArray> SettingsStore::fileBytes(const QString &path, QString &failure)
 {
-    if (!QFileInfo(path).exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return QByteArray();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile()) {
+        failure = QStringLiteral("%1 is not a file").arg(path);
         return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = QStringLiteral("%1 could not be read (%2)").arg(path, file.errorString());
+        return std::nullopt;
+    }
     return file.readAll();
 }
 
-const SettingsValues *SettingsStore::parsed(const QByteArray &bytes) const
+const SettingsValues *SettingsStore::parsed(const QByteArray &bytes, QString &failure) const
 {
     // The content itself is the key, so another instance's write is never missed.
     if (!m_parsedBytes || *m_parsedBytes != bytes) {
-        std::optional<SettingsValues> values = ParseSettingsText(bytes);
+        std::optional<SettingsValues> values = ParseSettingsText(bytes, &failure);
         if (!values)
             return nullptr;
         m_parsedBytes = bytes;
@@ -60,10 +67,13 @@ const SettingsValues *SettingsStore::parsed(const QByteArray &bytes) const
 QString SettingsStore::ReadSetting(const QString &application, const QString &section,
                                    const QString &key, const QString &defaultText) const
 {
-    const std::optional<QByteArray> bytes = fileBytes(filePath(application));
-    const SettingsValues *values = bytes ? parsed(*bytes) : nullptr;
-    if (!values)
+    QString failure;
+    const std::optional<QByteArray> bytes = fileBytes(filePath(application), failure);
+    const SettingsValues *values = bytes ? parsed(*bytes, failure) : nullptr;
+    if (!values) {
+        report(QStringLiteral("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
         return defaultText;
+    }
     return values->value(qualifiedKey(section, key), defaultText);
 }
 
@@ -81,10 +91,13 @@ bool SettingsStore::WriteSetting(const QString &application, const QString &sect
     lock.setStaleLockTime(LockStaleMs);
     if (!lock.tryLock(LockWaitMs))
         return refuse(QStringLiteral("%1 could not be written.").arg(path));
-    const std::optional<QByteArray> before = fileBytes(path);
+    QString failure;
+    const std::optional<QByteArray> before = fileBytes(path, failure);
     if (!before)
-        return refuse(QStringLiteral("%1 could not be read, so it was left unchanged.").arg(path));
-    const std::optional<QByteArray> after = withValue(*before, section, key, text);
+        return refuse(QStringLiteral("%1, so it was left unchanged.").arg(failure));
+    const std::optional<QByteArray> after = withValue(*before, section, key, text, failure);
+    if (!after && !failure.isEmpty())
+        return refuse(QStringLiteral("%1, so %2 was left unchanged.").arg(failure, path));
     if (!after)
         return refuse(QStringLiteral("%1 holds text that would not survive the change, so it was left unchanged.").arg(path));
     // Written whole to a new file that then takes the old one's place, so the file
@@ -99,18 +112,21 @@ bool SettingsStore::WriteSetting(const QString &application, const QString &sect
 // before with only key changed, or nothing when some other value would read
 // differently afterwards.
 std::optional<QByteArray> SettingsStore::withValue(const QByteArray &before, const QString &section,
-                                                   const QString &key, const QString &text) const
+                                                   const QString &key, const QString &text,
+                                                   QString &failure) const
 {
-    const std::optional<QByteArray> line = SettingLine(section, key, text);
+    const std::optional<QByteArray> line = SettingLine(section, key, text, &failure);
+    if (!line && failure.isEmpty())
+        failure = QStringLiteral("the text for %1 cannot be stored").arg(key);
     if (!line)
         return std::nullopt;
     const QByteArray after = WithSettingLine(before, section, key, *line);
-    const SettingsValues *oldValues = parsed(before);
+    const SettingsValues *oldValues = parsed(before, failure);
     if (!oldValues)
         return std::nullopt;
     SettingsValues expected = *oldValues;
     expected.insert(qualifiedKey(section, key), text);
-    const SettingsValues *newValues = parsed(after);
+    const SettingsValues *newValues = parsed(after, failure);
     if (!newValues || *newValues != expected)
         return std::nullopt;
     return after;
@@ -121,13 +137,18 @@ void SettingsStore::setFailureReporter(std::function<void(const QString &)> repo
     m_reporter = std::move(reporter);
 }
 
-bool SettingsStore::refuse(const QString &message)
+void SettingsStore::report(const QString &message) const
 {
     if (m_failing)
-        return false;
+        return;
     m_failing = true;
     if (m_reporter)
-        m_reporter(QStringLiteral("Marbellan could not save its settings: ") + message);
+        m_reporter(message);
+}
+
+bool SettingsStore::refuse(const QString &message) const
+{
+    report(QStringLiteral("Marbellan could not save its settings: ") + message);
     return false;
 }
 

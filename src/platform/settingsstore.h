@@ -31,26 +31,30 @@ public:
     bool WriteSetting(const QString &application, const QString &section,
                       const QString &key, const QString &text);
 
-    // Called with a message on the first refused write after a good one, so a
-    // sequence of writes that all fail is reported once.
+    // Called with a message on the first failure (a refused write, or a file that
+    // cannot be read, which then reads as the defaults) after a good write, so a
+    // sequence of failing calls is reported once.
     void setFailureReporter(std::function<void(const QString &message)> reporter);
 
     QString filePath(const QString &application) const;
 
 private:
-    // The file's content; empty when there is no file, nothing when it cannot be read.
-    static std::optional<QByteArray> fileBytes(const QString &path);
-    const SettingsValues *parsed(const QByteArray &bytes) const;
+    // The file's content; empty when there is no file, nothing when it cannot be
+    // read, and failure then says why.
+    static std::optional<QByteArray> fileBytes(const QString &path, QString &failure);
+    const SettingsValues *parsed(const QByteArray &bytes, QString &failure) const;
     std::optional<QByteArray> withValue(const QByteArray &before, const QString &section,
-                                        const QString &key, const QString &text) const;
-    // Reports message unless the last write failed too; always false.
-    bool refuse(const QString &message);
+                                        const QString &key, const QString &text, QString &failure) const;
+    // Reports message unless a failure has been reported since the last good write.
+    void report(const QString &message) const;
+    // Reports that a write was refused; always false.
+    bool refuse(const QString &message) const;
 
     QString m_root;
     mutable std::optional<QByteArray> m_parsedBytes;
     mutable SettingsValues m_parsedValues;
     std::function<void(const QString &)> m_reporter;
-    bool m_failing = false;
+    mutable bool m_failing = false;
 };
 
 } // namespace Marbellan

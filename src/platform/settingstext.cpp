@@ -2,48 +2,93 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
 
 namespace Marbellan {
 
-static QString textOf(const QVariant &value)
+static QByteArray trimmedLine(const QByteArray &line)
 {
-    // A hand-edited value with commas reads back as a list; show it as written.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return line.trimmed();
+}
+
+static bool isSectionHeader(const QByteArray &trimmed)
+{
+    return trimmed.startsWith('[') && trimmed.endsWith(']');
+}
+
+// The text after "=" of every "section/key" line, as the file has it.
+static QHash<QString, QByteArray> rawValues(const QByteArray &bytes)
+{
+    QHash<QString, QByteArray> values;
+    QString section;
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QByteArray trimmed = trimmedLine(line);
+        const qsizetype equals = trimmed.indexOf('=');
+        if (isSectionHeader(trimmed))
+            section = QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2));
+        else if (equals > 0)
+            values.insert(section + u'/' + QString::fromUtf8(trimmed.left(equals).trimmed()),
+                          trimmed.mid(equals + 1).trimmed());
+    }
+    return values;
+}
+
+// A value with a comma reads back as a list, which no longer knows the blanks
+// around its commas. The program writes such values quoted, so an unquoted one
+// was written by hand: shown as it stands, unless it holds escapes or a comment.
+static QString textOf(const QVariant &value, const QByteArray &raw)
+{
+    if (value.typeId() != QMetaType::QStringList)
+        return value.toString();
+    const bool plain = !raw.contains('"') && !raw.contains('\\') && !raw.contains(';') && !raw.startsWith('@');
+    return plain ? QString::fromUtf8(raw) : value.toStringList().join(QStringLiteral(", "));
 }
 
 // QSettings keeps one parsed copy per file name for the whole process and trusts
 // it while size and modification time look unchanged, so another instance's
 // write of the same length within one timestamp tick would go unseen. Each parse
-// therefore reads a private copy under a name of its own.
+// therefore reads a private copy under a name of its own, in the temporary folder
+// or else the runtime folder.
 template<typename Use>
-static bool withPrivateCopy(const QByteArray &bytes, Use use)
+static bool withPrivateCopy(const QByteArray &bytes, QString *failure, Use use)
 {
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/marbellan-settings-XXXXXX.conf"));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return false;
-    use(copy.fileName());
-    return true;
+    QString reasons;
+    for (const auto place : {QStandardPaths::TempLocation, QStandardPaths::RuntimeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(place);
+        if (folder.isEmpty())
+            continue;
+        QTemporaryFile copy(folder + QStringLiteral("/marbellan-settings-XXXXXX.conf"));
+        if (copy.open() && copy.write(bytes) == bytes.size() && copy.flush()) {
+            use(copy.fileName());
+            return true;
+        }
+        reasons += (reasons.isEmpty() ? QString() : QStringLiteral(", "))
+                   + QStringLiteral("%1: %2").arg(folder, copy.errorString());
+    }
+    if (failure)
+        *failure = QStringLiteral("no working copy of the settings could be made (%1)").arg(reasons);
+    return false;
 }
 
-std::optional<SettingsValues> ParseSettingsText(const QByteArray &bytes)
+std::optional<SettingsValues> ParseSettingsText(const QByteArray &bytes, QString *failure)
 {
     SettingsValues values;
-    const bool parsed = withPrivateCopy(bytes, [&](const QString &name) {
+    const bool parsed = withPrivateCopy(bytes, failure, [&](const QString &name) {
         const QSettings settings(name, QSettings::NativeFormat);
+        const QHash<QString, QByteArray> raw = rawValues(bytes);
         for (const QString &key : settings.allKeys())
-            values.insert(key, textOf(settings.value(key)));
+            values.insert(key, textOf(settings.value(key), raw.value(key)));
     });
     return parsed ? std::optional(values) : std::nullopt;
 }
 
-std::optional<QByteArray> SettingLine(const QString &section, const QString &key, const QString &text)
+std::optional<QByteArray> SettingLine(const QString &section, const QString &key, const QString &text,
+                                      QString *failure)
 {
     QByteArray written;
-    const bool made = withPrivateCopy({}, [&](const QString &name) {
+    const bool made = withPrivateCopy({}, failure, [&](const QString &name) {
         {
             QSettings settings(name, QSettings::NativeFormat);
             settings.setValue(section + u'/' + key, text);
@@ -57,16 +102,6 @@ std::optional<QByteArray> SettingLine(const QString &section, const QString &key
     if (!made || lines.size() < 2 || !lines[0].startsWith('['))
         return std::nullopt;
     return lines[1];
-}
-
-static QByteArray trimmedLine(const QByteArray &line)
-{
-    return line.trimmed();
-}
-
-static bool isSectionHeader(const QByteArray &trimmed)
-{
-    return trimmed.startsWith('[') && trimmed.endsWith(']');
 }
 
 static bool isKeyLine(const QByteArray &trimmed, const QByteArray &key)

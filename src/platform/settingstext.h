@@ -12,12 +12,15 @@ namespace Marbellan {
 using SettingsValues = QHash<QString, QString>;
 
 // Reads settings file content the way QSettings reads its INI files. Nothing
-// when the content cannot be parsed at all (no temporary file could be made).
-std::optional<SettingsValues> ParseSettingsText(const QByteArray &bytes);
+// when the content cannot be parsed at all: no temporary file could be made, and
+// failure then says why.
+std::optional<SettingsValues> ParseSettingsText(const QByteArray &bytes, QString *failure = nullptr);
 
 // The one line, without its line break, that stores text under key, escaped
-// the way QSettings escapes it.
-std::optional<QByteArray> SettingLine(const QString &section, const QString &key, const QString &text);
+// the way QSettings escapes it. Nothing when no temporary file could be made
+// (failure says why) or the text cannot be stored (failure stays as it was).
+std::optional<QByteArray> SettingLine(const QString &section, const QString &key, const QString &text,
+                                      QString *failure = nullptr);
 
 // bytes with key's line in section replaced by line (or added to the section,
 // or a new section at the end). Every other byte stays as it was.
