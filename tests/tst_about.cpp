@@ -393,6 +393,7 @@ void TestAbout::addressLook()
     const auto *address = box.findChild<QLabel *>("Label2");
     QVERIFY(address->font().underline());
     QCOMPARE(address->font().pointSizeF(), 8.25);
+    QCOMPARE(address->font().families().value(0), QStringLiteral("MS Sans Serif"));
     QCOMPARE(address->palette().color(QPalette::WindowText), QColor(0, 0, 192));
     QCOMPARE(box.findChild<QWidget *>("Line1(1)")->palette().color(QPalette::Window), QColor(128, 128, 128));
     QCOMPARE(box.findChild<QWidget *>("Line1(0)")->palette().color(QPalette::Window), QColor(255, 255, 255));

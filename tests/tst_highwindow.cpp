@@ -130,6 +130,7 @@ void TestHighWindow::windowShape()
     QVERIFY(!window.HSName(0)->font().bold());
     QCOMPARE(window.Score(9)->font().pointSizeF(), 9.75);
     QCOMPARE(window.NewName()->font().pointSizeF(), 9.75);
+    QCOMPARE(window.HSName(0)->font().families().value(0), QStringLiteral("MS Sans Serif"));
     QCOMPARE(window.cmdOK()->text(), QStringLiteral("OK"));
     QCOMPARE(window.cmdReset()->text(), QStringLiteral("Reset Scores"));
     for (QPushButton *button : {window.cmdOK(), window.cmdReset()}) {

@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 
 #include "clicklabel.h"
+#include "dialogfont.h"
 #include "mailmessages.h"
 #include "mailsession.h"
 #include "pointinghand.h"
@@ -111,7 +112,7 @@ void AboutBox::createLabels()
 
     Label2 = Control<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
     Label2->setText(QLatin1String(ContactAddress));
-    QFont addressFont = font();
+    QFont addressFont = DialogFont(DialogPointSize);
     addressFont.setUnderline(true);
     Label2->setFont(addressFont);
     SetColor(Label2, QPalette::WindowText, AddressColor);

@@ -1,9 +1,9 @@
 #include "highscorewindow.h"
 
+#include "dialogfont.h"
 #include "highscoretable.h"
 #include "numbertext.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,15 +40,6 @@ static const char *const TagProperty = "Tag";
 static int rowTop(int r)
 {
     return 120 + RowPitch * r;
-}
-
-static QFont sansFont(qreal pointSize, QFont::Weight weight)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setWeight(weight);
-    return font;
 }
 
 static QFrame *frame(QWidget *parent, const char *name, const QRect &geometry)
@@ -111,7 +102,7 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
 
 void HighScoreWindow::createHeadings()
 {
-    const QFont heading = sansFont(12, QFont::Bold);
+    const QFont heading = DialogFont(12, QFont::Bold);
     m_Frame2 = frame(this, "Frame2", twipsRect(120, 120, 3495, 495));
     m_Label1 = label(m_Frame2, QStringLiteral("Label1"), twipsRect(120, 120, NameWidth, RowHeight), heading);
     m_Label1->setText(QStringLiteral("Name"));
@@ -121,7 +112,7 @@ void HighScoreWindow::createHeadings()
 
 void HighScoreWindow::createRows()
 {
-    const QFont row = sansFont(9.75, QFont::Normal);
+    const QFont row = DialogFont(9.75);
     m_Frame1 = frame(this, "Frame1", twipsRect(120, 640, 3495, 3735));
     for (int i = 0; i < RowCount; ++i) {
         const QString index = QStringLiteral("(%1)").arg(i);
@@ -140,7 +131,7 @@ void HighScoreWindow::createNameBox()
     m_NewName->setGeometry(twipsRect(960, 1920, NameWidth, RowHeight));
     m_NewName->setFrame(false);
     m_NewName->setAlignment(Qt::AlignCenter);
-    m_NewName->setFont(sansFont(9.75, QFont::Normal));
+    m_NewName->setFont(DialogFont(9.75));
     m_NewName->setMaxLength(std::numeric_limits<int>::max());
     QPalette face = m_NewName->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
