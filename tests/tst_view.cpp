@@ -20,8 +20,8 @@ private slots:
     void tileShowsItsSheetBlock();
     void emptyCellTouchesOnlyItself();
     void surfaceEdgeStaysBlack();
-    void blockOutsideSheetIsFilledEmpty_data();
-    void blockOutsideSheetIsFilledEmpty();
+    void blockOutsideSheet_data();
+    void blockOutsideSheet();
     void cellKeepsTheSheetItWasDrawnFrom();
     void paintingShowsTheBackBuffer_data();
     void paintingShowsTheBackBuffer();
@@ -103,25 +103,29 @@ void TestView::surfaceEdgeStaysBlack()
         QCOMPARE(surface.pixel(x, 400), qRgb(0, 0, 0));
 }
 
-void TestView::blockOutsideSheetIsFilledEmpty_data()
+void TestView::blockOutsideSheet_data()
 {
     QTest::addColumn<QSize>("sheetSize");
     QTest::addColumn<int>("phase");
     QTest::addColumn<int>("color");
+    QTest::addColumn<int>("shownPhase"); // the sheet column the cell is taken from
     QTest::addColumn<QRect>("fromSheet"); // part of the cell that comes from the sheet
-    QTest::newRow("1 x 1 sheet") << QSize(1, 1) << 0 << 0 << QRect(0, 0, 1, 1);
-    QTest::newRow("300 wide: half of the last column") << QSize(300, 120) << 7 << 1 << QRect(0, 0, 20, 40);
-    QTest::newRow("phase past the sheet") << QSize(300, 120) << 8 << 1 << QRect();
-    QTest::newRow("phase far past the sheet") << QSize(300, 120) << 2000000000 << 1 << QRect();
-    QTest::newRow("one row only, colour 2") << QSize(40, 40) << 0 << 2 << QRect();
-    QTest::newRow("one row only, colour 0") << QSize(40, 40) << 0 << 0 << QRect(0, 0, 40, 40);
+    QTest::newRow("1 x 1 sheet") << QSize(1, 1) << 0 << 0 << 0 << QRect(0, 0, 1, 1);
+    QTest::newRow("30 wide: part of the one column") << QSize(30, 120) << 0 << 0 << 0 << QRect(0, 0, 30, 40);
+    QTest::newRow("30 wide: phase past it") << QSize(30, 120) << 1 << 0 << 1 << QRect();
+    QTest::newRow("300 wide: the half column goes round") << QSize(300, 120) << 7 << 1 << 0 << QRect(0, 0, 40, 40);
+    QTest::newRow("phase past the sheet goes round") << QSize(300, 120) << 8 << 1 << 1 << QRect(0, 0, 40, 40);
+    QTest::newRow("phase far past the sheet") << QSize(300, 120) << 2000000000 << 1 << 5 << QRect(0, 0, 40, 40);
+    QTest::newRow("one row only, colour 2") << QSize(40, 40) << 0 << 2 << 0 << QRect();
+    QTest::newRow("one row only, colour 0") << QSize(40, 40) << 0 << 0 << 0 << QRect(0, 0, 40, 40);
 }
 
-void TestView::blockOutsideSheetIsFilledEmpty()
+void TestView::blockOutsideSheet()
 {
     QFETCH(QSize, sheetSize);
     QFETCH(int, phase);
     QFETCH(int, color);
+    QFETCH(int, shownPhase);
     QFETCH(QRect, fromSheet);
     BoardSurface surface;
     const QImage sheet = BlockSheet(sheetSize.width(), sheetSize.height());
@@ -130,7 +134,7 @@ void TestView::blockOutsideSheetIsFilledEmpty()
     const QImage cell = cellOf(surface, 3, 3);
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
-            const QRgb want = fromSheet.contains(x, y) ? sheet.pixel(40 * phase + x, 40 * color + y) : empty;
+            const QRgb want = fromSheet.contains(x, y) ? sheet.pixel(40 * shownPhase + x, 40 * color + y) : empty;
             QCOMPARE(cell.pixel(x, y), want);
         }
     }

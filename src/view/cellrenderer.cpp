@@ -22,8 +22,12 @@ void PaintCell(BoardSurface &surface, const QImage &sheet, QRgb emptyColor,
         surface.setCell(col, row, QImage(), QRect(), emptyColor);
         return;
     }
-    // 64-bit, since a phase may count far past the sheet.
-    const qint64 sheetX = qint64(CellSize) * phase;
+    // A phase that has counted past the sheet's whole columns (its width is not a
+    // multiple of 40) goes round them again: the tile keeps its animation rather
+    // than turning into a square that looks empty.
+    const int columns = sheet.width() / CellSize;
+    const int shownPhase = columns > 0 && phase >= columns ? phase % columns : phase;
+    const qint64 sheetX = qint64(CellSize) * shownPhase;
     const qint64 sheetY = qint64(CellSize) * color;
     QRect inside;
     if (sheetX >= 0 && sheetY >= 0 && sheetX < sheet.width() && sheetY < sheet.height())
