@@ -11,6 +11,7 @@ class TestPlay : public QObject
 
 private slots:
     void hintHoldsAcrossPointerMoves();
+    void sweepingOverGroupsOfOneSizeKeepsTheTickComing();
     void clicksThatDoNothing_data();
     void clicksThatDoNothing();
     void pairRemovedForNothing();
@@ -42,6 +43,24 @@ void TestPlay::hintHoldsAcrossPointerMoves()
     f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
     QCOMPARE(state.GroupSize, 1);
     QCOMPARE(f.window.timer()->interval(), 72);
+}
+
+void TestPlay::sweepingOverGroupsOfOneSizeKeepsTheTickComing()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    setBoard(f.window, TwoGroupsBoard);
+    f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+    QCOMPARE(f.window.timer()->interval(), 72);
+    const int before = f.window.timer()->remainingTime();
+    // No event runs meanwhile, so no tick can restart the count.
+    QThread::msleep(30);
+    // Another single tile: same interval, and the count goes on.
+    f.window.Picture1MouseMove(4 * 40 + 5, 9 * 40 + 5);
+    QCOMPARE(f.window.state().GroupSize, 1);
+    QVERIFY2(f.window.timer()->remainingTime() <= before - 20,
+             qPrintable(QString("%1 ms left, %2 before").arg(f.window.timer()->remainingTime()).arg(before)));
 }
 
 void TestPlay::clicksThatDoNothing_data()

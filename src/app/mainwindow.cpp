@@ -219,7 +219,7 @@ void MainWindow::mnuLoadClick()
 void MainWindow::mnuHintClick()
 {
     m_state.ShowHint();
-    Timer1.setInterval(m_state.TickInterval);
+    applyTickInterval();
 }
 
 void MainWindow::mnuExitClick()
@@ -237,6 +237,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::Picture1MouseMove(double x, double y)
 {
     if (HoverRule(m_state, x, y) == IntervalChange::Changed)
+        applyTickInterval();
+}
+
+// A running timer starts counting afresh whenever its interval is set, so an
+// unchanged one is left alone: sweeping the pointer over groups of one size
+// must not hold the animation back.
+void MainWindow::applyTickInterval()
+{
+    if (Timer1.interval() != m_state.TickInterval)
         Timer1.setInterval(m_state.TickInterval);
 }
 

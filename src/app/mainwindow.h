@@ -80,6 +80,7 @@ private:
     void createStatusBar();
     void placeWindow();
     void loadTheme(const QString &path);
+    void applyTickInterval();
 
     MainServices m_services;
     GameState m_state;
