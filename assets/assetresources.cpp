@@ -12,4 +12,9 @@ QString IconResource(int size)
     return QStringLiteral(":/marbellan/icon-%1.png").arg(size);
 }
 
+QString AboutIconResource()
+{
+    return QStringLiteral(":/marbellan/about-icon.png");
+}
+
 } // namespace Marbellan

@@ -9,5 +9,7 @@ namespace Marbellan {
 QString DefaultThemeResource();
 // The compiled-in window icon; size is 16, 32 or 256.
 QString IconResource(int size);
+// The 32-pixel icon in sixteen colours that the About box shows.
+QString AboutIconResource();
 
 } // namespace Marbellan

@@ -185,4 +185,25 @@ QByteArray IconSvg()
     return svg;
 }
 
+QImage RenderSixteenColourIcon(int size)
+{
+    // Black, the dark and the bright primaries and their mixtures, two greys, white.
+    QList<QRgb> palette{0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+                        0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+                        0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+    const QImage full = RenderIcon(size).convertToFormat(QImage::Format_ARGB32);
+    QImage icon = full.convertToFormat(QImage::Format_Indexed8, palette, Qt::DiffuseDither);
+    // One more entry for the backdrop: a pixel is either drawn or not.
+    const int transparent = int(palette.size());
+    palette.append(qRgba(0, 0, 0, 0));
+    icon.setColorTable(palette);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (qAlpha(full.pixel(x, y)) < 128)
+                icon.setPixel(x, y, uint(transparent));
+        }
+    }
+    return icon;
+}
+
 } // namespace Marbellan::Art

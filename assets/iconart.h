@@ -13,6 +13,10 @@ constexpr std::array<int, 8> IconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 // leave the moons out and thicken the ring so it still reads.
 QImage RenderIcon(int size);
 
+// The icon at size in sixteen colours (the basic colours of small displays)
+// and a transparent backdrop, as the About box shows it.
+QImage RenderSixteenColourIcon(int size);
+
 // The large design as SVG text, for the scalable icon.
 QByteArray IconSvg();
 

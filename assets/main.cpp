@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
     bool ok = WriteImage(RenderPlanetSheet(), out.filePath(QStringLiteral("planets.bmp")), "BMP");
     for (int size : IconSizes)
         ok = WriteImage(RenderIcon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG") && ok;
+    ok = WriteImage(RenderSixteenColourIcon(32), out.filePath(QStringLiteral("about-icon.png")), "PNG") && ok;
     ok = WriteText(IconSvg(), out.filePath(QStringLiteral("icon.svg"))) && ok;
     return ok ? 0 : 1;
 }

@@ -76,6 +76,7 @@ private slots:
     void animationTurnsEvenlyAndLoops();
     void iconsLoadAtTheirSizes_data();
     void iconsLoadAtTheirSizes();
+    void aboutIconHasSixteenColours();
     void scalableIconIsSvg();
 };
 
@@ -160,6 +161,23 @@ void TestAssets::iconsLoadAtTheirSizes()
     QVERIFY(icon.hasAlphaChannel());
     QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);
     QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+}
+
+void TestAssets::aboutIconHasSixteenColours()
+{
+    const QImage icon(AboutIconResource());
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            QVERIFY(qAlpha(pixel) == 0 || qAlpha(pixel) == 255);
+            if (qAlpha(pixel) == 255)
+                colours.insert(pixel);
+        }
+    }
+    QVERIFY2(colours.size() > 4 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QCOMPARE(qAlpha(icon.pixel(0, 31)), 0);
 }
 
 void TestAssets::scalableIconIsSvg()

@@ -23,7 +23,7 @@ constexpr QColor SeparatorShadow{128, 128, 128};
 constexpr QColor SeparatorLight{255, 255, 255};
 // The twips layout was made for 8.25 point type; larger type would be cut off.
 constexpr qreal DialogPointSize = 8.25;
-constexpr QLatin1String IconResource{":/marbellan/icon-32.png"};
+constexpr QLatin1String IconResource{":/marbellan/about-icon.png"};
 
 constexpr int Pixels(int twips)
 {
