@@ -3,6 +3,7 @@
 #include "gamestate.h"
 #include "hovertracking.h"
 #include "pointerclicks.h"
+#include "screencheck.h"
 #include "themefiles.h"
 #include "themesheet.h"
 
@@ -34,6 +35,8 @@ private slots:
     void pointerMapping();
     void surfaceClicks_data();
     void surfaceClicks();
+    void screenCheckSeesMisdrawnTiles_data();
+    void screenCheckSeesMisdrawnTiles();
     void tickStepsPhases_data();
     void tickStepsPhases();
 };
@@ -112,7 +115,7 @@ void TestView::blockOutsideSheet_data()
     QTest::addColumn<QRect>("fromSheet"); // part of the cell that comes from the sheet
     QTest::newRow("1 x 1 sheet") << QSize(1, 1) << 0 << 0 << 0 << QRect(0, 0, 1, 1);
     QTest::newRow("30 wide: part of the one column") << QSize(30, 120) << 0 << 0 << 0 << QRect(0, 0, 30, 40);
-    QTest::newRow("30 wide: phase past it") << QSize(30, 120) << 1 << 0 << 1 << QRect();
+    QTest::newRow("30 wide: a later phase shows it too") << QSize(30, 120) << 1 << 0 << 0 << QRect(0, 0, 30, 40);
     QTest::newRow("300 wide: the half column goes round") << QSize(300, 120) << 7 << 1 << 0 << QRect(0, 0, 40, 40);
     QTest::newRow("phase past the sheet goes round") << QSize(300, 120) << 8 << 1 << 1 << QRect(0, 0, 40, 40);
     QTest::newRow("phase far past the sheet") << QSize(300, 120) << 2000000000 << 1 << 5 << QRect(0, 0, 40, 40);
@@ -361,6 +364,39 @@ void TestView::surfaceClicks()
         break;
     }
     QCOMPARE(spy.count(), clicks);
+}
+
+// The monkey and hostile tests lean on this check, so it must see a wrong cell.
+void TestView::screenCheckSeesMisdrawnTiles_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("another phase of its colour: an older picture") << 5 << 1 << false;
+    QTest::newRow("another colour") << 0 << 2 << true;
+    QTest::newRow("painted empty") << EmptyMark << 1 << true;
+}
+
+void TestView::screenCheckSeesMisdrawnTiles()
+{
+    QFETCH(int, phase);
+    QFETCH(int, color);
+    QFETCH(bool, fault);
+    for (const int width : {320, 300}) {
+        const QImage sheet = BlockSheet(width, 120);
+        Board board;
+        BoardSurface surface;
+        for (int col = 0; col < BoardCols; ++col) {
+            for (int row = 0; row < BoardRows; ++row) {
+                board.Color[col][row] = 1;
+                board.Phase[col][row] = 0;
+                PaintCell(surface, sheet, qRgb(9, 9, 9), 0, 1, col, row);
+            }
+        }
+        QCOMPARE(screenFault(surface.backBuffer(), sheet, board), QString());
+        PaintCell(surface, sheet, qRgb(9, 9, 9), phase, color, 4, 2);
+        QCOMPARE(!screenFault(surface.backBuffer(), sheet, board).isEmpty(), fault);
+    }
 }
 
 void TestView::tickStepsPhases_data()

@@ -24,9 +24,10 @@ void PaintCell(BoardSurface &surface, const QImage &sheet, QRgb emptyColor,
     }
     // A phase that has counted past the sheet's whole columns (its width is not a
     // multiple of 40) goes round them again: the tile keeps its animation rather
-    // than turning into a square that looks empty.
+    // than turning into a square that looks empty. A sheet narrower than one
+    // column keeps showing what it has.
     const int columns = sheet.width() / CellSize;
-    const int shownPhase = columns > 0 && phase >= columns ? phase % columns : phase;
+    const int shownPhase = phase < columns ? phase : columns > 0 ? phase % columns : 0;
     const qint64 sheetX = qint64(CellSize) * shownPhase;
     const qint64 sheetY = qint64(CellSize) * color;
     QRect inside;

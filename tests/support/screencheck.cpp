@@ -60,11 +60,10 @@ QString cellFault(const QImage &buffer, const QImage &sheet, const Board &board,
     if (board.Phase[col][row] == EmptyMark)
         return isSolid(buffer, left, top) ? QString() : QStringLiteral("empty cell (%1, %2) is not solid").arg(col).arg(row);
     const int color = board.Color[col][row];
-    if (showsBlock(buffer, left, top, sheet, board.Phase[col][row], color))
-        return {};
-    // One past the sheet's last, partly present column stands for every phase beyond it.
-    const qint64 columns = (sheet.width() + CellSize - 1) / CellSize;
-    for (qint64 phase = 0; phase <= columns; ++phase) {
+    // Only columns the sheet holds at least in part: a phase past them is shown as
+    // one of them, so a cell of one fill colour alone is never taken for a tile.
+    const qint64 columns = std::max<qint64>(1, (sheet.width() + CellSize - 1) / CellSize);
+    for (qint64 phase = 0; phase < columns; ++phase) {
         if (showsBlock(buffer, left, top, sheet, phase, color))
             return {};
     }
