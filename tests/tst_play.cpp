@@ -53,14 +53,15 @@ void TestPlay::sweepingOverGroupsOfOneSizeKeepsTheTickComing()
     setBoard(f.window, TwoGroupsBoard);
     f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
     QCOMPARE(f.window.timer()->interval(), 72);
-    const int before = f.window.timer()->remainingTime();
-    // No event runs meanwhile, so no tick can restart the count.
-    QThread::msleep(30);
+    // Until the count has gone down; no event runs meanwhile, so no tick comes.
+    const int counted = f.window.timer()->remainingTime() - 5;
+    while (f.window.timer()->remainingTime() > counted) {
+    }
     // Another single tile: same interval, and the count goes on.
     f.window.Picture1MouseMove(4 * 40 + 5, 9 * 40 + 5);
     QCOMPARE(f.window.state().GroupSize, 1);
-    QVERIFY2(f.window.timer()->remainingTime() <= before - 20,
-             qPrintable(QString("%1 ms left, %2 before").arg(f.window.timer()->remainingTime()).arg(before)));
+    QVERIFY2(f.window.timer()->remainingTime() <= counted,
+             qPrintable(QString("%1 ms left, %2 before").arg(f.window.timer()->remainingTime()).arg(counted)));
 }
 
 void TestPlay::clicksThatDoNothing_data()

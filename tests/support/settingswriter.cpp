@@ -1,7 +1,9 @@
 // Writes settings through the real store, for the tests that kill it midway or
 // run two of it at once.
 //   settingswriter ROOT scores       resets the table, says "ready", then enters
-//                                    ever higher scores, one line per entry
+//                                    ever higher scores, naming each one on a line
+//                                    before it enters it (a kill may come between
+//                                    the entry and any line after it)
 //   settingswriter ROOT count KEY N  writes 1 to N to KEY, one write each
 #include "highscoretable.h"
 #include "numbertext.h"
@@ -27,10 +29,10 @@ int main(int argc, char *argv[])
         std::puts("ready");
         std::fflush(stdout);
         for (int score = 1001;; ++score) {
-            if (table.AddHighScore(score) == HighScoreTable::NoSlot)
-                return 1;
             std::printf("%d\n", score);
             std::fflush(stdout);
+            if (table.AddHighScore(score) == HighScoreTable::NoSlot)
+                return 1;
         }
     }
     if (args[2] == QLatin1String("count") && args.size() == 5) {
