@@ -327,7 +327,7 @@ void TestView::pointerMapping()
     QCOMPARE(state.GroupSize, onBoard ? 150 : 0);
 }
 
-enum class Gesture { Click, ReleaseOffSurface, RightClick, DoubleClick };
+enum class Gesture { Click, ReleaseOffSurface, RightClick, DoubleClick, PairedElsewhere, TwoSlowClicks };
 Q_DECLARE_METATYPE(Gesture)
 
 void TestView::surfaceClicks_data()
@@ -338,6 +338,8 @@ void TestView::surfaceClicks_data()
     QTest::newRow("release off it") << Gesture::ReleaseOffSurface << 0;
     QTest::newRow("right button") << Gesture::RightClick << 0;
     QTest::newRow("a double-click is one click") << Gesture::DoubleClick << 1;
+    QTest::newRow("paired with a press on a menu: a click") << Gesture::PairedElsewhere << 1;
+    QTest::newRow("a click, then one paired with a menu's later") << Gesture::TwoSlowClicks << 2;
 }
 
 void TestView::surfaceClicks()
@@ -361,6 +363,14 @@ void TestView::surfaceClicks()
         break;
     case Gesture::DoubleClick:
         DoubleClick(&surface, at);
+        break;
+    case Gesture::PairedElsewhere:
+        ClickPairedElsewhere(&surface, at);
+        break;
+    case Gesture::TwoSlowClicks:
+        SendMouse(&surface, QEvent::MouseButtonPress, at, 10);
+        SendMouse(&surface, QEvent::MouseButtonRelease, at, 90);
+        ClickPairedElsewhere(&surface, at);
         break;
     }
     QCOMPARE(spy.count(), clicks);

@@ -7,13 +7,12 @@ namespace Marbellan {
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = true;
+    m_gesture.press(*event);
 }
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent *)
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_leftPressed = false;
+    m_gesture.doubleClick(*event);
 }
 
 // The press grabbed the mouse for this label, so the release comes here even
@@ -21,10 +20,7 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent *)
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !m_leftPressed)
-        return;
-    m_leftPressed = false;
-    if (rect().contains(event->position().toPoint()))
+    if (m_gesture.release(*event, rect()))
         emit clicked();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "clickgesture.h"
+
 #include <QLabel>
 
 namespace Marbellan {
 
 // A label that reports a left-button click: a press on it and a release still over
-// it. The second press of a double-click starts no click, so a double-click is one.
+// it. A double-click is one click.
 class ClickLabel : public QLabel
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    bool m_leftPressed = false;
+    ClickGesture m_gesture;
 };
 
 } // namespace Marbellan

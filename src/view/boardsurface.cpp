@@ -194,21 +194,17 @@ void BoardSurface::mouseMoveEvent(QMouseEvent *event)
 
 void BoardSurface::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = true;
+    m_gesture.press(*event);
 }
 
-void BoardSurface::mouseDoubleClickEvent(QMouseEvent *)
+void BoardSurface::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_leftPressed = false;
+    m_gesture.doubleClick(*event);
 }
 
 void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_leftPressed)
-        return;
-    m_leftPressed = false;
-    if (rect().contains(event->position().toPoint()))
+    if (m_gesture.release(*event, rect()))
         emit clicked();
 }
 

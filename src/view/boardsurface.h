@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cellpicture.h"
+#include "clickgesture.h"
 #include "constants.h"
 
 #include <QImage>
@@ -52,8 +53,8 @@ public:
 signals:
     // Pointer position in surface pixels, unrounded.
     void pointerMoved(double x, double y);
-    // A left button pressed and released over the surface. The second press of a
-    // double-click starts no click, so a double-click removes one group, not two.
+    // A left button pressed and released over the surface. A double-click is one
+    // click, so it removes one group, not two.
     void clicked();
 
 protected:
@@ -77,7 +78,7 @@ private:
     QImage m_converted;
     QList<QRect> m_held;
     int m_batchDepth = 0;
-    bool m_leftPressed = false;
+    ClickGesture m_gesture;
 };
 
 } // namespace Marbellan
