@@ -254,6 +254,8 @@ void TestView::themeFiles_data()
     QTest::newRow("empty file") << QByteArray("") << "not a BMP" << QSize();
     QTest::newRow("random bytes") << random << "not a BMP" << QSize();
     QTest::newRow("truncated") << good.left(good.size() / 2) << "incomplete" << QSize();
+    QTest::newRow("cut inside the file header") << good.left(6) << "ends inside its header" << QSize();
+    QTest::newRow("cut inside the info header") << good.left(30) << "ends inside its header" << QSize();
     QTest::newRow("header claims 100000 x 100000") << BmpHeaderOnly(100000, 100000) << "incomplete" << QSize();
     QTest::newRow("header claims more bytes than 64 bits count")
         << BmpHeaderOnly(std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max())

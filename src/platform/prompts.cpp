@@ -3,7 +3,9 @@
 #include "programfacts.h"
 
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Marbellan {
 
@@ -11,6 +13,8 @@ void QtPrompts::messageBox(QWidget *owner, const QString &text, const QString &t
 {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle() : title, text,
                     QMessageBox::Ok, owner);
+    // Some styles put a picture on standard buttons; these boxes have none at all.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -70,6 +70,20 @@ static std::optional<qint64> promisedFileSize(const QByteArray &start)
     return pixelOffset + stride * rows;
 }
 
+// Whether start is the beginning of a BMP header that the file does not finish.
+static bool headerCutShort(const QByteArray &start)
+{
+    constexpr int FileHeaderSize = 14;
+    if (!start.startsWith("BM"))
+        return false;
+    if (start.size() < FileHeaderSize + 4)
+        return true;
+    Header header {};
+    std::copy_n(start.constData(), std::min(start.size(), HeaderBytes), header.begin());
+    const quint32 infoSize = readLe32(header, 14);
+    return start.size() < FileHeaderSize + qint64(std::min<quint32>(infoSize, 40));
+}
+
 ThemeLoad LoadThemeSheet(const QString &path)
 {
     const QFileInfo info(path);
@@ -85,7 +99,10 @@ ThemeLoad LoadThemeSheet(const QString &path)
 
 ThemeLoad LoadThemeSheet(QIODevice &device)
 {
-    const std::optional<qint64> promised = promisedFileSize(device.peek(HeaderBytes));
+    const QByteArray start = device.peek(HeaderBytes);
+    const std::optional<qint64> promised = promisedFileSize(start);
+    if (!promised && headerCutShort(start))
+        return {{}, QStringLiteral("the file is incomplete: it ends inside its header")};
     if (!promised)
         return {{}, QStringLiteral("it is not a BMP picture")};
     if (device.size() < *promised)
