@@ -83,7 +83,19 @@ AboutBox::AboutBox(const AboutServices &services, QWidget *owner)
     createLabels();
     createSeparator();
     createButtons();
+    centreOn(owner);
     Form_Load();
+}
+
+// By client areas, before the first show: the toolkit's own centring works out
+// the frame around a window not yet shown and lands a title bar too high under
+// some window managers. Frames alike on both windows centre alike.
+void AboutBox::centreOn(QWidget *owner)
+{
+    if (!owner)
+        return;
+    const QPoint centre = owner->window()->geometry().center();
+    setGeometry(QRect(centre - QPoint(ClientSize.width() / 2, ClientSize.height() / 2), ClientSize));
 }
 
 void AboutBox::createPicture()

@@ -36,6 +36,7 @@ private:
     void createLabels();
     void createSeparator();
     void createButtons();
+    void centreOn(QWidget *owner);
 
     void Form_Load();
     void cmdOK_Click();
