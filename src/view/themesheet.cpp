@@ -28,15 +28,22 @@ static quint16 readLe16(const Header &bytes, int at)
     return qFromLittleEndian<quint16>(bytes.data() + at);
 }
 
+static Header headerOf(const QByteArray &start)
+{
+    Header header {};
+    std::copy_n(start.constData(), std::min(start.size(), HeaderBytes), header.begin());
+    return header;
+}
+
+constexpr int FileHeaderSize = 14;
+
 // How many bytes the file must hold for its pixel data to be complete, or
 // nothing when the header is too short to tell.
 static std::optional<qint64> promisedFileSize(const QByteArray &start)
 {
-    constexpr int FileHeaderSize = 14;
     if (start.size() < FileHeaderSize + 4 || !start.startsWith("BM"))
         return std::nullopt;
-    Header header {};
-    std::copy_n(start.constData(), std::min(start.size(), HeaderBytes), header.begin());
+    const Header header = headerOf(start);
     const qint64 pixelOffset = readLe32(header, 10);
     const quint32 infoSize = readLe32(header, 14);
     qint64 width = 0;
@@ -73,14 +80,11 @@ static std::optional<qint64> promisedFileSize(const QByteArray &start)
 // Whether start is the beginning of a BMP header that the file does not finish.
 static bool headerCutShort(const QByteArray &start)
 {
-    constexpr int FileHeaderSize = 14;
     if (!start.startsWith("BM"))
         return false;
     if (start.size() < FileHeaderSize + 4)
         return true;
-    Header header {};
-    std::copy_n(start.constData(), std::min(start.size(), HeaderBytes), header.begin());
-    const quint32 infoSize = readLe32(header, 14);
+    const quint32 infoSize = readLe32(headerOf(start), 14);
     return start.size() < FileHeaderSize + qint64(std::min<quint32>(infoSize, 40));
 }
 
