@@ -40,12 +40,12 @@ std::optional<QByteArray> SettingsStore::fileBytes(const QString &path, QString 
     if (!info.exists())
         return QByteArray();
     if (!info.isFile()) {
-        failure = QStringLiteral("%1 is not a file").arg(path);
+        failure = tr("%1 is not a file").arg(path);
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        failure = QStringLiteral("%1 could not be read (%2)").arg(path, file.errorString());
+        failure = tr("%1 could not be read (%2)").arg(path, file.errorString());
         return std::nullopt;
     }
     return file.readAll();
@@ -71,7 +71,7 @@ QString SettingsStore::ReadSetting(const QString &application, const QString &se
     const std::optional<QByteArray> bytes = fileBytes(filePath(application), failure);
     const SettingsValues *values = bytes ? parsed(*bytes, failure) : nullptr;
     if (!values) {
-        report(QStringLiteral("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
+        report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
         return defaultText;
     }
     return values->value(qualifiedKey(section, key), defaultText);
@@ -83,28 +83,28 @@ bool SettingsStore::WriteSetting(const QString &application, const QString &sect
     const QString path = filePath(application);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return refuse(QStringLiteral("%1 is not a file.").arg(path));
+        return refuse(tr("%1 is not a file.").arg(path));
     if (!QDir().mkpath(info.path()))
-        return refuse(QStringLiteral("the folder %1 could not be made.").arg(info.path()));
+        return refuse(tr("the folder %1 could not be made.").arg(info.path()));
     // The same lock file as QSettings takes, so instances write one at a time.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(LockStaleMs);
     if (!lock.tryLock(LockWaitMs))
-        return refuse(QStringLiteral("%1 could not be written.").arg(path));
+        return refuse(tr("%1 could not be written.").arg(path));
     QString failure;
     const std::optional<QByteArray> before = fileBytes(path, failure);
     if (!before)
-        return refuse(QStringLiteral("%1, so it was left unchanged.").arg(failure));
+        return refuse(tr("%1, so it was left unchanged.").arg(failure));
     const std::optional<QByteArray> after = withValue(*before, section, key, text, failure);
     if (!after && !failure.isEmpty())
-        return refuse(QStringLiteral("%1, so %2 was left unchanged.").arg(failure, path));
+        return refuse(tr("%1, so %2 was left unchanged.").arg(failure, path));
     if (!after)
-        return refuse(QStringLiteral("%1 holds text that would not survive the change, so it was left unchanged.").arg(path));
+        return refuse(tr("%1 holds text that would not survive the change, so it was left unchanged.").arg(path));
     // Written whole to a new file that then takes the old one's place, so the file
     // is never seen half written, even if the program is killed meanwhile.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*after) != after->size() || !file.commit())
-        return refuse(QStringLiteral("%1 could not be written.").arg(path));
+        return refuse(tr("%1 could not be written.").arg(path));
     m_failing = false;
     return true;
 }
@@ -117,7 +117,7 @@ std::optional<QByteArray> SettingsStore::withValue(const QByteArray &before, con
 {
     const std::optional<QByteArray> line = SettingLine(section, key, text, &failure);
     if (!line && failure.isEmpty())
-        failure = QStringLiteral("the text for %1 cannot be stored").arg(key);
+        failure = tr("the text for %1 cannot be stored").arg(key);
     if (!line)
         return std::nullopt;
     const QByteArray after = WithSettingLine(before, section, key, *line);
@@ -148,7 +148,7 @@ void SettingsStore::report(const QString &message) const
 
 bool SettingsStore::refuse(const QString &message) const
 {
-    report(QStringLiteral("Marbellan could not save its settings: ") + message);
+    report(tr("Marbellan could not save its settings: %1").arg(message));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "settingstext.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,8 @@ inline const QString SettingsSection = QStringLiteral("Settings");
 // reads is refused.
 class SettingsStore
 {
+    Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
+
 public:
     // The root defaults to the user's configuration folder ($XDG_CONFIG_HOME).
     explicit SettingsStore(QString rootFolder = QString());

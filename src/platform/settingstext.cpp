@@ -1,5 +1,6 @@
 #include "settingstext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -68,7 +69,8 @@ static bool withPrivateCopy(const QByteArray &bytes, QString *failure, Use use)
                    + QStringLiteral("%1: %2").arg(folder, copy.errorString());
     }
     if (failure)
-        *failure = QStringLiteral("no working copy of the settings could be made (%1)").arg(reasons);
+        *failure = QCoreApplication::translate("Marbellan::SettingsStore",
+                                               "no working copy of the settings could be made (%1)").arg(reasons);
     return false;
 }
 

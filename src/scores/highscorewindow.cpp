@@ -80,7 +80,7 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
     , m_table(table)
 {
     setObjectName(QStringLiteral("frmHigh"));
-    setWindowTitle(QStringLiteral("High Score Table"));
+    setWindowTitle(tr("High Score Table"));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
@@ -105,9 +105,9 @@ void HighScoreWindow::createHeadings()
     const QFont heading = DialogFont(12, QFont::Bold);
     m_Frame2 = frame(this, "Frame2", twipsRect(120, 120, 3495, 495));
     m_Label1 = label(m_Frame2, QStringLiteral("Label1"), twipsRect(120, 120, NameWidth, RowHeight), heading);
-    m_Label1->setText(QStringLiteral("Name"));
+    m_Label1->setText(tr("Name"));
     m_Label2 = label(m_Frame2, QStringLiteral("Label2"), twipsRect(1920, 120, ScoreWidth, RowHeight), heading);
-    m_Label2->setText(QStringLiteral("Score"));
+    m_Label2->setText(tr("Score"));
 }
 
 void HighScoreWindow::createRows()
@@ -141,8 +141,8 @@ void HighScoreWindow::createNameBox()
 
 void HighScoreWindow::createButtons()
 {
-    m_cmdOK = button(this, "cmdOK", QStringLiteral("OK"), twipsRect(480, 4560, 1215, 495));
-    m_cmdReset = button(this, "cmdReset", QStringLiteral("Reset Scores"), twipsRect(2040, 4560, 1215, 495));
+    m_cmdOK = button(this, "cmdOK", tr("OK"), twipsRect(480, 4560, 1215, 495));
+    m_cmdReset = button(this, "cmdReset", tr("Reset Scores"), twipsRect(2040, 4560, 1215, 495));
     connect(m_cmdOK, &QPushButton::clicked, this, &HighScoreWindow::cmdOKClick);
     connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);
 }
