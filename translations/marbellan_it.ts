@@ -29,6 +29,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
+        <extracomment>Starts the desktop&apos;s system-information tool; the button is small.</extracomment>
         <translation>Info &amp;sistema...</translation>
     </message>
     <message>
@@ -56,6 +57,7 @@
     </message>
     <message>
         <source>Reset Scores</source>
+        <extracomment>Puts the ten default entries back; the button is small.</extracomment>
         <translation>Azzera</translation>
     </message>
 </context>
@@ -99,6 +101,7 @@
     </message>
     <message>
         <source>Score</source>
+        <extracomment>The caption beside the score, in a panel 40 pixels wide: the shortest word.</extracomment>
         <translation>Punti</translation>
     </message>
     <message>
@@ -180,6 +183,11 @@ Al suo posto viene usato il tema incorporato.</translation>
         <source>no working copy of the settings could be made (%1)</source>
         <translation>impossibile creare una copia di lavoro delle impostazioni (%1)</translation>
     </message>
+    <message>
+        <source></source>
+        <comment>The short reasons (lower case) complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::ThemeSheet</name>
@@ -210,6 +218,11 @@ Al suo posto viene usato il tema incorporato.</translation>
     <message>
         <source>it cannot be read as a picture (%1)</source>
         <translation>non può essere letto come immagine (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
+        <translation></translation>
     </message>
 </context>
 </TS>

@@ -159,6 +159,7 @@ void AboutBox::createButtons()
     connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
 
     cmdSysInfo = Control<QPushButton>(this, "cmdSysInfo", TwipsRect(4260, 3240, 1245, 345));
+    //: Starts the desktop's system-information tool; the button is small.
     cmdSysInfo->setText(tr("&System Info..."));
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfo_Click);
 

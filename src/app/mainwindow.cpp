@@ -101,6 +101,7 @@ void MainWindow::createStatusBar()
         bar->addWidget(label);
         return label;
     };
+    //: The caption beside the score, in a panel 40 pixels wide: the shortest word.
     m_scoreCaption = panel(tr("Score"), 40);
     m_scorePanel = panel(QString(), 50);
 }

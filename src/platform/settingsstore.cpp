@@ -17,6 +17,10 @@ constexpr int LockWaitMs = 10000;
 // A write holds the lock for milliseconds, so one this old is taken over.
 constexpr int LockStaleMs = 3000;
 
+/* TRANSLATOR Marbellan::SettingsStore
+   The short reasons (lower case) complete "Marbellan could not save its settings: <reason>" or
+   "Marbellan could not read its settings: <reason>, so its defaults are used." */
+
 static QString qualifiedKey(const QString &section, const QString &key)
 {
     return section + u'/' + key;

@@ -142,6 +142,7 @@ void HighScoreWindow::createNameBox()
 void HighScoreWindow::createButtons()
 {
     m_cmdOK = button(this, "cmdOK", tr("OK"), twipsRect(480, 4560, 1215, 495));
+    //: Puts the ten default entries back; the button is small.
     m_cmdReset = button(this, "cmdReset", tr("Reset Scores"), twipsRect(2040, 4560, 1215, 495));
     connect(m_cmdOK, &QPushButton::clicked, this, &HighScoreWindow::cmdOKClick);
     connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);

@@ -89,6 +89,9 @@ static bool headerCutShort(const QByteArray &start)
     return start.size() < FileHeaderSize + qint64(std::min<quint32>(infoSize, 40));
 }
 
+/* TRANSLATOR Marbellan::ThemeSheet
+   Each reason ends the sentence "The theme ... could not be loaded: <reason>." */
+
 ThemeLoad LoadThemeSheet(const QString &path)
 {
     const QFileInfo info(path);
