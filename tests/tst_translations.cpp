@@ -370,22 +370,32 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     }
 }
 
-// A slot moved down by a new entry writes the name it held, and the default name
-// is data: "Anon" in every language.
+// A slot moved down by a new entry writes the name and score it held, and the
+// default name is data: "Anon" and plain digits in every language.
 void TestTranslations::storedNamesStayData()
 {
     const Translations german(QStringList{"de-DE"});
     QCOMPARE(german.language(), QLatin1String("de"));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
     QTemporaryDir dir;
     SettingsStore store(dir.path());
     HighScoreTable table(store);
-    QCOMPARE(table.AddHighScore(950), 2);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name3", "(missing)"), QLatin1String("Anon"));
+    QCOMPARE(table.AddHighScore(1500), 1);
     QFile file(store.filePath("Marbellan"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QVERIFY2(bytes.contains("\nName3=Anon\n"), bytes.constData());
-    QVERIFY2(bytes.contains("\nScore3=900\n"), bytes.constData());
+    const QByteArray shifted = file.readAll();
+    for (const char *line : {"\nName2=Anon\n", "\nScore2=1000\n", "\nScore1=1500\n"})
+        QVERIFY2(shifted.contains(line), shifted.constData());
+    file.close();
+
+    HighScoreWindow window(table, nullptr);
+    window.cmdReset()->click();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray reset = file.readAll();
+    QVERIFY2(reset.contains("\nName1=Anon\n"), reset.constData());
+    QCOMPARE(window.HSName(0)->text(), QLatin1String("Anon"));
 }
 
 QTEST_MAIN(TestTranslations)
