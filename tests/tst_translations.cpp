@@ -42,8 +42,8 @@ Catalogue ReadCatalogue(const QString &language)
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name")
             context = xml.readElementText();
@@ -51,6 +51,10 @@ Catalogue ReadCatalogue(const QString &language)
             source = xml.readElementText();
         else if (xml.name() == u"translation")
             catalogue[{context, source}] = xml.readElementText();
+    }
+    if (xml.hasError()) {
+        qWarning() << file.fileName() << xml.lineNumber() << xml.errorString();
+        return {};
     }
     return catalogue;
 }
@@ -73,95 +77,73 @@ QChar AccessKey(const QString &caption)
     return QChar();
 }
 
-// Types below this are too small to read comfortably on a 96 dpi screen.
+// Type below this is too small to read comfortably on a 96 dpi screen.
 constexpr qreal ReadablePointSize = 7.5;
 
-// The room a control gives its text, and how wide and high the text is in font.
+// The room a control gives its text, and how the text is laid out in it.
 struct Room
 {
     QRect box;
     int textFlags;
 };
 
-Room RoomOf(const QLabel *label, const QFont &font)
+Room RoomOf(const QWidget *control, const QFont &font)
 {
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return {button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+                int(Qt::TextShowMnemonic)};
+    }
+    const auto *label = qobject_cast<const QLabel *>(control);
     QRect box = label->contentsRect();
     // A label with a frame indents its text by half an "x", on the side it leans to.
-    const int indent = label->indent() >= 0 ? label->indent()
+    const int indent = label->indent() >= 0     ? label->indent()
                        : label->frameWidth() > 0 ? QFontMetrics(font).horizontalAdvance(u'x') / 2
                                                  : 0;
-    box.adjust(indent, 0, 0, 0);
-    box.adjust(label->margin(), label->margin(), -label->margin(), -label->margin());
+    box.adjust(indent + label->margin(), label->margin(), -label->margin(), -label->margin());
     return {box, label->wordWrap() ? int(Qt::TextWordWrap) : 0};
-}
-
-Room RoomOf(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return {button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
-            int(Qt::TextShowMnemonic)};
-}
-
-bool FitsIn(const Room &room, const QFont &font, const QString &text)
-{
-    const QRect needed = QFontMetrics(font).boundingRect(room.box, room.textFlags | Qt::AlignLeft | Qt::AlignTop, text);
-    return needed.width() <= room.box.width() && needed.height() <= room.box.height();
 }
 
 // Whether text fits its control's box in the control's font, or in the same face
 // made smaller but still readable.
-bool FitsReadably(const QWidget *control, const QString &text, std::function<Room(const QFont &)> room)
+bool FitsReadably(const QWidget *control, const QString &text)
 {
     QFont font = control->font();
     for (qreal size = font.pointSizeF(); size >= ReadablePointSize; size -= 0.25) {
         font.setPointSizeF(size);
-        if (FitsIn(room(font), font, text))
+        const Room room = RoomOf(control, font);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room.box, room.textFlags | Qt::AlignLeft | Qt::AlignTop, text);
+        if (needed.width() <= room.box.width() && needed.height() <= room.box.height())
             return true;
     }
     return false;
 }
 
-struct Text
+// A text a window shows, and where its words come from.
+struct Caption
 {
+    QString where;
     QString shown;
-    QString expected;
-    QWidget *control = nullptr; // set for a text in a box of fixed size
+    const char *context;
+    const char *source;
+    QStringList arguments;     // put in for %1, %2, ...
+    QWidget *box = nullptr;    // a control of fixed size, which the text must fit
 };
 
-QString ScoreCaptionOf(MainWindow &window, QLabel **label)
+QString Filled(QString text, const QStringList &arguments)
 {
-    for (QLabel *panel : window.statusBar()->findChildren<QLabel *>()) {
-        if (panel->text() == window.scoreCaption()) {
-            *label = panel;
-            return panel->text();
-        }
-    }
-    *label = nullptr;
-    return {};
-}
-
-// The English captions the table checks, as the windows show them.
-QString English(const QString &where)
-{
-    static const std::map<QString, QString> captions = {
-        {"mnuFile", "&File"}, {"mnuNewGame", "&New Game"}, {"mnuLoad", "&Load Theme..."}, {"mnuHint", "&Hint"},
-        {"mnuExit", "E&xit"}, {"mnuScores", "&Scores"}, {"mnuHighScores", "&High Scores..."},
-        {"mnuHelp", "&Help"}, {"mnuAbout", "&About Marbellan..."}, {"StatusBar1 panel 1", "Score"},
-        {"frmHigh", "High Score Table"}, {"frmHigh Label1", "Name"}, {"frmHigh Label2", "Score"},
-        {"frmHigh cmdOK", "OK"}, {"frmHigh cmdReset", "Reset Scores"}, {"frmAbout", "About Marbellan"},
-        {"frmAbout lblVersion", "Version 1.0.0"}, {"frmAbout lblNotice", "By the Marbellan team"},
-        {"frmAbout cmdOK", "OK"}, {"frmAbout cmdSysInfo", "&System Info..."},
-    };
-    const auto found = captions.find(where);
-    return found == captions.end() ? QString() : found->second;
+    for (const QString &argument : arguments)
+        text = text.arg(argument);
+    return text;
 }
 
 // Where a language says it as English does.
 const QSet<std::pair<QString, QString>> SameWords = {
-    {"de", "OK"}, {"de", "Name"}, {"de", "Version 1.0.0"},
-    {"fr", "OK"}, {"fr", "&Scores"}, {"fr", "Score"}, {"fr", "Version 1.0.0"},
+    {"de", "OK"}, {"de", "Name"}, {"de", "Version %1.%2.%3"},
+    {"fr", "OK"}, {"fr", "&Scores"}, {"fr", "Score"}, {"fr", "Version %1.%2.%3"},
     {"it", "OK"}, {"it", "&File"},
     {"nl", "OK"}, {"nl", "&Scores"}, {"nl", "Score"}, {"nl", "&Help"}, {"nl", "&Hint"},
     {"pl", "OK"},
@@ -281,92 +263,89 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     const Catalogue catalogue = ReadCatalogue(language);
     QCOMPARE(catalogue.empty(), language.isEmpty());
 
-    std::map<QString, Text> texts;
     Fixture main;
-    const char *const Main = "Marbellan::MainWindow";
+    // Every menu of the bar and every entry, as the window has them.
     QList<QChar> menuKeys;
-    const std::pair<const char *, std::vector<std::pair<const char *, const char *>>> menus[] = {
-        {"mnuFile",
-         {{"mnuNewGame", "&New Game"}, {"mnuLoad", "&Load Theme..."}, {"mnuHint", "&Hint"}, {"mnuExit", "E&xit"}}},
-        {"mnuScores", {{"mnuHighScores", "&High Scores..."}}},
-        {"mnuHelp", {{"mnuAbout", "&About Marbellan..."}}},
-    };
-    const std::map<QString, const char *> menuCaptions = {
-        {"mnuFile", "&File"}, {"mnuScores", "&Scores"}, {"mnuHelp", "&Help"}};
-    for (const auto &[menuName, entries] : menus) {
-        auto *menu = main.window.findChild<QMenu *>(menuName);
-        QVERIFY2(menu, menuName);
-        texts[menuName] = {menu->title(), Expected(catalogue, Main, menuCaptions.at(menuName))};
-        menuKeys.append(AccessKey(menu->title()));
+    for (const QAction *title : main.window.menuBar()->actions()) {
+        const QChar menuKey = AccessKey(title->text());
+        QVERIFY2(!menuKey.isNull(), qPrintable(title->text() + " has no access key"));
+        QVERIFY2(!menuKeys.contains(menuKey), qPrintable(title->text() + " shares its access key with another menu"));
+        menuKeys.append(menuKey);
         QList<QChar> entryKeys;
-        for (const auto &[entryName, source] : entries) {
-            auto *entry = main.window.findChild<QAction *>(entryName);
-            QVERIFY2(entry, entryName);
-            texts[entryName] = {entry->text(), Expected(catalogue, Main, source)};
+        for (const QAction *entry : title->menu()->actions()) {
+            if (entry->isSeparator())
+                continue;
             const QChar key = AccessKey(entry->text());
-            QVERIFY2(!key.isNull(), qPrintable(entry->text()));
-            QVERIFY2(!entryKeys.contains(key), qPrintable(entry->text() + " shares its access key in " + menu->title()));
+            QVERIFY2(!key.isNull(), qPrintable(entry->text() + " has no access key"));
+            QVERIFY2(!entryKeys.contains(key),
+                     qPrintable(entry->text() + " shares its access key in " + title->text()));
             entryKeys.append(key);
         }
     }
-    for (qsizetype i = 0; i < menuKeys.size(); ++i) {
-        QVERIFY2(!menuKeys[i].isNull(), "a menu without an access key");
-        QVERIFY2(menuKeys.indexOf(menuKeys[i]) == i, "two menus of the menu bar share an access key");
-    }
+    QCOMPARE(menuKeys.size(), 3);
+
+    const auto menuTitle = [&main](const char *name) { return main.window.findChild<QMenu *>(name)->title(); };
+    const auto entry = [&main](const char *name) { return main.window.findChild<QAction *>(name)->text(); };
     QLabel *scorePanel = nullptr;
-    texts["StatusBar1 panel 1"] = {ScoreCaptionOf(main.window, &scorePanel), Expected(catalogue, Main, "Score")};
+    for (QLabel *panel : main.window.statusBar()->findChildren<QLabel *>()) {
+        if (panel->text() == main.window.scoreCaption())
+            scorePanel = panel;
+    }
     QVERIFY(scorePanel);
-    texts["StatusBar1 panel 1"].control = scorePanel;
 
-    const char *const High = "Marbellan::HighScoreWindow";
     HighScoreWindow high(main.scores, &main.window);
-    texts["frmHigh"] = {high.windowTitle(), Expected(catalogue, High, "High Score Table")};
-    texts["frmHigh Label1"] = {high.Label1()->text(), Expected(catalogue, High, "Name"), high.Label1()};
-    texts["frmHigh Label2"] = {high.Label2()->text(), Expected(catalogue, High, "Score"), high.Label2()};
-    texts["frmHigh cmdOK"] = {high.cmdOK()->text(), Expected(catalogue, High, "OK"), high.cmdOK()};
-    texts["frmHigh cmdReset"] = {high.cmdReset()->text(), Expected(catalogue, High, "Reset Scores"), high.cmdReset()};
-
-    const char *const About = "Marbellan::AboutBox";
     AboutSystem system;
     AboutBox about(system.services(), &main.window);
     const auto aboutLabel = [&about](const char *name) { return about.findChild<QLabel *>(name); };
     const auto aboutButton = [&about](const char *name) { return about.findChild<QPushButton *>(name); };
     const ProgramVersion version = CurrentVersion();
-    texts["frmAbout"] = {about.windowTitle(), Expected(catalogue, About, "About %1").arg("Marbellan")};
-    texts["frmAbout lblVersion"] = {aboutLabel("lblVersion")->text(),
-                                    Expected(catalogue, About, "Version %1.%2.%3")
-                                        .arg(version.major)
-                                        .arg(version.minor)
-                                        .arg(version.revision),
-                                    aboutLabel("lblVersion")};
-    texts["frmAbout lblNotice"] = {aboutLabel("lblNotice")->text(), Expected(catalogue, About, "By the Marbellan team"),
-                                   aboutLabel("lblNotice")};
-    texts["frmAbout lblDisclaimer"] = {
-        aboutLabel("lblDisclaimer")->text(),
-        Expected(catalogue, About,
-                 "Warning: this program is protected by copyright law. Copying or distributing it, in whole or "
-                 "in part, without the author's permission is not allowed."),
-        aboutLabel("lblDisclaimer")};
-    texts["frmAbout cmdOK"] = {aboutButton("cmdOK")->text(), Expected(catalogue, About, "OK"), aboutButton("cmdOK")};
-    texts["frmAbout cmdSysInfo"] = {aboutButton("cmdSysInfo")->text(), Expected(catalogue, About, "&System Info..."),
-                                    aboutButton("cmdSysInfo")};
-    QVERIFY(AccessKey(texts["frmAbout cmdSysInfo"].shown) != QChar());
 
-    for (const auto &[where, text] : texts) {
-        QVERIFY2(text.shown == text.expected, qPrintable(where + ": " + text.shown + " instead of " + text.expected));
-        if (!language.isEmpty() && text.shown == English(where)) {
-            QVERIFY2(SameWords.contains({language, text.shown}),
-                     qPrintable(where + " is still English: " + text.shown));
+    const char *const Main = "Marbellan::MainWindow";
+    const char *const High = "Marbellan::HighScoreWindow";
+    const char *const About = "Marbellan::AboutBox";
+    const QList<Caption> captions = {
+        {"mnuFile", menuTitle("mnuFile"), Main, "&File"},
+        {"mnuNewGame", entry("mnuNewGame"), Main, "&New Game"},
+        {"mnuLoad", entry("mnuLoad"), Main, "&Load Theme..."},
+        {"mnuHint", entry("mnuHint"), Main, "&Hint"},
+        {"mnuExit", entry("mnuExit"), Main, "E&xit"},
+        {"mnuScores", menuTitle("mnuScores"), Main, "&Scores"},
+        {"mnuHighScores", entry("mnuHighScores"), Main, "&High Scores..."},
+        {"mnuHelp", menuTitle("mnuHelp"), Main, "&Help"},
+        {"mnuAbout", entry("mnuAbout"), Main, "&About Marbellan..."},
+        {"StatusBar1 panel 1", scorePanel->text(), Main, "Score", {}, scorePanel},
+        {"frmHigh", high.windowTitle(), High, "High Score Table"},
+        {"frmHigh Label1", high.Label1()->text(), High, "Name", {}, high.Label1()},
+        {"frmHigh Label2", high.Label2()->text(), High, "Score", {}, high.Label2()},
+        {"frmHigh cmdOK", high.cmdOK()->text(), High, "OK", {}, high.cmdOK()},
+        {"frmHigh cmdReset", high.cmdReset()->text(), High, "Reset Scores", {}, high.cmdReset()},
+        {"frmAbout", about.windowTitle(), About, "About %1", {"Marbellan"}},
+        {"frmAbout lblVersion", aboutLabel("lblVersion")->text(), About, "Version %1.%2.%3",
+         {QString::number(version.major), QString::number(version.minor), QString::number(version.revision)},
+         aboutLabel("lblVersion")},
+        {"frmAbout lblNotice", aboutLabel("lblNotice")->text(), About, "By the Marbellan team", {},
+         aboutLabel("lblNotice")},
+        {"frmAbout lblDisclaimer", aboutLabel("lblDisclaimer")->text(), About,
+         "Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, "
+         "without the author's permission is not allowed.",
+         {}, aboutLabel("lblDisclaimer")},
+        {"frmAbout cmdOK", aboutButton("cmdOK")->text(), About, "OK", {}, aboutButton("cmdOK")},
+        {"frmAbout cmdSysInfo", aboutButton("cmdSysInfo")->text(), About, "&System Info...", {},
+         aboutButton("cmdSysInfo")},
+    };
+    QVERIFY(!AccessKey(aboutButton("cmdSysInfo")->text()).isNull());
+
+    for (const Caption &caption : captions) {
+        const QString expected = Filled(Expected(catalogue, caption.context, caption.source), caption.arguments);
+        QVERIFY2(caption.shown == expected,
+                 qPrintable(caption.where + ": " + caption.shown + " instead of " + expected));
+        if (!language.isEmpty() && expected == Filled(QString::fromUtf8(caption.source), caption.arguments)) {
+            QVERIFY2(SameWords.contains({language, QString::fromUtf8(caption.source)}),
+                     qPrintable(caption.where + " is still English: " + caption.shown));
         }
-        if (!text.control)
-            continue;
-        const bool fits = qobject_cast<QPushButton *>(text.control)
-            ? FitsReadably(text.control, text.shown,
-                           [button = qobject_cast<QPushButton *>(text.control)](const QFont &) { return RoomOf(button); })
-            : FitsReadably(text.control, text.shown, [label = qobject_cast<QLabel *>(text.control)](const QFont &font) {
-                  return RoomOf(label, font);
-              });
-        QVERIFY2(fits, qPrintable(where + " does not fit its box: " + text.shown));
+        if (caption.box)
+            QVERIFY2(FitsReadably(caption.box, caption.shown),
+                     qPrintable(caption.where + " does not fit its box: " + caption.shown));
     }
 }
 
