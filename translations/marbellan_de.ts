@@ -173,7 +173,7 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     </message>
     <message>
         <source>the text for %1 cannot be stored</source>
-        <translation>der Text für %1 lässt sich nicht speichern</translation>
+        <translation>Der Text für %1 lässt sich nicht speichern</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>
@@ -181,11 +181,11 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     </message>
     <message>
         <source>no working copy of the settings could be made (%1)</source>
-        <translation>es ließ sich keine Arbeitskopie der Einstellungen anlegen (%1)</translation>
+        <translation>Es ließ sich keine Arbeitskopie der Einstellungen anlegen (%1)</translation>
     </message>
     <message>
         <source></source>
-        <comment>The short reasons (lower case) complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
     </message>
 </context>
@@ -193,31 +193,31 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     <name>Marbellan::ThemeSheet</name>
     <message>
         <source>the file does not exist</source>
-        <translation>die Datei existiert nicht</translation>
+        <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>es ist keine Datei</translation>
+        <translation>Es ist keine Datei</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
-        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+        <translation>Die Datei kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>the file is incomplete: it ends inside its header</source>
-        <translation>die Datei ist unvollständig: Sie endet mitten im Dateikopf</translation>
+        <translation>Die Datei ist unvollständig: Sie endet mitten im Dateikopf</translation>
     </message>
     <message>
         <source>it is not a BMP picture</source>
-        <translation>es ist kein BMP-Bild</translation>
+        <translation>Es ist kein BMP-Bild</translation>
     </message>
     <message>
         <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
-        <translation>die Datei ist unvollständig: Ihr Bild braucht %1 Bytes, sie enthält %2</translation>
+        <translation>Die Datei ist unvollständig: Ihr Bild braucht %1 Bytes, sie enthält nur %2</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation>sie lässt sich nicht als Bild lesen (%1)</translation>
+        <translation>Die Datei lässt sich nicht als Bild lesen (%1)</translation>
     </message>
     <message>
         <source></source>

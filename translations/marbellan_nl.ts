@@ -185,7 +185,7 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     </message>
     <message>
         <source></source>
-        <comment>The short reasons (lower case) complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
     </message>
 </context>

@@ -18,7 +18,7 @@ constexpr int LockWaitMs = 10000;
 constexpr int LockStaleMs = 3000;
 
 /* TRANSLATOR Marbellan::SettingsStore
-   The short reasons (lower case) complete "Marbellan could not save its settings: <reason>" or
+   The short reasons complete "Marbellan could not save its settings: <reason>" or
    "Marbellan could not read its settings: <reason>, so its defaults are used." */
 
 static QString qualifiedKey(const QString &section, const QString &key)
