@@ -249,8 +249,12 @@ void TestTranslations::qtTextsFollowTheGame()
 void TestTranslations::everyWindowSpeaksTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"", "de", "es", "fr", "it", "nl", "pl", "pt_BR"})
-        QTest::newRow(*language ? language : "en") << QString::fromLatin1(language);
+    QTest::newRow("en") << QString();
+    const QStringList shipped = QStringLiteral(MARBELLAN_LANGUAGES).split(u' ');
+    for (const char *promised : {"de", "es", "fr", "it", "nl", "pl", "pt_BR"})
+        QVERIFY2(shipped.contains(QLatin1String(promised)), promised);
+    for (const QString &language : shipped)
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // Captions as the catalogue has them, access keys that never clash, and each
