@@ -171,6 +171,8 @@ private slots:
     void firstLanguageWithCatalogueWins_data();
     void firstLanguageWithCatalogueWins();
     void qtTextsFollowTheGame();
+    void desktopLanguageChooses_data();
+    void desktopLanguageChooses();
     void everyWindowSpeaksTheLanguage_data();
     void everyWindowSpeaksTheLanguage();
     void storedNamesStayData();
@@ -244,6 +246,46 @@ void TestTranslations::qtTextsFollowTheGame()
     }
     const Translations french(QStringList{"fr-FR"});
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QLatin1String("Annuler"));
+}
+
+void TestTranslations::desktopLanguageChooses_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("newGame");
+    QTest::newRow("LANGUAGE") << QStringList{"LANGUAGE=fr", "LANG=C.UTF-8"} << "fr" << "&Nouvelle partie";
+    QTest::newRow("LANGUAGE's list, first served") << QStringList{"LANGUAGE=ja:pt_BR:de", "LANG=C.UTF-8"} << "pt_BR"
+                                                   << "&Novo jogo";
+    QTest::newRow("LANGUAGE with English first") << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << ""
+                                                 << "&New Game";
+    QTest::newRow("LANG alone") << QStringList{"LANG=de_DE.UTF-8"} << "de" << "&Neues Spiel";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=nl_NL.UTF-8"} << "nl"
+                                           << "&Nieuw spel";
+    QTest::newRow("LC_ALL over both") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=nl_NL.UTF-8", "LC_ALL=pl_PL.UTF-8"}
+                                      << "pl" << "&Nowa gra";
+    QTest::newRow("C") << QStringList{"LC_ALL=C"} << "" << "&New Game";
+    QTest::newRow("nothing set") << QStringList() << "" << "&New Game";
+}
+
+// The real start-up path: the environment, Qt's reading of it, the catalogue.
+void TestTranslations::desktopLanguageChooses()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QFETCH(QString, newGame);
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        settings.remove(QLatin1String(name));
+    for (const QString &setting : environment)
+        settings.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess probe;
+    probe.setProcessEnvironment(settings);
+    probe.start(QStringLiteral(LANGUAGE_PROBE), QStringList());
+    QVERIFY(probe.waitForFinished());
+    QCOMPARE(probe.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    QCOMPARE(lines.value(0), language);
+    QCOMPARE(lines.value(1), newGame);
 }
 
 void TestTranslations::everyWindowSpeaksTheLanguage_data()
