@@ -36,6 +36,12 @@ namespace {
 enum class Look { Light, Dark };
 enum class Shown { Main, HighScores, NewHighScore, About, Message };
 
+constexpr std::pair<const char *, Shown> EveryWindow[] = {{"main window", Shown::Main},
+                                                          {"high scores", Shown::HighScores},
+                                                          {"new high score", Shown::NewHighScore},
+                                                          {"About box", Shown::About},
+                                                          {"message box", Shown::Message}};
+
 // A dark palette as desktops ship them: light text on dark greys, buttons a shade
 // apart from the window, a light blue for links.
 QPalette DarkPalette()
@@ -239,6 +245,7 @@ private slots:
     void mainWindowStaysOnScreen();
     void highScoreWindowStaysOnScreen_data();
     void highScoreWindowStaysOnScreen();
+    void highScoreTextsReadOnLightButtons();
     void windowIconHasSixteenColours();
     void addressKeepsItsBlueWhereItReads();
 
@@ -322,12 +329,7 @@ void TestLooks::textsRead_data()
 {
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<Look>("look");
-    const std::pair<const char *, Shown> windows[] = {{"main window", Shown::Main},
-                                                      {"high scores", Shown::HighScores},
-                                                      {"new high score", Shown::NewHighScore},
-                                                      {"About box", Shown::About},
-                                                      {"message box", Shown::Message}};
-    for (const auto &[name, shown] : windows) {
+    for (const auto &[name, shown] : EveryWindow) {
         QTest::addRow("%s, light", name) << shown << Look::Light;
         QTest::addRow("%s, dark", name) << shown << Look::Dark;
     }
@@ -368,11 +370,10 @@ void TestLooks::textsFit_data()
 {
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<qreal>("systemPoints");
-    const std::pair<const char *, Shown> windows[] = {{"main window", Shown::Main},
-                                                      {"high scores", Shown::HighScores},
-                                                      {"new high score", Shown::NewHighScore},
-                                                      {"About box", Shown::About}};
-    for (const auto &[name, shown] : windows) {
+    for (const auto &[name, shown] : EveryWindow) {
+        // A message box takes the size its texts need.
+        if (shown == Shown::Message)
+            continue;
         for (qreal points : {9.0, 11.0, 14.0})
             QTest::addRow("%s, system font %g pt", name, points) << shown << points;
     }
@@ -515,6 +516,24 @@ void TestLooks::highScoreWindowStaysOnScreen()
     window.placeWithin(QPoint(0, 0), available);
     QCOMPARE(window.geometry(), QRect(placed, QSize(251, 341)));
     QVERIFY(available.contains(window.geometry()));
+}
+
+// Some palettes pair a dark window with light buttons: the window's text would not
+// read on the button face that the high-score window is painted in.
+void TestLooks::highScoreTextsReadOnLightButtons()
+{
+    QPalette palette = DarkPalette();
+    palette.setColor(QPalette::Button, QColor(220, 220, 220));
+    palette.setColor(QPalette::ButtonText, QColor(20, 20, 20));
+    QApplication::setPalette(palette);
+    withWindow(Shown::NewHighScore, [](OpenWindow &open) {
+        auto *window = qobject_cast<HighScoreWindow *>(open.window);
+        QCOMPARE(window->HSName(0)->palette().color(QPalette::WindowText), QColor(20, 20, 20));
+        QCOMPARE(window->NewName()->palette().color(QPalette::Text), QColor(20, 20, 20));
+        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRectF area = TextArea(window->Label1()).translated(window->Label1()->mapTo(window, QPoint(0, 0)));
+        QVERIFY(ReadArea(shot, DeviceRect(area, shot.devicePixelRatio())).best >= ReadableContrast);
+    });
 }
 
 void TestLooks::windowIconHasSixteenColours()
