@@ -88,8 +88,9 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
     buttonFace.setColor(QPalette::Window, face);
     // Window text is made for the window's colour; where it does not read on the
     // button face, the text made for that does.
-    buttonFace.setColor(QPalette::WindowText,
-                        ReadableColor(buttonFace.color(QPalette::WindowText), buttonFace.color(QPalette::ButtonText), face));
+    const QColor text = ReadableColor(buttonFace.color(QPalette::WindowText),
+                                      buttonFace.color(QPalette::ButtonText), face);
+    buttonFace.setColor(QPalette::WindowText, text);
     setPalette(buttonFace);
 
     createHeadings();
@@ -153,8 +154,9 @@ void HighScoreWindow::createNameBox()
     m_NewName->setMaxLength(std::numeric_limits<int>::max());
     QPalette face = m_NewName->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
-    face.setColor(QPalette::Text,
-                  ReadableColor(face.color(QPalette::Text), face.color(QPalette::ButtonText), face.color(QPalette::Button)));
+    const QColor text = ReadableColor(face.color(QPalette::Text), face.color(QPalette::ButtonText),
+                                      face.color(QPalette::Button));
+    face.setColor(QPalette::Text, text);
     m_NewName->setPalette(face);
     m_NewName->hide();
 }
