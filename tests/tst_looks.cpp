@@ -3,13 +3,11 @@
 #include "aboutbox.h"
 #include "assetresources.h"
 #include "contrast.h"
+#include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
-#include "memorymail.h"
-#include "memoryregistry.h"
 #include "program.h"
 #include "prompts.h"
-#include "recordinglauncher.h"
 #include "screenplace.h"
 #include "themesheet.h"
 #include "windowfixture.h"
@@ -69,15 +67,6 @@ QPalette DarkPalette()
     set(QPalette::PlaceholderText, QColor(160, 160, 160));
     return p;
 }
-
-struct FakeSystem
-{
-    ScriptedPrompts prompts;
-    MemoryRegistry registry;
-    RecordingLauncher launcher;
-    MemoryMail mail;
-    AboutServices services() { return {prompts, registry, launcher, mail, mail}; }
-};
 
 // One window of the game, open and drawn, with the controls that show its texts.
 struct OpenWindow
