@@ -1,11 +1,7 @@
 #include "aboutbox.h"
-#include "aboutservices.h"
+#include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
-#include "memorymail.h"
-#include "memoryregistry.h"
-#include "recordinglauncher.h"
-#include "scriptedprompts.h"
 #include "translations.h"
 #include "windowfixture.h"
 
@@ -19,6 +15,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -77,17 +74,18 @@ QChar AccessKey(const QString &caption)
     return QChar();
 }
 
-// Type below this is too small to read comfortably on a 96 dpi screen.
+// Type below this is too small to read comfortably on a 96 dpi screen. The
+// windows make a text smaller to fit its box; a translation must not need more.
 constexpr qreal ReadablePointSize = 7.5;
 
 // The room a control gives its text, and how the text is laid out in it.
 struct Room
 {
-    QRect box;
+    QRectF box;
     int textFlags;
 };
 
-Room RoomOf(const QWidget *control, const QFont &font)
+Room RoomOf(const QWidget *control, const QFontMetricsF &metrics)
 {
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         QStyleOptionButton option;
@@ -97,29 +95,25 @@ Room RoomOf(const QWidget *control, const QFont &font)
                 int(Qt::TextShowMnemonic)};
     }
     const auto *label = qobject_cast<const QLabel *>(control);
-    QRect box = label->contentsRect();
+    QRectF box = label->contentsRect();
+    box.adjust(label->margin(), label->margin(), -label->margin(), -label->margin());
     // A label with a frame indents its text by half an "x", on the side it leans to.
-    const int indent = label->indent() >= 0     ? label->indent()
-                       : label->frameWidth() > 0 ? QFontMetrics(font).horizontalAdvance(u'x') / 2
-                                                 : 0;
-    box.adjust(indent + label->margin(), label->margin(), -label->margin(), -label->margin());
+    const qreal indent = label->indent() >= 0     ? label->indent()
+                         : label->frameWidth() > 0 ? std::floor(metrics.horizontalAdvance(u'x') / 2) - label->margin()
+                                                   : 0;
+    if (label->alignment() & Qt::AlignLeft)
+        box.setLeft(box.left() + indent);
     return {box, label->wordWrap() ? int(Qt::TextWordWrap) : 0};
 }
 
-// Whether text fits its control's box in the control's font, or in the same face
-// made smaller but still readable.
-bool FitsReadably(const QWidget *control, const QString &text)
+// Whether text, in the font its control shows it in, fits the control's box.
+bool FitsAsShown(const QWidget *control, const QString &text)
 {
-    QFont font = control->font();
-    for (qreal size = font.pointSizeF(); size >= ReadablePointSize; size -= 0.25) {
-        font.setPointSizeF(size);
-        const Room room = RoomOf(control, font);
-        const QRect needed =
-            QFontMetrics(font).boundingRect(room.box, room.textFlags | Qt::AlignLeft | Qt::AlignTop, text);
-        if (needed.width() <= room.box.width() && needed.height() <= room.box.height())
-            return true;
-    }
-    return false;
+    const QFontMetricsF metrics(control->font(), control);
+    const Room room = RoomOf(control, metrics);
+    const QRectF needed =
+        metrics.boundingRect(QRectF(QPointF(), QSizeF(room.box.width(), 1e6)), room.textFlags, text);
+    return needed.width() <= room.box.width() && needed.height() <= room.box.height();
 }
 
 // A text a window shows, and where its words come from.
@@ -148,15 +142,6 @@ const QSet<std::pair<QString, QString>> SameWords = {
     {"nl", "OK"}, {"nl", "&Scores"}, {"nl", "Score"}, {"nl", "&Help"}, {"nl", "&Hint"},
     {"pl", "OK"},
     {"pt_BR", "OK"},
-};
-
-struct AboutSystem
-{
-    ScriptedPrompts prompts;
-    MemoryRegistry registry;
-    RecordingLauncher launcher;
-    MemoryMail mail;
-    AboutServices services() { return {prompts, registry, launcher, mail, mail}; }
 };
 
 } // namespace
@@ -300,7 +285,7 @@ void TestTranslations::everyWindowSpeaksTheLanguage_data()
 }
 
 // Captions as the catalogue has them, access keys that never clash, and each
-// text of a fixed-size box whole inside it.
+// text of a fixed-size box whole inside it, in readable type.
 void TestTranslations::everyWindowSpeaksTheLanguage()
 {
     QFETCH(QString, language);
@@ -310,6 +295,8 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     QCOMPARE(catalogue.empty(), language.isEmpty());
 
     Fixture main;
+    // Shown, as the status bar's panels are fitted once the bar is laid out.
+    main.window.show();
     // Every menu of the bar and every entry, as the window has them.
     QList<QChar> menuKeys;
     for (const QAction *title : main.window.menuBar()->actions()) {
@@ -340,7 +327,7 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     QVERIFY(scorePanel);
 
     HighScoreWindow high(main.scores, &main.window);
-    AboutSystem system;
+    FakeSystem system;
     AboutBox about(system.services(), &main.window);
     const auto aboutLabel = [&about](const char *name) { return about.findChild<QLabel *>(name); };
     const auto aboutButton = [&about](const char *name) { return about.findChild<QPushButton *>(name); };
@@ -372,8 +359,8 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
         {"frmAbout lblNotice", aboutLabel("lblNotice")->text(), About, "By the Marbellan team", {},
          aboutLabel("lblNotice")},
         {"frmAbout lblDisclaimer", aboutLabel("lblDisclaimer")->text(), About,
-         "Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, "
-         "without the author's permission is not allowed.",
+         "Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, "
+         "whole or in substantial part, must keep its copyright notice and licence text.",
          {}, aboutLabel("lblDisclaimer")},
         {"frmAbout cmdOK", aboutButton("cmdOK")->text(), About, "OK", {}, aboutButton("cmdOK")},
         {"frmAbout cmdSysInfo", aboutButton("cmdSysInfo")->text(), About, "&System Info...", {},
@@ -389,9 +376,13 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
             QVERIFY2(SameWords.contains({language, QString::fromUtf8(caption.source)}),
                      qPrintable(caption.where + " is still English: " + caption.shown));
         }
-        if (caption.box)
-            QVERIFY2(FitsReadably(caption.box, caption.shown),
-                     qPrintable(caption.where + " does not fit its box: " + caption.shown));
+        if (!caption.box)
+            continue;
+        QVERIFY2(FitsAsShown(caption.box, caption.shown),
+                 qPrintable(caption.where + " does not fit its box: " + caption.shown));
+        QVERIFY2(caption.box->font().pointSizeF() >= ReadablePointSize,
+                 qPrintable(caption.where + " fits only in " + QString::number(caption.box->font().pointSizeF())
+                            + " point type: " + caption.shown));
     }
 }
 

@@ -20,10 +20,6 @@
         <translation>Vom Marbellan-Team</translation>
     </message>
     <message>
-        <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the author&apos;s permission is not allowed.</source>
-        <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt. Es darf ohne Erlaubnis des Autors weder ganz noch teilweise kopiert oder weitergegeben werden.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -35,6 +31,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und steht unter der MIT-Lizenz. Jede Kopie, ganz oder in wesentlichen Teilen, muss den Urheberrechtsvermerk und den Lizenztext behalten.</translation>
     </message>
 </context>
 <context>

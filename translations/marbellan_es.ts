@@ -20,10 +20,6 @@
         <translation>Por el equipo de Marbellan</translation>
     </message>
     <message>
-        <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the author&apos;s permission is not allowed.</source>
-        <translation>Advertencia: este programa está protegido por la ley de derechos de autor. No se permite copiarlo ni distribuirlo, total o parcialmente, sin el permiso del autor.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -35,6 +31,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Advertencia: este programa está protegido por la ley de derechos de autor y se distribuye bajo la licencia MIT. Toda copia, total o de una parte sustancial, debe conservar su aviso de derechos de autor y el texto de la licencia.</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Par l’équipe Marbellan</translation>
     </message>
     <message>
-        <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the author&apos;s permission is not allowed.</source>
-        <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur. Il est interdit de le copier ou de le diffuser, en tout ou en partie, sans l’autorisation de l’auteur.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -35,6 +31,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et distribué sous licence MIT. Toute copie, intégrale ou d’une partie substantielle, doit conserver sa mention de droit d’auteur et le texte de la licence.</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Dal team di Marbellan</translation>
     </message>
     <message>
-        <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the author&apos;s permission is not allowed.</source>
-        <translation>Attenzione: questo programma è protetto dalla legge sul diritto d’autore. Non è consentito copiarlo o distribuirlo, in tutto o in parte, senza il permesso dell’autore.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -35,6 +31,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono disponibili in questo momento.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Attenzione: questo programma è protetto dalla legge sul diritto d’autore ed è distribuito con licenza MIT. Ogni copia, integrale o di una parte sostanziale, deve conservare la nota di copyright e il testo della licenza.</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Door het Marbellan-team</translation>
     </message>
     <message>
-        <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the author&apos;s permission is not allowed.</source>
-        <translation>Waarschuwing: dit programma is auteursrechtelijk beschermd. Het is niet toegestaan het geheel of gedeeltelijk te kopiëren of te verspreiden zonder toestemming van de auteur.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -35,6 +31,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeeminformatie is op dit moment niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Waarschuwing: dit programma is auteursrechtelijk beschermd en valt onder de MIT-licentie. Elke kopie, geheel of van een wezenlijk deel, moet de auteursrechtvermelding en de licentietekst behouden.</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Zespół Marbellan</translation>
     </message>
     <message>
-        <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the author&apos;s permission is not allowed.</source>
-        <translation>Uwaga: ten program jest chroniony prawem autorskim. Kopiowanie go lub rozpowszechnianie, w całości lub w części, bez zgody autora jest zabronione.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -35,6 +31,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Informacje o systemie są w tej chwili niedostępne.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Uwaga: ten program jest chroniony prawem autorskim i udostępniany na licencji MIT. Każda kopia, całości lub istotnej części, musi zachować informację o prawach autorskich i tekst licencji.</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Pela equipe do Marbellan</translation>
     </message>
     <message>
-        <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the author&apos;s permission is not allowed.</source>
-        <translation>Aviso: este programa é protegido pela lei de direitos autorais. Não é permitido copiá-lo ou distribuí-lo, no todo ou em parte, sem a permissão do autor.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -35,6 +31,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>As informações do sistema não estão disponíveis no momento.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Aviso: este programa é protegido pela lei de direitos autorais e distribuído sob a Licença MIT. Toda cópia, integral ou de parte substancial, deve manter o aviso de direitos autorais e o texto da licença.</translation>
     </message>
 </context>
 <context>
