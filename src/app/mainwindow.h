@@ -67,6 +67,7 @@ public:
     void mnuHintClick();
     void mnuExitClick();
     void Picture1MouseMove(double x, double y);
+    void Picture1KeyCursorMove(int col, int row);
     void Picture1Click();
     void Timer1Timer();
 
@@ -81,6 +82,8 @@ private:
     void placeWindow();
     void loadTheme(const QString &path);
     void applyTickInterval();
+    void runHoverRule(double x, double y);
+    void showScore();
 
     MainServices m_services;
     GameState m_state;
