@@ -19,9 +19,9 @@ int BoardCellIndex(int col, int row)
     return row * BoardCols + col;
 }
 
-static QString translated(const char *text, int n = -1)
+static QString translated(const char *text)
 {
-    return QCoreApplication::translate("BoardAccessible", text, nullptr, n);
+    return QCoreApplication::translate("BoardAccessible", text);
 }
 
 QStringList ColourNamesFor(const QImage &sheet)
@@ -70,9 +70,8 @@ public:
             return {};
         const int size = state.GroupSize;
         if (size < MinGroupSize)
-            return translated("A single tile: it cannot be removed");
-        return translated("Group of %n tiles, a click scores %1 points", size)
-            .arg((size - 2) * (size - 2));
+            return translated("A single tile; it cannot be removed");
+        return translated("Group of %1 tiles; a click scores %2").arg(size).arg((size - 2) * (size - 2));
     }
 
     QRect rect() const override
