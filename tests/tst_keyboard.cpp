@@ -314,17 +314,16 @@ void TestKeyboard::focusComesBackWhenACoveringWindowCloses()
     startOn(f, KeysBoard);
     {
         QDialog covering(&f.window);
+        covering.setModal(true);
         auto *edit = new QLineEdit(&covering);
         covering.show();
         QVERIFY(QTest::qWaitForWindowActive(&covering));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         covering.close();
     }
-    // Without a window manager nothing hands the activation back; a desktop does.
-    QCOMPARE(f.window.focusWidget(), f.window.surface());
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    // Nothing else hands the activation back here: there is no window manager.
     QTRY_COMPARE(QApplication::focusWidget(), f.window.surface());
+    QVERIFY(f.window.isActiveWindow());
     QTest::keyClick(f.window.windowHandle(), Qt::Key_Down);
     QCOMPARE(f.window.surface()->keyCursor().cell(), std::optional<CellPos>(KeyCursor::StartCell));
 }

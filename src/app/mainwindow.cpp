@@ -244,6 +244,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // A modal window over this one has closed. Without a window manager nothing
+    // hands the activation back, and then the menus' access keys would not work.
+    if (event->type() == QEvent::WindowUnblocked && !m_unloaded && isVisible()) {
+        activateWindow();
+        Picture1->setFocus();
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::Picture1MouseMove(double x, double y)
 {
     runHoverRule(x, y);
