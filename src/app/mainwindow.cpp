@@ -318,6 +318,8 @@ void MainWindow::showScore()
     if (m_scorePanel->text() == text)
         return;
     m_scorePanel->setText(text);
+    if (!QAccessible::isActive())
+        return;
     QAccessibleValueChangeEvent event(m_scorePanel, m_state.GameScore);
     QAccessible::updateAccessibility(&event);
 }

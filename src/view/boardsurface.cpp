@@ -279,7 +279,7 @@ void BoardSurface::notifyCursorFocus()
 {
     // Only the focus widget may say where the focus is; a pointer sweeping over an
     // inactive window must not pull a screen reader there.
-    if (!hasFocus())
+    if (!hasFocus() || !QAccessible::isActive())
         return;
     const CellPos cell = *m_cursor.cell();
     QAccessibleEvent event(this, QAccessible::Focus);
@@ -289,6 +289,10 @@ void BoardSurface::notifyCursorFocus()
 
 void BoardSurface::cellChanged(int col, int row)
 {
+    // Asking for the event's interface would build the cells' interfaces even when
+    // no one listens.
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     event.setChild(BoardCellIndex(col, row));
     QAccessible::updateAccessibility(&event);
