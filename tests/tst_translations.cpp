@@ -1,10 +1,12 @@
 #include "aboutbox.h"
+#include "boardaccessible.h"
 #include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
 #include "translations.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -123,8 +125,8 @@ struct Caption
     QString shown;
     const char *context;
     const char *source;
-    QStringList arguments;     // put in for %1, %2, ...
-    QWidget *box = nullptr;    // a control of fixed size, which the text must fit
+    QStringList arguments = {}; // put in for %1, %2, ...
+    QWidget *box = nullptr;     // a control of fixed size, which the text must fit
 };
 
 QString Filled(QString text, const QStringList &arguments)
@@ -326,6 +328,13 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     }
     QVERIFY(scorePanel);
 
+    // What a screen reader hears of the board and the score.
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(main.window.surface());
+    QVERIFY(board && board->tableInterface());
+    QAccessibleInterface *score =
+        QAccessible::queryAccessibleInterface(main.window.statusBar()->findChild<QLabel *>(ScorePanelName));
+    QVERIFY(score);
+
     HighScoreWindow high(main.scores, &main.window);
     FakeSystem system;
     AboutBox about(system.services(), &main.window);
@@ -334,6 +343,7 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     const ProgramVersion version = CurrentVersion();
 
     const char *const Main = "Marbellan::MainWindow";
+    const char *const Access = "Marbellan::BoardAccessible";
     const char *const High = "Marbellan::HighScoreWindow";
     const char *const About = "Marbellan::AboutBox";
     const QList<Caption> captions = {
@@ -347,6 +357,10 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
         {"mnuHelp", menuTitle("mnuHelp"), Main, "&Help"},
         {"mnuAbout", entry("mnuAbout"), Main, "&About Marbellan..."},
         {"StatusBar1 panel 1", scorePanel->text(), Main, "Score", {}, scorePanel},
+        {"Picture1 for assistive technology", board->text(QAccessible::Name), Access, "Board"},
+        {"Picture1's first column", board->tableInterface()->columnDescription(0), Access, "Column %1", {"1"}},
+        {"Picture1's last row", board->tableInterface()->rowDescription(9), Access, "Row %1", {"10"}},
+        {"score panel for assistive technology", score->text(QAccessible::Name), Access, "Score"},
         {"frmHigh", high.windowTitle(), High, "High Score Table"},
         {"frmHigh Label1", high.Label1()->text(), High, "Name", {}, high.Label1()},
         {"frmHigh Label2", high.Label2()->text(), High, "Score", {}, high.Label2()},

@@ -38,6 +38,61 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>blauer Ringplanet</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>gestreifter oranger Riese</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>blasser Kratermond</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>Farbe 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>Farbe 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>Farbe 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Ein einzelner Stein; er lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Gruppe aus %1 Steinen; ein Klick erzielt %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::HighScoreWindow</name>
     <message>
         <source>High Score Table</source>

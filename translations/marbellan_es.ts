@@ -38,6 +38,61 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>planeta azul con anillos</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>gigante naranja con franjas</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>luna pálida con cráteres</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>color 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>color 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>color 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Una ficha sola; no se puede quitar</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Grupo de %1 fichas; un clic suma %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::HighScoreWindow</name>
     <message>
         <source>High Score Table</source>

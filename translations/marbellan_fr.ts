@@ -38,6 +38,61 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>planète bleue à anneaux</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>géante orange à bandes</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>lune pâle criblée de cratères</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>couleur 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>couleur 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>couleur 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Une tuile seule&#xa0;; elle ne peut pas être retirée</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Groupe de %1 tuiles&#xa0;; un clic rapporte %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::HighScoreWindow</name>
     <message>
         <source>High Score Table</source>

@@ -38,6 +38,61 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>pianeta blu con anelli</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>gigante arancione a bande</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>luna pallida piena di crateri</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>colore 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>colore 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>colore 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Una tessera sola; non si può togliere</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Gruppo di %1 tessere; un clic vale %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::HighScoreWindow</name>
     <message>
         <source>High Score Table</source>

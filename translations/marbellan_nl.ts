@@ -38,6 +38,61 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>blauwe planeet met ringen</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>oranje reus met banden</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>bleke maan vol kraters</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>kleur 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>kleur 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>kleur 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Eén losse tegel; die kan niet weg</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Groep van %1 tegels; een klik levert %2 op</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rij %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::HighScoreWindow</name>
     <message>
         <source>High Score Table</source>

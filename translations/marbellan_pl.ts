@@ -38,6 +38,61 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>niebieska planeta z pierścieniami</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>pomarańczowy olbrzym w pasy</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>blady księżyc z kraterami</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>kolor 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>kolor 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>kolor 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Pojedynczy kafelek; nie można go usunąć</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Grupa kafelków: %1; kliknięcie daje %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolumna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Wiersz %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::HighScoreWindow</name>
     <message>
         <source>High Score Table</source>

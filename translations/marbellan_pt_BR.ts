@@ -38,6 +38,61 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>planeta azul com anéis</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>gigante laranja com faixas</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>lua pálida com crateras</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>cor 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>cor 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>cor 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Uma peça sozinha; não pode ser removida</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Grupo de %1 peças; um clique vale %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::HighScoreWindow</name>
     <message>
         <source>High Score Table</source>

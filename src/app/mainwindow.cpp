@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "boardaccessible.h"
 #include "boardsurface.h"
 #include "cellrenderer.h"
 #include "dialogfont.h"
@@ -12,6 +13,7 @@
 #include "themesheet.h"
 #include "toolkit.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -90,7 +92,12 @@ void MainWindow::createBoard()
     Picture1->move(0, 0);
     connect(Picture1, &BoardSurface::pointerMoved, this, &MainWindow::Picture1MouseMove);
     connect(Picture1, &BoardSurface::clicked, this, &MainWindow::Picture1Click);
+    connect(Picture1, &BoardSurface::keyCursorMoved, this, &MainWindow::Picture1KeyCursorMove);
+    Picture1->setGame(&m_state);
     setCentralWidget(client);
+    // The board has the keys from the first show on, and again whenever a window
+    // that covered it closes.
+    Picture1->setFocus();
 }
 
 void MainWindow::createStatusBar()
@@ -109,6 +116,7 @@ void MainWindow::createStatusBar()
     //: The caption beside the score, in a panel 40 pixels wide: the shortest word.
     m_scoreCaption = panel(tr("Score"), 40);
     m_scorePanel = panel(QString(), 50);
+    m_scorePanel->setObjectName(QLatin1String(ScorePanelName));
 }
 
 void MainWindow::placeWindow()
@@ -165,7 +173,8 @@ void MainWindow::StartNewGame()
         return;
     m_state.PhaseCount = static_cast<float>(ThemeSheet.width()) / CellSize;
     m_state.NewBoard(m_services.random);
-    m_scorePanel->setText(QString::number(m_state.GameScore));
+    Picture1->setColourNames(ColourNamesFor(ThemeSheet));
+    showScore();
     DrawBoard();
     if (m_unloaded)
         return;
@@ -201,6 +210,7 @@ void MainWindow::DrawBoard()
     for (int col = 0; col < BoardCols; ++col) {
         for (int row = 0; row < BoardRows; ++row) {
             DrawCell(m_state.Board.Phase[col][row], m_state.Board.Color[col][row], col, row);
+            Picture1->cellChanged(col, row);
             PumpEvents();
             // Exit may have been chosen inside the pump.
             if (m_unloaded)
@@ -256,7 +266,30 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // A modal window over this one has closed. Without a window manager nothing
+    // hands the activation back, and then the menus' access keys would not work.
+    if (event->type() == QEvent::WindowUnblocked && !m_unloaded && isVisible()) {
+        activateWindow();
+        Picture1->setFocus();
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::Picture1MouseMove(double x, double y)
+{
+    runHoverRule(x, y);
+    Picture1->followPointer(m_state.MouseCol, m_state.MouseRow);
+}
+
+// The key cursor is a pointer resting on the middle of its cell.
+void MainWindow::Picture1KeyCursorMove(int col, int row)
+{
+    runHoverRule(CellCentreX(col), CellCentreY(row));
+}
+
+void MainWindow::runHoverRule(double x, double y)
 {
     if (HoverRule(m_state, x, y) == IntervalChange::Changed)
         applyTickInterval();
@@ -276,7 +309,7 @@ void MainWindow::Picture1Click()
     const MoveResult result = m_state.ResolveMove();
     if (!result.Applied)
         return;
-    m_scorePanel->setText(QString::number(m_state.GameScore));
+    showScore();
     // No pump until the changed cells are drawn: a move is never seen half done.
     {
         BoardSurface::UpdateBatch batch(*Picture1);
@@ -284,6 +317,8 @@ void MainWindow::Picture1Click()
             DrawCell(m_state.Board.Phase[cell.col][cell.row], m_state.Board.Color[cell.col][cell.row],
                      cell.col, cell.row);
     }
+    for (const CellPos &cell : result.ChangedCells)
+        Picture1->cellChanged(cell.col, cell.row);
     if (result.Outcome == MoveOutcome::Continue)
         return;
     m_services.prompts.messageBox(this,
@@ -297,6 +332,18 @@ void MainWindow::Picture1Click()
     // A refused write has already been reported; there is no entry to name.
     if (k != HighScoreTable::NoSlot)
         m_services.showNewHighScore(this, k);
+}
+
+void MainWindow::showScore()
+{
+    const QString text = QString::number(m_state.GameScore);
+    if (m_scorePanel->text() == text)
+        return;
+    m_scorePanel->setText(text);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(m_scorePanel, m_state.GameScore);
+    QAccessible::updateAccessibility(&event);
 }
 
 void MainWindow::Timer1Timer()

@@ -72,12 +72,14 @@ public:
     void mnuHintClick();
     void mnuExitClick();
     void Picture1MouseMove(double x, double y);
+    void Picture1KeyCursorMove(int col, int row);
     void Picture1Click();
     void Timer1Timer();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void createActions();
@@ -87,6 +89,8 @@ private:
     void placeWindow();
     void loadTheme(const QString &path);
     void applyTickInterval();
+    void runHoverRule(double x, double y);
+    void showScore();
 
     MainServices m_services;
     GameState m_state;

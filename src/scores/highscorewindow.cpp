@@ -147,6 +147,7 @@ void HighScoreWindow::createNameBox()
     // Borderless on the window's own colour, so over a row it takes the place of the name.
     m_NewName = new QLineEdit(m_Frame1);
     m_NewName->setObjectName(QStringLiteral("NewName"));
+    m_NewName->setAccessibleName(tr("Name"));
     m_NewName->setGeometry(twipsRect(960, 1920, NameWidth, RowHeight));
     m_NewName->setFrame(false);
     m_NewName->setAlignment(Qt::AlignCenter);

@@ -1,7 +1,11 @@
 #include "boardsurface.h"
 
+#include "boardaccessible.h"
 #include "constants.h"
+#include "focusframe.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -19,6 +23,10 @@ BoardSurface::BoardSurface(QWidget *parent)
     setMouseTracking(true);
     // Every pixel comes from the cells or is the black edge, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The board is the one place in the window that takes keys.
+    setFocusPolicy(Qt::StrongFocus);
+    m_frame = new FocusFrame(this);
+    InstallBoardAccessibility();
 }
 
 void BoardSurface::setCell(int col, int row, const QImage &sheet, const QRect &source, QRgb fill)
@@ -206,6 +214,88 @@ void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_gesture.release(*event, rect()))
         emit clicked();
+}
+
+} // namespace Marbellan
+
+namespace Marbellan {
+
+static std::optional<CursorStep> arrowStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return CursorStep::Left;
+    case Qt::Key_Right: return CursorStep::Right;
+    case Qt::Key_Up: return CursorStep::Up;
+    case Qt::Key_Down: return CursorStep::Down;
+    default: return std::nullopt;
+    }
+}
+
+void BoardSurface::keyPressEvent(QKeyEvent *event)
+{
+    // Keys with Ctrl, Alt or Meta belong to the window and its menus.
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool plain = !(event->modifiers() & Qt::ShiftModifier);
+    if (const auto step = arrowStep(event->key()); step && plain) {
+        stepCursor(*step);
+    } else if (plain && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                         || event->key() == Qt::Key_Enter)) {
+        // A held key is one click, as a held button is.
+        if (!event->isAutoRepeat())
+            emit clicked();
+    }
+    // Everything else, plain letters too, does nothing on the board.
+    event->accept();
+}
+
+void BoardSurface::stepCursor(CursorStep direction)
+{
+    if (!m_cursor.step(direction))
+        return;
+    const CellPos cell = *m_cursor.cell();
+    m_frame->showAt(cell.col, cell.row);
+    emit keyCursorMoved(cell.col, cell.row);
+    notifyCursorFocus();
+}
+
+void BoardSurface::followPointer(int col, int row)
+{
+    const std::optional<CellPos> before = m_cursor.cell();
+    m_cursor.followPointer(col, row);
+    m_frame->hide();
+    if (m_cursor.cell() != before)
+        notifyCursorFocus();
+}
+
+bool BoardSurface::focusFrameShown() const
+{
+    return m_frame->isVisibleTo(this);
+}
+
+void BoardSurface::notifyCursorFocus()
+{
+    // Only the focus widget may say where the focus is; a pointer sweeping over an
+    // inactive window must not pull a screen reader there.
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    const CellPos cell = *m_cursor.cell();
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(BoardCellIndex(cell.col, cell.row));
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardSurface::cellChanged(int col, int row)
+{
+    // Asking for the event's interface would build the cells' interfaces even when
+    // no one listens.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(BoardCellIndex(col, row));
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace Marbellan

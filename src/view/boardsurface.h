@@ -3,14 +3,19 @@
 #include "cellpicture.h"
 #include "clickgesture.h"
 #include "constants.h"
+#include "keycursor.h"
 
 #include <QImage>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 
 namespace Marbellan {
+
+class FocusFrame;
+struct GameState;
 
 // The board's drawing surface: a persistent picture of what each cell last showed
 // (its sheet part and colour, not pixels), and painting composes the dirty part of
@@ -48,7 +53,23 @@ public:
     QRgb pixel(int x, int y) const;
 
     // The whole surface as it is shown, in Format_RGB32; outside the board it is black.
+    // The focus frame is not part of it.
     QImage backBuffer() const;
+
+    // The pointer is over board position (col, row), which may lie off the board:
+    // the key cursor goes there and its frame hides.
+    void followPointer(int col, int row);
+    const KeyCursor &keyCursor() const { return m_cursor; }
+    bool focusFrameShown() const;
+
+    // What assistive technology is told: the game shown, which must outlive the
+    // surface, and the names of its three colours.
+    void setGame(const GameState *state) { m_game = state; }
+    const GameState *game() const { return m_game; }
+    void setColourNames(const QStringList &names) { m_colourNames = names; }
+    QString colourName(int color) const { return m_colourNames.value(color); }
+    // Cell (col, row) now shows another tile, or none.
+    void cellChanged(int col, int row);
 
 signals:
     // Pointer position in surface pixels, unrounded.
@@ -56,6 +77,8 @@ signals:
     // A left button pressed and released over the surface. A double-click is one
     // click, so it removes one group, not two.
     void clicked();
+    // An arrow key put the key cursor on (col, row); Space and Enter are clicks.
+    void keyCursorMoved(int col, int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -63,10 +86,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void scheduleRepaint(const QRect &area);
     void endBatch();
+    void stepCursor(CursorStep direction);
+    void notifyCursorFocus();
     bool paintDirect(QPainter &painter, const QRegion &region) const;
     void paintThrough(QPainter &painter, const QRegion &region) const;
     void compose(uchar *bits, qsizetype stride, const QPoint &offset, const QRect &area) const;
@@ -79,6 +105,10 @@ private:
     QList<QRect> m_held;
     int m_batchDepth = 0;
     ClickGesture m_gesture;
+    KeyCursor m_cursor;
+    FocusFrame *m_frame = nullptr;
+    const GameState *m_game = nullptr;
+    QStringList m_colourNames;
 };
 
 } // namespace Marbellan

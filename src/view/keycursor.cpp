@@ -1,0 +1,45 @@
+#include "keycursor.h"
+
+#include <algorithm>
+
+namespace Marbellan {
+
+void KeyCursor::followPointer(int col, int row)
+{
+    m_shown = false;
+    if (col >= 0 && col < BoardCols && row >= 0 && row < BoardRows)
+        m_cell = CellPos{col, row};
+}
+
+bool KeyCursor::step(CursorStep direction)
+{
+    if (!m_shown) {
+        m_shown = true;
+        if (!m_cell)
+            m_cell = StartCell;
+        return true;
+    }
+    CellPos next = *m_cell;
+    switch (direction) {
+    case CursorStep::Left: next.col = std::max(next.col - 1, 0); break;
+    case CursorStep::Right: next.col = std::min(next.col + 1, BoardCols - 1); break;
+    case CursorStep::Up: next.row = std::max(next.row - 1, 0); break;
+    case CursorStep::Down: next.row = std::min(next.row + 1, BoardRows - 1); break;
+    }
+    if (next == *m_cell)
+        return false;
+    m_cell = next;
+    return true;
+}
+
+double CellCentreX(int col)
+{
+    return CellSize * col + CellSize / 2;
+}
+
+double CellCentreY(int row)
+{
+    return CellSize * row + CellSize / 2;
+}
+
+} // namespace Marbellan

@@ -1,0 +1,372 @@
+// What assistive technology reads of the game, through Qt's accessibility
+// interfaces: the board as a table of named cells, the score, the windows' texts.
+#include "aboutservices.h"
+#include "boardaccessible.h"
+#include "highscorewindow.h"
+#include "memorymail.h"
+#include "memoryregistry.h"
+#include "prompts.h"
+#include "recordinglauncher.h"
+#include "showabout.h"
+#include "themesheet.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QtTest>
+
+using namespace Marbellan;
+using namespace Marbellan::Testing;
+
+namespace {
+
+struct Recorded
+{
+    QAccessible::Event type;
+    QObject *object;
+    int child;
+    QVariant value;
+};
+
+QList<Recorded> recorded;
+
+void record(QAccessibleEvent *event)
+{
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    recorded.append({event->type(), event->object(), event->child(), value});
+}
+
+QList<Recorded> eventsOf(QAccessible::Event type)
+{
+    QList<Recorded> events;
+    for (const Recorded &event : recorded) {
+        if (event.type == type)
+            events.append(event);
+    }
+    return events;
+}
+
+QAccessibleInterface *boardOf(MainWindow &window)
+{
+    return QAccessible::queryAccessibleInterface(window.surface());
+}
+
+// The cell names a board of text should have, row by row.
+QStringList namesFor(const QStringList &rows, const QStringList &colours)
+{
+    QStringList names;
+    for (const QString &row : rows) {
+        for (QChar c : row)
+            names.append(c == u'.' ? QStringLiteral("empty") : colours.at(c.digitValue()));
+    }
+    return names;
+}
+
+QStringList cellNames(QAccessibleInterface *board)
+{
+    QStringList names;
+    QAccessibleTableInterface *table = board->tableInterface();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int col = 0; col < table->columnCount(); ++col)
+            names.append(table->cellAt(row, col)->text(QAccessible::Name));
+    }
+    return names;
+}
+
+// Every name and value in the tree below iface.
+QStringList textsBelow(QAccessibleInterface *iface)
+{
+    QStringList texts;
+    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Value}) {
+        if (const QString text = iface->text(kind); !text.isEmpty())
+            texts.append(text);
+    }
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (QAccessibleInterface *child = iface->child(i))
+            texts += textsBelow(child);
+    }
+    return texts;
+}
+
+QAccessibleInterface *findBelow(QAccessibleInterface *iface, QAccessible::Role role, const QString &name)
+{
+    if (iface->role() == role && iface->text(QAccessible::Name) == name)
+        return iface;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (QAccessibleInterface *found = child ? findBelow(child, role, name) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+// Runs look on the modal window that open() opens, then closes it.
+QStringList textsOfModal(const std::function<void()> &open, const std::function<void(QWidget *)> &look = {})
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        texts = textsBelow(QAccessible::queryAccessibleInterface(modal));
+        if (look)
+            look(modal);
+        modal->close();
+    });
+    open();
+    return texts;
+}
+
+const QStringList Numbered = {"colour 1", "colour 2", "colour 3"};
+const QStringList Planets = {"blue ringed planet", "banded orange giant", "pale cratered moon"};
+
+void startOn(Fixture &f, const QStringList &board)
+{
+    f.window.Load();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTRY_COMPARE(QApplication::focusWidget(), f.window.surface());
+    setBoard(f.window, board);
+    f.window.timer()->stop();
+}
+
+} // namespace
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void boardIsATableOfNamedCells_data();
+    void boardIsATableOfNamedCells();
+    void aMoveRenamesTheCellsItChanged();
+    void groupIsTheSelection();
+    void focusedCellFollowsTheCursor();
+    void scorePanelIsAValue();
+    void windowsExposeTheirTexts();
+};
+
+void TestAccess::initTestCase()
+{
+    QAccessible::installUpdateHandler(record);
+    // As when a screen reader is listening: only then are events sent. The public
+    // QAccessible::setActive only tells observers; the platform's switch is private.
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void TestAccess::init()
+{
+    recorded.clear();
+}
+
+void TestAccess::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+void TestAccess::boardIsATableOfNamedCells_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QStringList>("colours");
+    QTest::newRow("a theme of the player's own") << "blocks" << Numbered;
+    QTest::newRow("the built-in planets from their file") << "planets file" << Planets;
+    QTest::newRow("the built-in planets standing in for a missing file") << "missing" << Planets;
+}
+
+void TestAccess::boardIsATableOfNamedCells()
+{
+    QFETCH(QString, theme);
+    QFETCH(QStringList, colours);
+    Fixture f;
+    if (theme == "blocks")
+        f.storeTheme(BlockSheet());
+    else if (theme == "planets file")
+        f.storeTheme(BuiltInThemeSheet());
+    else
+        f.store.WriteSetting("Marbellan", "Settings", "Theme", f.dir.filePath("gone.bmp"));
+    startOn(f, TwoGroupsBoard);
+
+    QAccessibleInterface *board = boardOf(f.window);
+    QVERIFY(board);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->childCount(), 150);
+    QAccessibleTableInterface *table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(table->columnCount(), 15);
+    QCOMPARE(cellNames(board), namesFor(TwoGroupsBoard, colours));
+    for (int index : {0, 14, 15, 134, 149}) {
+        QAccessibleInterface *cell = board->child(index);
+        QCOMPARE(cell, table->cellAt(index / 15, index % 15));
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->parent(), board);
+        QCOMPARE(board->indexOfChild(cell), index);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), index / 15);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), index % 15);
+        QCOMPARE(cell->rect().topLeft(), f.window.surface()->mapToGlobal(QPoint(40 * (index % 15), 40 * (index / 15))));
+        QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    }
+    QCOMPARE(board->child(150), nullptr);
+}
+
+void TestAccess::aMoveRenamesTheCellsItChanged()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    startOn(f, TwoGroupsBoard);
+    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    recorded.clear();
+    f.window.Picture1Click();
+    const QStringList after = {
+        "...............", "...............", "...............", "...............", "...............",
+        "...............", "...............", "...............", "...............", "120............",
+    };
+    QCOMPARE(BoardToText(f.window.state().Board), after);
+    QCOMPARE(cellNames(boardOf(f.window)), namesFor(after, Numbered));
+    QSet<int> renamed;
+    for (const Recorded &event : eventsOf(QAccessible::NameChanged)) {
+        if (event.object == f.window.surface())
+            renamed.insert(event.child);
+    }
+    // (0, 8), where the 1 came down from, and the bottom row but for (2, 9), which
+    // shows a 0 again, from the column that closed up.
+    QCOMPARE(renamed, (QSet<int>{BoardCellIndex(0, 8), BoardCellIndex(0, 9), BoardCellIndex(1, 9),
+                                 BoardCellIndex(3, 9), BoardCellIndex(4, 9)}));
+}
+
+void TestAccess::groupIsTheSelection()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    startOn(f, TwoGroupsBoard);
+    QAccessibleInterface *board = boardOf(f.window);
+    QAccessibleTableInterface *table = board->tableInterface();
+    const auto cell = [&](int col, int row) { return table->cellAt(row, col); };
+
+    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    QCOMPARE(table->selectedCellCount(), 3);
+    QVERIFY(cell(2, 9)->state().selected);
+    QVERIFY(cell(2, 9)->tableCellInterface()->isSelected());
+    QCOMPARE(cell(2, 9)->text(QAccessible::Description), QString("Group of 3 tiles; a click scores 1"));
+    QVERIFY(!cell(3, 9)->state().selected);
+    QVERIFY(cell(3, 9)->state().selectable);
+    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString());
+    QVERIFY(!cell(5, 5)->state().selectable);
+    QCOMPARE(cell(5, 5)->text(QAccessible::Name), QString("empty"));
+
+    f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("A single tile; it cannot be removed"));
+    QVERIFY(cell(3, 9)->state().selected);
+    QVERIFY(!cell(2, 9)->state().selected);
+
+    // Over an empty position no group is current, whatever the flags still say.
+    f.window.Picture1MouseMove(5 * 40 + 5, 5 * 40 + 5);
+    QCOMPARE(table->selectedCellCount(), 0);
+    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString());
+}
+
+void TestAccess::focusedCellFollowsTheCursor()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    startOn(f, TwoGroupsBoard);
+    QAccessibleInterface *board = boardOf(f.window);
+    QAccessibleTableInterface *table = board->tableInterface();
+    recorded.clear();
+
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_Left);
+    QCOMPARE(board->focusChild(), table->cellAt(5, 6));
+    QVERIFY(table->cellAt(5, 6)->state().focused);
+    QVERIFY(!table->cellAt(5, 7)->state().focused);
+    QList<int> focused;
+    for (const Recorded &event : eventsOf(QAccessible::Focus)) {
+        if (event.object == f.window.surface())
+            focused.append(event.child);
+    }
+    QCOMPARE(focused, (QList<int>{BoardCellIndex(7, 5), BoardCellIndex(6, 5)}));
+
+    // The pointer takes the cursor, and the focus, along.
+    recorded.clear();
+    f.window.Picture1MouseMove(2 * 40 + 5, 9 * 40 + 5);
+    QCOMPARE(board->focusChild(), table->cellAt(9, 2));
+    QCOMPARE(eventsOf(QAccessible::Focus).size(), 1);
+    QCOMPARE(eventsOf(QAccessible::Focus).front().child, BoardCellIndex(2, 9));
+    f.window.Picture1MouseMove(2 * 40 + 30, 9 * 40 + 30);
+    QCOMPARE(eventsOf(QAccessible::Focus).size(), 1);
+}
+
+void TestAccess::scorePanelIsAValue()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    recorded.clear();
+    startOn(f, TwoGroupsBoard);
+    auto *panel = f.window.findChild<QLabel *>(ScorePanelName);
+    QVERIFY(panel);
+    QAccessibleInterface *score = QAccessible::queryAccessibleInterface(panel);
+    QCOMPARE(score->text(QAccessible::Name), QString("Score"));
+    QVERIFY(score->valueInterface());
+    QCOMPARE(score->valueInterface()->currentValue().toInt(), 0);
+    QCOMPARE(eventsOf(QAccessible::ValueChanged).size(), 1);
+
+    // A pair scores nothing: the score does not change, and nothing is said.
+    recorded.clear();
+    setBoard(f.window, {"...............", "...............", "...............", "...............",
+                        "...............", "...............", "...............", "...............",
+                        "00.............", "1100...........", });
+    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    f.window.Picture1Click();
+    QCOMPARE(eventsOf(QAccessible::ValueChanged).size(), 0);
+    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    f.window.Picture1Click();
+    const QList<Recorded> changes = eventsOf(QAccessible::ValueChanged);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.front().object, panel);
+    // The four cleared the board: the bonus is in the value said.
+    QCOMPARE(changes.front().value.toInt(), 1004);
+    QCOMPARE(score->valueInterface()->currentValue().toInt(), 1004);
+    QCOMPARE(score->text(QAccessible::Value), QString("1004"));
+}
+
+void TestAccess::windowsExposeTheirTexts()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    startOn(f, TwoGroupsBoard);
+
+    QtPrompts prompts;
+    QStringList texts = textsOfModal([&] { prompts.messageBox(&f.window, "No more moves !", "Game Over"); });
+    QVERIFY2(texts.contains("No more moves !"), qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.contains("Game Over"), qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.contains("OK"), qPrintable(texts.join(" | ")));
+
+    f.scores.AddHighScore(5000);
+    bool nameBox = false;
+    texts = textsOfModal([&] { ShowNewHighScore(&f.window, f.scores, 1); }, [&](QWidget *modal) {
+        nameBox = findBelow(QAccessible::queryAccessibleInterface(modal), QAccessible::EditableText, "Name");
+    });
+    QVERIFY(nameBox);
+    QVERIFY2(texts.contains("5000") && texts.contains("Anon") && texts.contains("Reset Scores"),
+             qPrintable(texts.join(" | ")));
+
+    MemoryRegistry registry;
+    RecordingLauncher launcher;
+    MemoryMail mail;
+    texts = textsOfModal([&] { ShowAbout(&f.window, AboutServices{f.prompts, registry, launcher, mail, mail}); });
+    QVERIFY2(texts.contains("Marbellan"), qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.filter("Version").size() == 1, qPrintable(texts.join(" | ")));
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
