@@ -98,7 +98,7 @@ private slots:
     void okStoresTheNameUnchanged_data();
     void okStoresTheNameUnchanged();
     void resetDuringNewEntryKeepsTheBox();
-    void resetUpdatesEachRowAfterItsSlot();
+    void resetIsOneChangeShownInEveryRow();
     void enterAndEscPressNothing_data();
     void enterAndEscPressNothing();
     void closingOtherwiseStoresNothing();
@@ -276,11 +276,12 @@ void TestHighWindow::showNewHighScoreStoresTheTypedName()
     const int k = f.table.AddHighScore(850);
     QCOMPARE(k, 3);
     QPointer<HighScoreWindow> opened;
-    QWidget *focus = nullptr;
+    QString focus;
     bool boxShown = false;
     whenModalOpens([&](HighScoreWindow *window) {
         opened = window;
-        focus = window->focusWidget();
+        // The name only: the widget is gone once the window has closed.
+        focus = window->focusWidget() ? window->focusWidget()->objectName() : QString();
         boxShown = window->NewName()->isVisible();
         QTest::keyClicks(window->NewName(), "Zoe");
         QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
@@ -288,7 +289,7 @@ void TestHighWindow::showNewHighScoreStoresTheTypedName()
     ShowNewHighScore(&owner, f.table, k);
     QVERIFY(opened.isNull());
     QVERIFY(boxShown);
-    QVERIFY(focus != nullptr && focus->objectName() == QStringLiteral("NewName"));
+    QCOMPARE(focus, QStringLiteral("NewName"));
     QCOMPARE(f.stored("Name3"), QStringLiteral("Zoe"));
     QCOMPARE(f.stored("Score3"), QStringLiteral("850"));
 }
@@ -364,43 +365,36 @@ void TestHighWindow::resetDuringNewEntryKeepsTheBox()
 
 namespace {
 
-// Notes, at each write of a name, how many rows already show their default.
-class WatchingTable : public HighScoreTable
+// Counts the table's changes of the store.
+class CountingTable : public HighScoreTable
 {
 public:
     using HighScoreTable::HighScoreTable;
 
-    const HighScoreWindow *window = nullptr;
-    QStringList seen;
+    int changes = 0;
 
 protected:
-    bool writeKey(const QString &key, const QString &text) override
+    bool changeTable(const Change &change) override
     {
-        if (window && key.startsWith(QLatin1String("Name"))) {
-            int shown = 0;
-            while (shown < SlotCount && window->Score(shown)->text() == QString::number(DefaultScore(shown + 1)))
-                ++shown;
-            seen.append(key + u':' + QString::number(shown));
-        }
-        return HighScoreTable::writeKey(key, text);
+        ++changes;
+        return HighScoreTable::changeTable(change);
     }
 };
 
 } // namespace
 
-void TestHighWindow::resetUpdatesEachRowAfterItsSlot()
+void TestHighWindow::resetIsOneChangeShownInEveryRow()
 {
     Fixture f;
     QByteArray lines;
     for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
         lines += "Score" + QByteArray::number(k) + "=7\n";
     f.writeFile(lines);
-    WatchingTable table(f.store);
+    CountingTable table(f.store);
     HighScoreWindow window(table, nullptr);
-    table.window = &window;
     QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
-    QCOMPARE(table.seen, (QStringList {"Name1:0", "Name2:1", "Name3:2", "Name4:3", "Name5:4",
-                                       "Name6:5", "Name7:6", "Name8:7", "Name9:8", "Name10:9"}));
+    QCOMPARE(table.changes, 1);
+    QCOMPARE(rowNames(window), anons());
     QCOMPARE(rowScores(window), defaultScores());
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -50,7 +51,7 @@ static QString textOf(const QVariant &value, const QByteArray &raw)
 // it while size and modification time look unchanged, so another instance's
 // write of the same length within one timestamp tick would go unseen. Each parse
 // therefore reads a private copy under a name of its own, in the temporary folder
-// or else the runtime folder.
+// or else the runtime folder. use gives back what went wrong there, or nothing.
 template<typename Use>
 static bool withPrivateCopy(const QByteArray &bytes, QString *failure, Use use)
 {
@@ -59,13 +60,20 @@ static bool withPrivateCopy(const QByteArray &bytes, QString *failure, Use use)
         const QString folder = QStandardPaths::writableLocation(place);
         if (folder.isEmpty())
             continue;
+        QString reason;
         QTemporaryFile copy(folder + QStringLiteral("/marbellan-settings-XXXXXX.conf"));
         if (copy.open() && copy.write(bytes) == bytes.size() && copy.flush()) {
-            use(copy.fileName());
-            return true;
+            const std::optional<QString> trouble = use(copy.fileName());
+            if (!trouble)
+                return true;
+            reason = *trouble;
+        } else {
+            reason = copy.errorString();
         }
+        if (QStorageInfo(folder).bytesAvailable() == 0)
+            reason = QStringLiteral("the folder is full");
         reasons += (reasons.isEmpty() ? QString() : QStringLiteral(", "))
-                   + QStringLiteral("%1: %2").arg(folder, copy.errorString());
+                   + QStringLiteral("%1: %2").arg(folder, reason);
     }
     if (failure)
         *failure = QStringLiteral("no working copy of the settings could be made (%1)").arg(reasons);
@@ -75,11 +83,12 @@ static bool withPrivateCopy(const QByteArray &bytes, QString *failure, Use use)
 std::optional<SettingsValues> ParseSettingsText(const QByteArray &bytes, QString *failure)
 {
     SettingsValues values;
-    const bool parsed = withPrivateCopy(bytes, failure, [&](const QString &name) {
+    const bool parsed = withPrivateCopy(bytes, failure, [&](const QString &name) -> std::optional<QString> {
         const QSettings settings(name, QSettings::NativeFormat);
         const QHash<QString, QByteArray> raw = rawValues(bytes);
         for (const QString &key : settings.allKeys())
             values.insert(key, textOf(settings.value(key), raw.value(key)));
+        return std::nullopt;
     });
     return parsed ? std::optional(values) : std::nullopt;
 }
@@ -88,14 +97,19 @@ std::optional<QByteArray> SettingLine(const QString &section, const QString &key
                                       QString *failure)
 {
     QByteArray written;
-    const bool made = withPrivateCopy({}, failure, [&](const QString &name) {
+    const bool made = withPrivateCopy({}, failure, [&](const QString &name) -> std::optional<QString> {
         {
             QSettings settings(name, QSettings::NativeFormat);
             settings.setValue(section + u'/' + key, text);
+            settings.sync();
+            if (settings.status() != QSettings::NoError)
+                return QStringLiteral("the copy could not be written");
         }
         QFile file(name);
-        if (file.open(QIODevice::ReadOnly))
-            written = file.readAll();
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        written = file.readAll();
+        return std::nullopt;
     });
     // The file is the section header, then the one line.
     const QList<QByteArray> lines = written.split('\n');
