@@ -9,14 +9,21 @@
 
 namespace Marbellan {
 
-static QByteArray trimmedLine(const QByteArray &line)
-{
-    return line.trimmed();
-}
-
-static bool isSectionHeader(const QByteArray &trimmed)
+static bool isSectionHeader(QByteArrayView trimmed)
 {
     return trimmed.startsWith('[') && trimmed.endsWith(']');
+}
+
+// Calls use(start, next) for each line, next being the start of the one after.
+template<typename Use>
+static void forEachLine(const QByteArray &bytes, Use use)
+{
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype found = bytes.indexOf('\n', start);
+        const qsizetype next = found < 0 ? bytes.size() : found + 1;
+        use(QByteArrayView(bytes).sliced(start, next - start), start, found);
+        start = next;
+    }
 }
 
 // The text after "=" of every "section/key" line, as the file has it.
@@ -24,15 +31,15 @@ static QHash<QString, QByteArray> rawValues(const QByteArray &bytes)
 {
     QHash<QString, QByteArray> values;
     QString section;
-    for (const QByteArray &line : bytes.split('\n')) {
-        const QByteArray trimmed = trimmedLine(line);
+    forEachLine(bytes, [&](QByteArrayView line, qsizetype, qsizetype) {
+        const QByteArrayView trimmed = line.trimmed();
         const qsizetype equals = trimmed.indexOf('=');
         if (isSectionHeader(trimmed))
-            section = QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2));
+            section = QString::fromUtf8(trimmed.sliced(1, trimmed.size() - 2));
         else if (equals > 0)
-            values.insert(section + u'/' + QString::fromUtf8(trimmed.left(equals).trimmed()),
-                          trimmed.mid(equals + 1).trimmed());
-    }
+            values.insert(section + u'/' + QString::fromUtf8(trimmed.first(equals).trimmed()),
+                          trimmed.sliced(equals + 1).trimmed().toByteArray());
+    });
     return values;
 }
 
@@ -118,57 +125,50 @@ std::optional<QByteArray> SettingLine(const QString &section, const QString &key
     return lines[1];
 }
 
-static bool isKeyLine(const QByteArray &trimmed, const QByteArray &key)
+static bool isKeyLine(QByteArrayView trimmed, QByteArrayView key)
 {
     const qsizetype equals = trimmed.indexOf('=');
-    return equals > 0 && trimmed.left(equals).trimmed() == key;
+    return equals > 0 && trimmed.first(equals).trimmed() == key;
 }
 
 QByteArray WithSettingLine(const QByteArray &bytes, const QString &section, const QString &key,
                            const QByteArray &line)
 {
-    // Split after each line break, so joining the pieces gives the bytes back.
-    QList<QByteArray> lines;
-    for (qsizetype start = 0; start < bytes.size();) {
-        const qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        lines.append(bytes.mid(start, next - start));
-        start = next;
-    }
     const QByteArray header = '[' + section.toUtf8() + ']';
     const QByteArray keyBytes = key.toUtf8();
-    qsizetype keyAt = -1;      // the last line of key in the section: that one counts
+    // Line positions only, so a large file is scanned without being copied.
+    qsizetype keyStart = -1;   // the last line of key in the section: that one counts
+    qsizetype keyEnd = -1;     // ... up to its line break, which stays; -1: none
     qsizetype sectionEnd = -1; // after the last non-blank line of the section
     bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray trimmed = trimmedLine(lines[i]);
+    forEachLine(bytes, [&](QByteArrayView line, qsizetype start, qsizetype found) {
+        const QByteArrayView trimmed = line.trimmed();
+        const qsizetype next = start + line.size();
         if (isSectionHeader(trimmed)) {
             inSection = trimmed == header;
             if (inSection)
-                sectionEnd = i + 1;
+                sectionEnd = next;
         } else if (inSection && !trimmed.isEmpty()) {
-            sectionEnd = i + 1;
-            if (isKeyLine(trimmed, keyBytes))
-                keyAt = i;
+            sectionEnd = next;
+            if (isKeyLine(trimmed, keyBytes)) {
+                keyStart = start;
+                keyEnd = found > start && bytes[found - 1] == '\r' ? found - 1 : found;
+            }
         }
+    });
+    QByteArray after = bytes;
+    // The key's line break stays; a last line without one gets one.
+    if (keyStart >= 0 && keyEnd < 0)
+        return after.replace(keyStart, after.size() - keyStart, line + '\n');
+    if (keyStart >= 0)
+        return after.replace(keyStart, keyEnd - keyStart, line);
+    if (sectionEnd >= 0) {
+        const bool hasBreak = after[sectionEnd - 1] == '\n';
+        return after.insert(sectionEnd, (hasBreak ? QByteArray() : QByteArray("\n")) + line + '\n');
     }
-    const auto lineBreakOf = [](const QByteArray &old) {
-        return old.endsWith("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
-    };
-    if (keyAt >= 0) {
-        lines[keyAt] = line + lineBreakOf(lines[keyAt]);
-    } else if (sectionEnd >= 0) {
-        if (!lines[sectionEnd - 1].endsWith('\n'))
-            lines[sectionEnd - 1] += '\n';
-        lines.insert(sectionEnd, line + '\n');
-    } else {
-        if (!lines.isEmpty() && !lines.last().endsWith('\n'))
-            lines.last() += '\n';
-        if (!lines.isEmpty())
-            lines.append("\n");
-        lines.append(header + '\n' + line + '\n');
-    }
-    return lines.join();
+    if (!after.isEmpty())
+        after += after.endsWith('\n') ? "\n" : "\n\n";
+    return after + header + '\n' + line + '\n';
 }
 
 } // namespace Marbellan
