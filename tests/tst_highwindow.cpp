@@ -1,5 +1,6 @@
 #include "highscoretable.h"
 #include "highscorewindow.h"
+#include "scriptedprompts.h"
 #include "settingsstore.h"
 
 #include <QtTest>
@@ -98,6 +99,9 @@ private slots:
     void okStoresTheNameUnchanged_data();
     void okStoresTheNameUnchanged();
     void resetDuringNewEntryKeepsTheBox();
+    void twoCopiesNameTheirOwnEntries_data();
+    void twoCopiesNameTheirOwnEntries();
+    void entryGoneMeanwhileStoresNothingAndSaysSo();
     void resetIsOneChangeShownInEveryRow();
     void enterAndEscPressNothing_data();
     void enterAndEscPressNothing();
@@ -361,6 +365,70 @@ void TestHighWindow::resetDuringNewEntryKeepsTheBox()
     QCOMPARE(f.stored("Name2"), QStringLiteral("Max"));
     QCOMPARE(f.stored("Score2"), QStringLiteral("900"));
     QCOMPARE(f.stored("Name1"), QStringLiteral("Anon"));
+}
+
+void TestHighWindow::twoCopiesNameTheirOwnEntries_data()
+{
+    QTest::addColumn<bool>("laterNamesFirst");
+    QTest::newRow("the copy that entered first names first") << false;
+    QTest::newRow("the copy that entered later names first") << true;
+}
+
+void TestHighWindow::twoCopiesNameTheirOwnEntries()
+{
+    QFETCH(bool, laterNamesFirst);
+    // Two running copies of the game: one settings file, a store and table each.
+    Fixture a;
+    SettingsStore storeB(a.root.path());
+    HighScoreTable tableB(storeB);
+    ScriptedPrompts prompts;
+
+    QCOMPARE(a.table.AddHighScore(550), 6);
+    HighScoreWindow windowA(a.table, nullptr);
+    windowA.setPrompts(&prompts);
+    windowA.prepareNewEntry(6);
+    // B's better score pushes A's entry down to slot 7 while A's box covers row 6.
+    QCOMPARE(tableB.AddHighScore(950), 2);
+    HighScoreWindow windowB(tableB, nullptr);
+    windowB.setPrompts(&prompts);
+    windowB.prepareNewEntry(2);
+    windowA.NewName()->setText("AAA");
+    windowB.NewName()->setText("BBB");
+    if (laterNamesFirst) {
+        windowB.cmdOK()->click();
+        windowA.cmdOK()->click();
+    } else {
+        windowA.cmdOK()->click();
+        windowB.cmdOK()->click();
+    }
+
+    HighScoreWindow later(a.table, nullptr);
+    QCOMPARE(rowNames(later), (QStringList {"Anon", "BBB", "Anon", "Anon", "Anon", "Anon", "AAA", "Anon", "Anon", "Anon"}));
+    QCOMPARE(rowScores(later), (QStringList {"1000", "950", "900", "800", "700", "600", "550", "500", "400", "300"}));
+    QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestHighWindow::entryGoneMeanwhileStoresNothingAndSaysSo()
+{
+    Fixture f;
+    SettingsStore otherStore(f.root.path());
+    HighScoreTable other(otherStore);
+    ScriptedPrompts prompts;
+    QCOMPARE(f.table.AddHighScore(150), 10);
+    HighScoreWindow window(f.table, nullptr);
+    window.setPrompts(&prompts);
+    window.prepareNewEntry(10);
+    // Another copy's better score pushes it out of the table.
+    QCOMPARE(other.AddHighScore(5000), 1);
+    const QByteArray before = f.fileBytes();
+    window.NewName()->setText("Max");
+    window.cmdOK()->click();
+
+    QCOMPARE(f.fileBytes(), before);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages[0].text,
+             QStringLiteral("Your score has left the high-score table meanwhile, so your name was not stored."));
+    QCOMPARE(window.result(), int(QDialog::Accepted));
 }
 
 namespace {
