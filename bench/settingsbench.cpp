@@ -50,7 +50,8 @@ struct Store
     }
 };
 
-// A score that takes slot 5 of the table as gameKeys() left it, each time anew.
+// A score that takes slot 5 of the table as gameKeys() left it, each time anew;
+// the reset before it also reads the table, as the end of a game does first.
 void Insertion(benchmark::State &bench, const QByteArray &content)
 {
     Store s(content);
@@ -65,6 +66,8 @@ void Insertion(benchmark::State &bench, const QByteArray &content)
 void Reset(benchmark::State &bench, const QByteArray &content)
 {
     Store s(content);
+    // The window has read the table before its button can be pressed.
+    benchmark::DoNotOptimize(s.table.ReadSlot(1));
     for (auto _ : bench)
         benchmark::DoNotOptimize(s.table.ResetTable());
 }

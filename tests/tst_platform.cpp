@@ -1,5 +1,6 @@
 #include "numbertext.h"
 #include "settingsstore.h"
+#include "settingstext.h"
 
 #include <QtTest>
 
@@ -26,6 +27,8 @@ private slots:
     void oddTextsReadAsStored_data();
     void oddTextsReadAsStored();
     void writeThatWouldChangeAnotherValueIsRefused();
+    void readingByPartsReadsAsTheWhole_data();
+    void readingByPartsReadsAsTheWhole();
     void unreadableFileReadsDefaultsAndIsKept();
     void noWorkingCopyIsReportedAndKeepsTheFile();
     void unwritableFolderIsReportedAndKept();
@@ -339,6 +342,36 @@ void TestPlatform::writeThatWouldChangeAnotherValueIsRefused()
     QVERIFY2(reports[0].contains("left unchanged"), qPrintable(reports[0]));
     QCOMPARE(readFile(settingsFile(root)), content);
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), name);
+}
+
+void TestPlatform::readingByPartsReadsAsTheWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray settings = "[Settings]\nName1=Ann\nScore1=5\n";
+    QTest::newRow("plain sections") << "top=1\n[A]\nx=1\n" + settings + "[B]\ny=\"a;b\" ; c\n";
+    QTest::newRow("a quote left open runs over a header") << "[A]\nx=\"open\n" + settings + "[B]\ny=1\n";
+    QTest::newRow("a backslash at a line's end joins the next") << "[A]\nx=1\\\n" + settings;
+    QTest::newRow("a section twice") << "[Settings]\nName1=Old\nName2=Bo\n[A]\nx=1\n" + settings;
+    QTest::newRow("General is the top") << "top=1\n[A]\nx=1\n[General]\ntop=2\n" + settings;
+    QTest::newRow("an escaped name") << "[Sett%69ngs]\nName1=Esc\n[A]\nx=1\n" + settings;
+    QTest::newRow("lone carriage returns") << "[A]\rx=1\r" + settings + "[B]\ny=1\n";
+    QTest::newRow("a comment with a quote") << "[A]\n; it's \"open\n" + settings;
+    QTest::newRow("an escaped quote") << "[A]\nx=a\\\"b\n" + settings + "[B]\ny=1\n";
+    QByteArray many;
+    for (int i = 0; i < 40; ++i)
+        many += "[S" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+    QTest::newRow("many sections") << many + settings;
+}
+
+void TestPlatform::readingByPartsReadsAsTheWhole()
+{
+    QFETCH(QByteArray, bytes);
+    SettingsReader reader;
+    QCOMPARE(reader.parse(bytes), ParseSettingsText(bytes));
+    // Again after a change to one section, reusing the parts that stayed.
+    const QByteArray changed = WithSettingLine(bytes, "Settings", "Name1", "Name1=\"x,\\\"y\"");
+    QCOMPARE(reader.parse(changed), ParseSettingsText(changed));
+    QCOMPARE(reader.parse(bytes), ParseSettingsText(bytes));
 }
 
 void TestPlatform::unreadableFileReadsDefaultsAndIsKept()

@@ -134,7 +134,7 @@ const SettingsValues *SettingsStore::parsed(const QByteArray &bytes, QString &fa
 {
     // The content itself is the key, so another instance's write is never missed.
     if (!m_parsedBytes || *m_parsedBytes != bytes) {
-        std::optional<SettingsValues> values = ParseSettingsText(bytes, &failure);
+        std::optional<SettingsValues> values = m_reader.parse(bytes, &failure);
         if (!values)
             return nullptr;
         m_parsedBytes = bytes;

@@ -90,6 +90,7 @@ private:
     QString m_root;
     mutable std::optional<QByteArray> m_parsedBytes;
     mutable SettingsValues m_parsedValues;
+    mutable SettingsReader m_reader;
     std::function<void(const QString &)> m_reporter;
     mutable bool m_failing = false;
 };

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
+#include <QSet>
 #include <QTemporaryFile>
 
 namespace Marbellan {
@@ -98,6 +99,84 @@ std::optional<SettingsValues> ParseSettingsText(const QByteArray &bytes, QString
         return std::nullopt;
     });
     return parsed ? std::optional(values) : std::nullopt;
+}
+
+// Where QSettings surely starts a new line at a section header: no line of the
+// file goes on into the next (a quote left open, a backslash at the end, a lone
+// carriage return), and no section appears twice. The offsets of those headers,
+// or nothing when the file is not that plain.
+static std::optional<QList<qsizetype>> sectionStarts(const QByteArray &bytes)
+{
+    if (bytes.contains('\r') && bytes.count('\r') != bytes.count("\r\n"))
+        return std::nullopt;
+    QList<qsizetype> starts;
+    QSet<QByteArrayView> names;
+    bool plain = true;
+    forEachLine(bytes, [&](QByteArrayView line, qsizetype start, qsizetype) {
+        if (!plain)
+            return;
+        const QByteArrayView trimmed = line.trimmed();
+        if (isSectionHeader(trimmed)) {
+            const QByteArrayView name = trimmed.sliced(1, trimmed.size() - 2);
+            // Escapes and the name General could make two headers one section.
+            if (name.contains('%') || name.compare("general", Qt::CaseInsensitive) == 0 || names.contains(name)) {
+                plain = false;
+                return;
+            }
+            names.insert(name);
+            starts.append(start);
+        }
+        if (trimmed.startsWith(';'))
+            return;
+        bool quoted = false;
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            const char c = trimmed[i];
+            if (c == '\\' && ++i >= trimmed.size())
+                plain = false;
+            else if (c == '"')
+                quoted = !quoted;
+            else if (c == ';' && !quoted)
+                break;
+        }
+        plain = plain && !quoted;
+    });
+    if (!plain)
+        return std::nullopt;
+    return starts;
+}
+
+std::optional<SettingsValues> SettingsReader::parse(const QByteArray &bytes, QString *failure)
+{
+    // Parts of a few sections each, so a file of many sections costs few copies.
+    constexpr qsizetype MostParts = 8;
+    QList<QByteArray> parts;
+    if (const std::optional<QList<qsizetype>> starts = sectionStarts(bytes); starts && !starts->isEmpty()) {
+        const qsizetype perPart = (starts->size() + MostParts - 1) / MostParts;
+        qsizetype from = 0;
+        for (qsizetype i = perPart; i < starts->size(); i += perPart) {
+            parts.append(bytes.sliced(from, starts->at(i) - from));
+            from = starts->at(i);
+        }
+        parts.append(bytes.sliced(from));
+    } else {
+        parts.append(bytes);
+    }
+    QHash<QByteArray, SettingsValues> kept;
+    SettingsValues values;
+    for (const QByteArray &part : std::as_const(parts)) {
+        auto known = m_parts.constFind(part);
+        std::optional<SettingsValues> partValues =
+            known != m_parts.cend() ? std::optional(*known) : ParseSettingsText(part, failure);
+        if (!partValues)
+            return std::nullopt;
+        if (values.isEmpty())
+            values = *partValues;
+        else
+            values.insert(*partValues);
+        kept.insert(part, *partValues);
+    }
+    m_parts = std::move(kept);
+    return values;
 }
 
 std::optional<QByteArray> SettingLine(const QString &section, const QString &key, const QString &text,
