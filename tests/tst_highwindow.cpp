@@ -44,6 +44,21 @@ struct Fixture
     }
 };
 
+// Another running copy of the game: its own store and table on the same file.
+struct OtherCopy
+{
+    explicit OtherCopy(const Fixture &f) : store(f.root.path()) {}
+    SettingsStore store;
+    HighScoreTable table {store};
+};
+
+// The window of a new entry at slot k that tells the player through prompts.
+void prepareNewEntry(HighScoreWindow &window, int k, Prompts &prompts)
+{
+    window.setPrompts(&prompts);
+    window.prepareNewEntry(k);
+}
+
 QStringList rowNames(const HighScoreWindow &window)
 {
     QStringList list;
@@ -377,21 +392,17 @@ void TestHighWindow::twoCopiesNameTheirOwnEntries_data()
 void TestHighWindow::twoCopiesNameTheirOwnEntries()
 {
     QFETCH(bool, laterNamesFirst);
-    // Two running copies of the game: one settings file, a store and table each.
     Fixture a;
-    SettingsStore storeB(a.root.path());
-    HighScoreTable tableB(storeB);
+    OtherCopy b(a);
     ScriptedPrompts prompts;
 
     QCOMPARE(a.table.AddHighScore(550), 6);
     HighScoreWindow windowA(a.table, nullptr);
-    windowA.setPrompts(&prompts);
-    windowA.prepareNewEntry(6);
+    prepareNewEntry(windowA, 6, prompts);
     // B's better score pushes A's entry down to slot 7 while A's box covers row 6.
-    QCOMPARE(tableB.AddHighScore(950), 2);
-    HighScoreWindow windowB(tableB, nullptr);
-    windowB.setPrompts(&prompts);
-    windowB.prepareNewEntry(2);
+    QCOMPARE(b.table.AddHighScore(950), 2);
+    HighScoreWindow windowB(b.table, nullptr);
+    prepareNewEntry(windowB, 2, prompts);
     windowA.NewName()->setText("AAA");
     windowB.NewName()->setText("BBB");
     if (laterNamesFirst) {
@@ -411,15 +422,13 @@ void TestHighWindow::twoCopiesNameTheirOwnEntries()
 void TestHighWindow::entryGoneMeanwhileStoresNothingAndSaysSo()
 {
     Fixture f;
-    SettingsStore otherStore(f.root.path());
-    HighScoreTable other(otherStore);
+    OtherCopy other(f);
     ScriptedPrompts prompts;
     QCOMPARE(f.table.AddHighScore(150), 10);
     HighScoreWindow window(f.table, nullptr);
-    window.setPrompts(&prompts);
-    window.prepareNewEntry(10);
+    prepareNewEntry(window, 10, prompts);
     // Another copy's better score pushes it out of the table.
-    QCOMPARE(other.AddHighScore(5000), 1);
+    QCOMPARE(other.table.AddHighScore(5000), 1);
     const QByteArray before = f.fileBytes();
     window.NewName()->setText("Max");
     window.cmdOK()->click();
