@@ -1,5 +1,6 @@
 #include "highscoretable.h"
 #include "highscorewindow.h"
+#include "scriptedprompts.h"
 #include "settingsstore.h"
 
 #include <QtTest>
@@ -42,6 +43,21 @@ struct Fixture
         file.write("[Settings]\n" + settingsLines);
     }
 };
+
+// Another running copy of the game: its own store and table on the same file.
+struct OtherCopy
+{
+    explicit OtherCopy(const Fixture &f) : store(f.root.path()) {}
+    SettingsStore store;
+    HighScoreTable table {store};
+};
+
+// The window of a new entry at slot k that tells the player through prompts.
+void prepareNewEntry(HighScoreWindow &window, int k, Prompts &prompts)
+{
+    window.setPrompts(&prompts);
+    window.prepareNewEntry(k);
+}
 
 QStringList rowNames(const HighScoreWindow &window)
 {
@@ -98,7 +114,10 @@ private slots:
     void okStoresTheNameUnchanged_data();
     void okStoresTheNameUnchanged();
     void resetDuringNewEntryKeepsTheBox();
-    void resetUpdatesEachRowAfterItsSlot();
+    void twoCopiesNameTheirOwnEntries_data();
+    void twoCopiesNameTheirOwnEntries();
+    void entryGoneMeanwhileStoresNothingAndSaysSo();
+    void resetIsOneChangeShownInEveryRow();
     void enterAndEscPressNothing_data();
     void enterAndEscPressNothing();
     void closingOtherwiseStoresNothing();
@@ -278,11 +297,12 @@ void TestHighWindow::showNewHighScoreStoresTheTypedName()
     const int k = f.table.AddHighScore(850);
     QCOMPARE(k, 3);
     QPointer<HighScoreWindow> opened;
-    QWidget *focus = nullptr;
+    QString focus;
     bool boxShown = false;
     whenModalOpens([&](HighScoreWindow *window) {
         opened = window;
-        focus = window->focusWidget();
+        // The name only: the widget is gone once the window has closed.
+        focus = window->focusWidget() ? window->focusWidget()->objectName() : QString();
         boxShown = window->NewName()->isVisible();
         QTest::keyClicks(window->NewName(), "Zoe");
         QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
@@ -290,7 +310,7 @@ void TestHighWindow::showNewHighScoreStoresTheTypedName()
     ShowNewHighScore(&owner, f.table, k);
     QVERIFY(opened.isNull());
     QVERIFY(boxShown);
-    QVERIFY(focus != nullptr && focus->objectName() == QStringLiteral("NewName"));
+    QCOMPARE(focus, QStringLiteral("NewName"));
     QCOMPARE(f.stored("Name3"), QStringLiteral("Zoe"));
     QCOMPARE(f.stored("Score3"), QStringLiteral("850"));
 }
@@ -364,45 +384,96 @@ void TestHighWindow::resetDuringNewEntryKeepsTheBox()
     QCOMPARE(f.stored("Name1"), QStringLiteral("Anon"));
 }
 
+void TestHighWindow::twoCopiesNameTheirOwnEntries_data()
+{
+    QTest::addColumn<bool>("laterNamesFirst");
+    QTest::newRow("the copy that entered first names first") << false;
+    QTest::newRow("the copy that entered later names first") << true;
+}
+
+void TestHighWindow::twoCopiesNameTheirOwnEntries()
+{
+    QFETCH(bool, laterNamesFirst);
+    Fixture a;
+    OtherCopy b(a);
+    ScriptedPrompts prompts;
+
+    QCOMPARE(a.table.AddHighScore(550), 6);
+    HighScoreWindow windowA(a.table, nullptr);
+    prepareNewEntry(windowA, 6, prompts);
+    // B's better score pushes A's entry down to slot 7 while A's box covers row 6.
+    QCOMPARE(b.table.AddHighScore(950), 2);
+    HighScoreWindow windowB(b.table, nullptr);
+    prepareNewEntry(windowB, 2, prompts);
+    windowA.NewName()->setText("AAA");
+    windowB.NewName()->setText("BBB");
+    if (laterNamesFirst) {
+        windowB.cmdOK()->click();
+        windowA.cmdOK()->click();
+    } else {
+        windowA.cmdOK()->click();
+        windowB.cmdOK()->click();
+    }
+
+    HighScoreWindow later(a.table, nullptr);
+    QCOMPARE(rowNames(later), (QStringList {"Anon", "BBB", "Anon", "Anon", "Anon", "Anon", "AAA", "Anon", "Anon", "Anon"}));
+    QCOMPARE(rowScores(later), (QStringList {"1000", "950", "900", "800", "700", "600", "550", "500", "400", "300"}));
+    QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestHighWindow::entryGoneMeanwhileStoresNothingAndSaysSo()
+{
+    Fixture f;
+    OtherCopy other(f);
+    ScriptedPrompts prompts;
+    QCOMPARE(f.table.AddHighScore(150), 10);
+    HighScoreWindow window(f.table, nullptr);
+    prepareNewEntry(window, 10, prompts);
+    // Another copy's better score pushes it out of the table.
+    QCOMPARE(other.table.AddHighScore(5000), 1);
+    const QByteArray before = f.fileBytes();
+    window.NewName()->setText("Max");
+    window.cmdOK()->click();
+
+    QCOMPARE(f.fileBytes(), before);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages[0].text,
+             QStringLiteral("Your score has left the high-score table meanwhile, so your name was not stored."));
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+}
+
 namespace {
 
-// Notes, at each write of a name, how many rows already show their default.
-class WatchingTable : public HighScoreTable
+// Counts the table's changes of the store.
+class CountingTable : public HighScoreTable
 {
 public:
     using HighScoreTable::HighScoreTable;
 
-    const HighScoreWindow *window = nullptr;
-    QStringList seen;
+    int changes = 0;
 
 protected:
-    bool writeKey(const QString &key, const QString &text) override
+    bool changeTable(const Change &change) override
     {
-        if (window && key.startsWith(QLatin1String("Name"))) {
-            int shown = 0;
-            while (shown < SlotCount && window->Score(shown)->text() == QString::number(DefaultScore(shown + 1)))
-                ++shown;
-            seen.append(key + u':' + QString::number(shown));
-        }
-        return HighScoreTable::writeKey(key, text);
+        ++changes;
+        return HighScoreTable::changeTable(change);
     }
 };
 
 } // namespace
 
-void TestHighWindow::resetUpdatesEachRowAfterItsSlot()
+void TestHighWindow::resetIsOneChangeShownInEveryRow()
 {
     Fixture f;
     QByteArray lines;
     for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
         lines += "Score" + QByteArray::number(k) + "=7\n";
     f.writeFile(lines);
-    WatchingTable table(f.store);
+    CountingTable table(f.store);
     HighScoreWindow window(table, nullptr);
-    table.window = &window;
     QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
-    QCOMPARE(table.seen, (QStringList {"Name1:0", "Name2:1", "Name3:2", "Name4:3", "Name5:4",
-                                       "Name6:5", "Name7:6", "Name8:7", "Name9:8", "Name10:9"}));
+    QCOMPARE(table.changes, 1);
+    QCOMPARE(rowNames(window), anons());
     QCOMPARE(rowScores(window), defaultScores());
 }
 

@@ -1,8 +1,10 @@
 #include "numbertext.h"
 #include "settingsstore.h"
+#include "settingstext.h"
 
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Marbellan;
@@ -25,12 +27,19 @@ private slots:
     void oddTextsReadAsStored_data();
     void oddTextsReadAsStored();
     void writeThatWouldChangeAnotherValueIsRefused();
+    void readingByPartsReadsAsTheWhole_data();
+    void readingByPartsReadsAsTheWhole();
     void unreadableFileReadsDefaultsAndIsKept();
     void noWorkingCopyIsReportedAndKeepsTheFile();
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
     void twoInstancesLoseNoWrite();
-    void killedWriterLeavesAWholeFile();
+    void twoInstancesInsertingAtOnceKeepTheTableWhole();
+    void killedWriterLeavesTheOldTableOrTheNew();
+    void readHasABound_data();
+    void readHasABound();
+    void writePastTheBoundIsRefused();
+    void pathLongerThanTheSystemAllowsIsNamed();
 };
 
 namespace {
@@ -52,6 +61,81 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+// Starts the writer with its private copies in a folder of root's, so what a
+// killed one leaves behind goes with root.
+void startWriter(QProcess &writer, const QTemporaryDir &root, const QStringList &arguments)
+{
+    const QString temp = root.filePath("tmp");
+    QVERIFY(QDir().mkpath(temp));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temp);
+    environment.insert("XDG_RUNTIME_DIR", temp);
+    writer.setProcessEnvironment(environment);
+    writer.start(SETTINGS_WRITER, QStringList {root.path()} + arguments);
+    QVERIFY(writer.waitForStarted());
+}
+
+struct Entry
+{
+    QString name;
+    QString score;
+    friend bool operator==(const Entry &, const Entry &) = default;
+};
+using Table = QList<Entry>;
+
+Table defaultTable()
+{
+    Table table;
+    for (int k = 1; k <= 10; ++k)
+        table.append({"Anon", QString::number(1100 - 100 * k)});
+    return table;
+}
+
+Table storedTable(const QTemporaryDir &root)
+{
+    SettingsStore store(root.path());
+    Table table;
+    for (int k = 1; k <= 10; ++k)
+        table.append({store.ReadSetting("Marbellan", "Settings", "Name" + QString::number(k), "Anon"),
+                      store.ReadSetting("Marbellan", "Settings", "Score" + QString::number(k),
+                                        QString::number(1100 - 100 * k))});
+    return table;
+}
+
+QString describe(const Table &table)
+{
+    QStringList rows;
+    for (const Entry &entry : table)
+        rows.append(entry.name + ' ' + entry.score);
+    return rows.join(", ");
+}
+
+// What the writer's announced change makes of table; insertedAt keeps the slot
+// of the last insertion, where its naming looks first.
+Table changed(Table table, const QString &announced, qsizetype &insertedAt)
+{
+    const QStringList words = announced.split(' ');
+    if (words[0] == "reset")
+        return defaultTable();
+    const QString score = words.value(1);
+    if (words[0] == "insert") {
+        qsizetype k = 0;
+        while (k < table.size() && score.toDouble() <= table[k].score.toDouble())
+            ++k;
+        table.insert(k, {QString(), score});
+        table.removeLast();
+        insertedAt = k;
+    } else {
+        for (qsizetype k = insertedAt; k < table.size(); ++k) {
+            if (table[k].score == score && table[k].name.isEmpty()) {
+                table[k].name = "N" + score;
+                break;
+            }
+        }
+    }
+    return table.mid(0, 10);
 }
 
 } // namespace
@@ -260,6 +344,36 @@ void TestPlatform::writeThatWouldChangeAnotherValueIsRefused()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), name);
 }
 
+void TestPlatform::readingByPartsReadsAsTheWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray settings = "[Settings]\nName1=Ann\nScore1=5\n";
+    QTest::newRow("plain sections") << "top=1\n[A]\nx=1\n" + settings + "[B]\ny=\"a;b\" ; c\n";
+    QTest::newRow("a quote left open runs over a header") << "[A]\nx=\"open\n" + settings + "[B]\ny=1\n";
+    QTest::newRow("a backslash at a line's end joins the next") << "[A]\nx=1\\\n" + settings;
+    QTest::newRow("a section twice") << "[Settings]\nName1=Old\nName2=Bo\n[A]\nx=1\n" + settings;
+    QTest::newRow("General is the top") << "top=1\n[A]\nx=1\n[General]\ntop=2\n" + settings;
+    QTest::newRow("an escaped name") << "[Sett%69ngs]\nName1=Esc\n[A]\nx=1\n" + settings;
+    QTest::newRow("lone carriage returns") << "[A]\rx=1\r" + settings + "[B]\ny=1\n";
+    QTest::newRow("a comment with a quote") << "[A]\n; it's \"open\n" + settings;
+    QTest::newRow("an escaped quote") << "[A]\nx=a\\\"b\n" + settings + "[B]\ny=1\n";
+    QByteArray many;
+    for (int i = 0; i < 40; ++i)
+        many += "[S" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+    QTest::newRow("many sections") << many + settings;
+}
+
+void TestPlatform::readingByPartsReadsAsTheWhole()
+{
+    QFETCH(QByteArray, bytes);
+    SettingsReader reader;
+    QCOMPARE(reader.parse(bytes), ParseSettingsText(bytes));
+    // Again after a change to one section, reusing the parts that stayed.
+    const QByteArray changed = WithSettingLine(bytes, "Settings", "Name1", "Name1=\"x,\\\"y\"");
+    QCOMPARE(reader.parse(changed), ParseSettingsText(changed));
+    QCOMPARE(reader.parse(bytes), ParseSettingsText(bytes));
+}
+
 void TestPlatform::unreadableFileReadsDefaultsAndIsKept()
 {
     if (geteuid() == 0)
@@ -360,8 +474,8 @@ void TestPlatform::twoInstancesLoseNoWrite()
     constexpr int Writes = 150;
     QProcess first;
     QProcess second;
-    first.start(SETTINGS_WRITER, {root.path(), "count", "Name1", QString::number(Writes)});
-    second.start(SETTINGS_WRITER, {root.path(), "count", "Score1", QString::number(Writes)});
+    startWriter(first, root, {"count", "Name1", QString::number(Writes)});
+    startWriter(second, root, {"count", "Score1", QString::number(Writes)});
     QVERIFY(first.waitForFinished(60000));
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(first.exitCode(), 0);
@@ -372,46 +486,167 @@ void TestPlatform::twoInstancesLoseNoWrite()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QString::number(Writes));
 }
 
-void TestPlatform::killedWriterLeavesAWholeFile()
+void TestPlatform::twoInstancesInsertingAtOnceKeepTheTableWhole()
+{
+    for (int round = 0; round < 4; ++round) {
+        QTemporaryDir root;
+        // Even scores for one, odd for the other, landing all over the table.
+        constexpr int Count = 30;
+        QProcess first;
+        QProcess second;
+        startWriter(first, root, {"enter", QString::number(102 + round * 2), "38", QString::number(Count), "A"});
+        startWriter(second, root, {"enter", QString::number(119 + round * 2), "42", QString::number(Count), "B"});
+        QVERIFY(first.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+
+        // The ten best of everything, the defaults first among equals, each with its name.
+        Table all = defaultTable();
+        for (int i = 0; i < Count; ++i) {
+            const int a = 102 + round * 2 + 38 * i;
+            const int b = 119 + round * 2 + 42 * i;
+            all.append({"A" + QString::number(a), QString::number(a)});
+            all.append({"B" + QString::number(b), QString::number(b)});
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Entry &x, const Entry &y) {
+            return x.score.toInt() > y.score.toInt();
+        });
+        const Table stored = storedTable(root);
+        QVERIFY2(stored == all.mid(0, 10), qPrintable(describe(stored)));
+    }
+}
+
+void TestPlatform::killedWriterLeavesTheOldTableOrTheNew()
 {
     QTemporaryDir root;
     const QString path = settingsFile(root);
+    // Other keys make each change take longer, so kills land inside more of them.
+    QByteArray notes = "[Notes]\n";
+    for (int i = 0; i < 3000; ++i)
+        notes += "note" + QByteArray::number(i) + "=kept by hand\n";
+    writeFile(path, notes);
     QRandomGenerator random(11);
-    QSet<QString> scoresWritten;
-    for (int score = 100; score <= 1000; score += 100)
-        scoresWritten.insert(QString::number(score));
+    Table table = defaultTable();
     for (int round = 0; round < 20; ++round) {
         QProcess writer;
-        writer.start(SETTINGS_WRITER, {root.path(), "scores"});
-        QVERIFY(writer.waitForStarted());
-        // Kill it a varying number of entries in, at a varying moment.
-        const int entries = 1 + random.bounded(4);
+        // Above every score of the rounds before, so each one enters.
+        startWriter(writer, root, {"scores", QString::number(1001 + 1000 * round)});
+        // Kill it a varying number of changes in, at a varying moment.
+        const int changes = 1 + random.bounded(6);
+        QString announced;
+        qsizetype insertedAt = 0;
         int seen = -1;
-        while (seen < entries && writer.waitForReadyRead(30000)) {
+        const auto readLines = [&] {
             while (writer.canReadLine()) {
                 const QString line = QString::fromLatin1(writer.readLine()).trimmed();
-                if (line != "ready")
-                    scoresWritten.insert(line);
+                // A new line means the change announced before it is done.
+                if (!announced.isEmpty())
+                    table = changed(table, announced, insertedAt);
+                announced = line == "ready" ? QString() : line;
                 ++seen;
             }
-        }
-        QVERIFY(seen >= entries);
-        QThread::usleep(random.bounded(3000));
-        writer.kill();
+        };
+        while (seen < changes && writer.waitForReadyRead(30000))
+            readLines();
+        QVERIFY(seen >= changes);
+        QThread::usleep(random.bounded(20000));
+        if (round % 2)
+            writer.kill();
+        else
+            writer.terminate();
         QVERIFY(writer.waitForFinished());
-        while (writer.canReadLine())
-            scoresWritten.insert(QString::fromLatin1(writer.readLine()).trimmed());
+        readLines();
 
-        const QByteArray bytes = readFile(path);
-        QVERIFY2(bytes.startsWith("[Settings]\n") && bytes.endsWith("\n"), bytes.constData());
-        SettingsStore store(root.path());
-        for (int k = 1; k <= 10; ++k) {
-            const QString name = store.ReadSetting("Marbellan", "Settings", "Name" + QString::number(k), "(missing)");
-            const QString score = store.ReadSetting("Marbellan", "Settings", "Score" + QString::number(k), "(missing)");
-            QVERIFY2(name == "Anon" || name.isEmpty(), qPrintable(name));
-            QVERIFY2(scoresWritten.contains(score), qPrintable(QString("Score%1=%2").arg(k).arg(score)));
-        }
+        QVERIFY2(readFile(path).startsWith(notes), "the other keys were touched");
+        const Table stored = storedTable(root);
+        const Table after = announced.isEmpty() ? table : changed(table, announced, insertedAt);
+        QVERIFY2(stored == table || stored == after,
+                 qPrintable(QString("%1 after \"%2\": %3").arg(describe(table), announced, describe(stored))));
+        table = stored;
     }
+}
+
+void TestPlatform::readHasABound_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one byte over the bound") << "over" << "too large";
+    QTest::newRow("3 GB, sparse") << "huge" << "too large";
+    QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "not a file";
+    QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "not a file";
+    QTest::newRow("a link to /dev/zero") << "/dev/zero" << "not a file";
+    QTest::newRow("a FIFO") << "fifo" << "not a file";
+}
+
+void TestPlatform::readHasABound()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QTemporaryDir root;
+    const QString path = settingsFile(root);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (kind == "over" || kind == "huge") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[Settings]\nName1=Ann\n") > 0);
+        QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : qint64(3) << 30));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::link(kind, path));
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", "1000"), QStringLiteral("1000"));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains(said) && reports[0].contains(path), qPrintable(reports[0]));
+
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    if (kind.startsWith('/'))
+        QCOMPARE(QFileInfo(path).symLinkTarget(), kind);
+}
+
+void TestPlatform::writePastTheBoundIsRefused()
+{
+    QTemporaryDir root;
+    // A long comment, cheap to read, that leaves room for a little more.
+    const QByteArray content = "[Settings]\n;" + QByteArray(MaxSettingsBytes - 100, 'x') + "\nName1=Ann\n";
+    writeFile(settingsFile(root), content);
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name2", QString(200, u'n')));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains("larger than"), qPrintable(reports[0]));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name2", "Anon"), QStringLiteral("Anon"));
+}
+
+void TestPlatform::pathLongerThanTheSystemAllowsIsNamed()
+{
+    QTemporaryDir root;
+    SettingsStore store(root.filePath(QString(300, u'x')));
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains("longer than the system allows"), qPrintable(reports[0]));
+    QVERIFY(QDir(root.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

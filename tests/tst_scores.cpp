@@ -9,22 +9,25 @@ namespace {
 
 const QString Digits30 = QStringLiteral("123456789012345678901234567890");
 
-// Every write the table makes, as "key=text", optionally refusing from the n-th on.
+// Every write of every change the table makes, as "key=text".
 class RecordingTable : public HighScoreTable
 {
 public:
     using HighScoreTable::HighScoreTable;
 
     QStringList writes;
-    int refuseFrom = -1;
+    int changes = 0;
 
 protected:
-    bool writeKey(const QString &key, const QString &text) override
+    bool changeTable(const Change &change) override
     {
-        writes.append(key + u'=' + text);
-        if (refuseFrom >= 0 && writes.size() >= refuseFrom)
-            return false;
-        return HighScoreTable::writeKey(key, text);
+        ++changes;
+        return HighScoreTable::changeTable([&](const SettingsSnapshot &now) {
+            const QList<SettingWrite> made = change(now);
+            for (const SettingWrite &write : made)
+                writes.append(write.key + u'=' + write.text);
+            return made;
+        });
     }
 };
 
@@ -116,8 +119,11 @@ private slots:
     void setSlotNameKeepsAnyText_data();
     void setSlotNameKeepsAnyText();
     void resetSlotWritesNameThenScore();
+    void resetTableIsOneChangeInSlotOrder();
     void refusedStoreIsReportedOnceAndWritingStops();
-    void refusalMidwayStopsTheInsertion();
+    void refusedInsertionChangesNothing();
+    void newEntryIsNamedWhereverItWasPushed_data();
+    void newEntryIsNamedWhereverItWasPushed();
 };
 
 void TestScores::emptyStoreReadsDefaultsAndCreatesNothing()
@@ -247,6 +253,13 @@ void TestScores::addHighScore()
     QCOMPARE(f.scores(), scores);
     if (slot == HighScoreTable::NoSlot)
         QCOMPARE(f.fileBytes(), before);
+
+    // One change, whose file is byte for byte what its writes give one at a time.
+    QCOMPARE(f.table.changes, 1);
+    Fixture oneByOne;
+    oneByOne.storeEntries(stored);
+    oneByOne.storeEntries(f.table.writes);
+    QCOMPARE(f.fileBytes(), oneByOne.fileBytes());
 }
 
 void TestScores::addHighScoreWriteOrder_data()
@@ -322,6 +335,26 @@ void TestScores::resetSlotWritesNameThenScore()
     QCOMPARE(f.table.ReadSlot(4).score, QStringLiteral("700"));
 }
 
+void TestScores::resetTableIsOneChangeInSlotOrder()
+{
+    Fixture f;
+    f.writeFile("; mine\nName3=Cy\nScore3=abc\nTheme=/t.bmp\n");
+    QVERIFY(f.table.ResetTable());
+    QCOMPARE(f.table.changes, 1);
+    QStringList expected;
+    for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
+        expected << QStringLiteral("Name%1=Anon").arg(k) << QStringLiteral("Score%1=%2").arg(k).arg(1100 - 100 * k);
+    QCOMPARE(f.table.writes, expected);
+    QCOMPARE(f.names(), anons());
+    QCOMPARE(f.scores(), defaultScores());
+
+    Fixture oneByOne;
+    oneByOne.writeFile("; mine\nName3=Cy\nScore3=abc\nTheme=/t.bmp\n");
+    for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
+        QVERIFY(oneByOne.table.ResetSlot(k));
+    QCOMPARE(f.fileBytes(), oneByOne.fileBytes());
+}
+
 void TestScores::refusedStoreIsReportedOnceAndWritingStops()
 {
     Fixture f;
@@ -333,23 +366,71 @@ void TestScores::refusedStoreIsReportedOnceAndWritingStops()
     f.store.setFailureReporter([&](const QString &) { ++reports; });
 
     QCOMPARE(f.table.AddHighScore(350), int(HighScoreTable::NoSlot));
-    QCOMPARE(f.table.writes, QStringList {"Score10=200"});
     QCOMPARE(f.table.AddHighScore(5000), int(HighScoreTable::NoSlot));
     QVERIFY(!f.table.SetSlotName(1, "Max"));
+    QVERIFY(!f.table.ResetTable());
     QCOMPARE(reports, 1);
     QCOMPARE(f.names(), anons());
     QCOMPARE(f.scores(), defaultScores());
 }
 
-void TestScores::refusalMidwayStopsTheInsertion()
+void TestScores::refusedInsertionChangesNothing()
 {
     Fixture f;
-    f.storeEntries({"Name9=Ida"});
-    f.table.refuseFrom = 3;
+    // Name1's line goes on into the next: any line added after it would become
+    // part of Name1, so the store refuses the insertion, all of it.
+    f.writeFile("Name9=Ida\nName1=x\\\n");
+    const QByteArray before = f.fileBytes();
+    int reports = 0;
+    f.store.setFailureReporter([&](const QString &) { ++reports; });
     QCOMPARE(f.table.AddHighScore(350), int(HighScoreTable::NoSlot));
-    QCOMPARE(f.table.writes, (QStringList {"Score10=200", "Name10=Ida", "Score9=300"}));
-    // Slot 9 was copied down before the refusal; nothing above it changed.
-    QCOMPARE(f.names(), (QStringList {"Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "Ida", "Ida"}));
+    QCOMPARE(reports, 1);
+    QCOMPARE(f.fileBytes(), before);
+    QCOMPARE(f.table.ReadSlot(10).name, QStringLiteral("Anon"));
+    QCOMPARE(f.table.ReadSlot(8).score, QStringLiteral("300"));
+}
+
+void TestScores::newEntryIsNamedWhereverItWasPushed_data()
+{
+    QTest::addColumn<QStringList>("meanwhile"); // scores entered by another table
+    QTest::addColumn<bool>("resetMeanwhile");
+    QTest::addColumn<int>("namedSlot");         // 0: the entry has gone
+    QTest::newRow("nothing happened") << QStringList() << false << 6;
+    QTest::newRow("a better score pushed it down") << QStringList {"900"} << false << 7;
+    QTest::newRow("two better ones") << QStringList {"5000", "700"} << false << 8;
+    QTest::newRow("an equal score, also unnamed, goes below it") << QStringList {"650"} << false << 6;
+    QTest::newRow("a lower score goes below it") << QStringList {"620"} << false << 6;
+    QTest::newRow("pushed out of the table")
+        << QStringList {"2000", "2000", "2000", "2000", "2000"} << false << 0;
+    QTest::newRow("reset by another copy") << QStringList() << true << 0;
+}
+
+void TestScores::newEntryIsNamedWhereverItWasPushed()
+{
+    QFETCH(QStringList, meanwhile);
+    QFETCH(bool, resetMeanwhile);
+    QFETCH(int, namedSlot);
+    Fixture f;
+    f.storeEntries({"Name5=Ed", "Score5=650", "Name6=Flo", "Score6=600"});
+    QCOMPARE(f.table.AddHighScore(650), 6);
+    // Another copy of the game, sharing the store.
+    HighScoreTable other(f.store);
+    for (const QString &score : meanwhile)
+        QVERIFY(other.AddHighScore(score.toInt()) != HighScoreTable::NoSlot);
+    if (resetMeanwhile)
+        QVERIFY(other.ResetTable());
+    const QStringList namesBefore = f.names();
+    const QStringList scoresBefore = f.scores();
+    f.table.changes = 0;
+
+    const Naming naming = f.table.NameNewEntry(6, "Max");
+    QCOMPARE(naming, namedSlot ? Naming::Stored : Naming::EntryGone);
+    QStringList names = namesBefore;
+    if (namedSlot)
+        names[namedSlot - 1] = "Max";
+    QCOMPARE(f.names(), names);
+    QCOMPARE(f.scores(), scoresBefore);
+    QCOMPARE(f.table.changes, 1);
 }
 
 QTEST_GUILESS_MAIN(TestScores)

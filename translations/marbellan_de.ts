@@ -115,6 +115,10 @@
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Ihr Ergebnis ist inzwischen aus der Bestenliste gefallen, daher wurde Ihr Name nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::MainWindow</name>
@@ -203,16 +207,8 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <translation>Marbellan konnte seine Einstellungen nicht lesen: %1. Es gelten daher die Voreinstellungen.</translation>
     </message>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 ist keine Datei.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>%1, so it was left unchanged.</source>
@@ -242,6 +238,54 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>Der Pfad %1 ist länger, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 ist zu groß (%2, mehr als die %3, die eine Einstellungsdatei haben darf)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 ist keine gewöhnliche Datei (sie enthält anderes, als ihre Größe angibt)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>Eine andere Kopie von Marbellan hielt %1 %2 Sekunden lang gesperrt, daher blieb die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>Die Sperrdatei %1.lock ließ sich in diesem Ordner nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>Die Sperrdatei %1.lock ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>Durch die Änderung würde %1 größer als die %2, die eine Einstellungsdatei haben darf, daher blieb die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>der Ordner ist voll</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>die Kopie ließ sich nicht schreiben</translation>
     </message>
 </context>
 <context>

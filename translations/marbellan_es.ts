@@ -115,6 +115,10 @@
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Tu puntuación ha salido mientras tanto de la tabla de mejores puntuaciones, así que tu nombre no se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::MainWindow</name>
@@ -203,16 +207,8 @@ En su lugar se usa el tema integrado.</translation>
         <translation>Marbellan no pudo leer su configuración: %1, así que usa los valores predeterminados.</translation>
     </message>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 no es un archivo.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made.</source>
         <translation>no se pudo crear la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>no se pudo escribir %1.</translation>
     </message>
     <message>
         <source>%1, so it was left unchanged.</source>
@@ -242,6 +238,54 @@ En su lugar se usa el tema integrado.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>la ruta %1 es más larga de lo que permite el sistema</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 es demasiado grande (%2, más de los %3 que puede ocupar un archivo de configuración)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 no es un archivo normal (contiene algo distinto de lo que indica su tamaño)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>otra copia de Marbellan mantuvo %1 bloqueado durante %2 segundos, así que quedó sin cambios.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>no se pudo crear su archivo de bloqueo %1.lock en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>no se pudo crear su archivo de bloqueo %1.lock.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>el cambio haría que %1 superase los %2 que puede ocupar un archivo de configuración, así que quedó sin cambios.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>no se pudo escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>la carpeta está llena</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>no se pudo escribir la copia</translation>
     </message>
 </context>
 <context>

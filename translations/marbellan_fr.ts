@@ -115,6 +115,10 @@
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
         <translation>Réinitialiser</translation>
     </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Votre score est sorti entre-temps du tableau des meilleurs scores&#xa0;; votre nom n’a donc pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::MainWindow</name>
@@ -203,16 +207,8 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>Marbellan n’a pas pu lire ses réglages&#xa0;: %1&#xa0;; les réglages par défaut sont donc utilisés.</translation>
     </message>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 n’est pas un fichier.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made.</source>
         <translation>le dossier %1 n’a pas pu être créé.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>%1, so it was left unchanged.</source>
@@ -242,6 +238,54 @@ Le thème intégré est utilisé à la place.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>le chemin %1 est plus long que ce que permet le système</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 est trop volumineux (%2, plus que les %3 autorisés pour un fichier de réglages)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 n’est pas un fichier ordinaire (son contenu ne correspond pas à sa taille)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>une autre copie de Marbellan a gardé %1 verrouillé pendant %2 secondes&#xa0;; le fichier est donc resté inchangé.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>son fichier de verrou %1.lock n’a pas pu être créé dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>son fichier de verrou %1.lock n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>la modification rendrait %1 plus volumineux que les %2 autorisés pour un fichier de réglages&#xa0;; le fichier est donc resté inchangé.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>le dossier est plein</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>la copie n’a pas pu être écrite</translation>
     </message>
 </context>
 <context>

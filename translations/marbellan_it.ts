@@ -115,6 +115,10 @@
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
         <translation>Azzera</translation>
     </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Nel frattempo il tuo punteggio è uscito dalla classifica dei migliori, quindi il tuo nome non è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::MainWindow</name>
@@ -203,16 +207,8 @@ Al suo posto viene usato il tema incorporato.</translation>
         <translation>Marbellan non ha potuto leggere le sue impostazioni: %1, quindi usa quelle predefinite.</translation>
     </message>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 non è un file.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made.</source>
         <translation>impossibile creare la cartella %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>%1, so it was left unchanged.</source>
@@ -242,6 +238,54 @@ Al suo posto viene usato il tema incorporato.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>il percorso %1 è più lungo di quanto il sistema consenta</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 è troppo grande (%2, più dei %3 consentiti a un file di impostazioni)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 non è un normale file su disco (contiene altro rispetto a quanto dice la sua dimensione)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>un’altra copia di Marbellan ha tenuto %1 bloccato per %2 secondi, quindi è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>impossibile creare il suo file di blocco %1.lock in quella cartella.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>impossibile creare il suo file di blocco %1.lock.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>la modifica renderebbe %1 più grande dei %2 consentiti a un file di impostazioni, quindi è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>impossibile scrivere %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>la cartella è piena</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>impossibile scrivere la copia</translation>
     </message>
 </context>
 <context>

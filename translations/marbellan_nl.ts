@@ -115,6 +115,10 @@
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
         <translation>Wissen</translation>
     </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Je score is intussen uit de lijst met topscores verdwenen, dus je naam is niet opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::MainWindow</name>
@@ -203,16 +207,8 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <translation>Marbellan kon zijn instellingen niet lezen: %1, dus worden de standaardinstellingen gebruikt.</translation>
     </message>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 is geen bestand.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made.</source>
         <translation>de map %1 kon niet worden aangemaakt.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>%1, so it was left unchanged.</source>
@@ -242,6 +238,54 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>het pad %1 is langer dan het systeem toestaat</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 is te groot (%2, meer dan de %3 die een instellingenbestand mag bevatten)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 is geen gewoon bestand (de inhoud klopt niet met de grootte)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>een andere kopie van Marbellan hield %1 %2 seconden lang vergrendeld, dus is het bestand ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>het vergrendelingsbestand %1.lock kon niet in die map worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>het vergrendelingsbestand %1.lock kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>door de wijziging zou %1 groter worden dan de %2 die een instellingenbestand mag bevatten, dus is het bestand ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 kon niet worden geschreven (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>de map is vol</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>de kopie kon niet worden geschreven</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,10 @@
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
         <translation>Wyzeruj</translation>
     </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Twój wynik wypadł w międzyczasie z listy najlepszych wyników, więc twoje imię nie zostało zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::MainWindow</name>
@@ -203,16 +207,8 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <translation>Marbellan nie mógł odczytać swoich ustawień: %1, więc używa ustawień domyślnych.</translation>
     </message>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 nie jest plikiem.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made.</source>
         <translation>nie udało się utworzyć folderu %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>nie udało się zapisać %1.</translation>
     </message>
     <message>
         <source>%1, so it was left unchanged.</source>
@@ -242,6 +238,54 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>ścieżka %1 jest dłuższa, niż pozwala system</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 jest za duży (%2, więcej niż %3 dozwolone dla pliku ustawień)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 nie jest zwykłym plikiem (zawiera co innego, niż wskazuje jego rozmiar)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>inna kopia Marbellan blokowała %1 przez %2 s, więc plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>nie udało się utworzyć pliku blokady %1.lock w tym folderze.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>nie udało się utworzyć pliku blokady %1.lock.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>po zmianie %1 przekroczyłby %2 dozwolone dla pliku ustawień, więc plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>nie udało się zapisać %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>folder jest pełny</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>nie udało się zapisać kopii</translation>
     </message>
 </context>
 <context>

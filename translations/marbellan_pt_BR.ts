@@ -115,6 +115,10 @@
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
         <translation>Zerar</translation>
     </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Sua pontuação saiu da tabela de recordes nesse meio-tempo, então seu nome não foi gravado.</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::MainWindow</name>
@@ -203,16 +207,8 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>O Marbellan não conseguiu ler suas configurações: %1, então usa as configurações padrão.</translation>
     </message>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 não é um arquivo.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made.</source>
         <translation>não foi possível criar a pasta %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>não foi possível gravar %1.</translation>
     </message>
     <message>
         <source>%1, so it was left unchanged.</source>
@@ -242,6 +238,54 @@ O tema embutido será usado no lugar dele.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>o caminho %1 é mais longo do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 é grande demais (%2, mais que os %3 permitidos para um arquivo de configurações)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 não é um arquivo comum (contém algo diferente do que seu tamanho indica)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>outra cópia do Marbellan manteve %1 bloqueado por %2 segundos, então o arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>não foi possível criar o arquivo de bloqueio %1.lock nessa pasta.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>não foi possível criar o arquivo de bloqueio %1.lock.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>a alteração deixaria %1 maior que os %2 permitidos para um arquivo de configurações, então o arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>não foi possível gravar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>a pasta está cheia</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>não foi possível gravar a cópia</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,32 @@ namespace Marbellan {
 
 // The one section the program keeps its values in.
 inline const QString SettingsSection = QStringLiteral("Settings");
+
+// The most a settings file may hold. The game's own values fill a few kilobytes;
+// the rest is room for a file kept by hand (a hundred thousand extra keys take
+// about 10 MB). A larger file, which only a fault or a mistake makes, would cost
+// seconds and hundreds of megabytes at every use, so it is reported instead of
+// read, and no write may make one.
+constexpr qint64 MaxSettingsBytes = 16 * 1024 * 1024;
+
+// One value to store, as part of a change.
+struct SettingWrite
+{
+    QString key;
+    QString text;
+};
+
+// The values of one section as the file holds them at the start of a change.
+class SettingsSnapshot
+{
+public:
+    SettingsSnapshot(const SettingsValues &values, const QString &section);
+    QString value(const QString &key, const QString &defaultText) const;
+
+private:
+    const SettingsValues &m_values;
+    QString m_prefix;
+};
 
 // Per-user text values addressed by (application, section, key), one INI file per
 // application below the store's root folder. Each call reads the file afresh, so
@@ -34,6 +61,14 @@ public:
     bool WriteSetting(const QString &application, const QString &section,
                       const QString &key, const QString &text);
 
+    // Reads the file afresh and stores the writes that change gives for it, in
+    // order, as one replacement of the file under the lock: other instances see the
+    // values before or after, never between, and a kill leaves one or the other.
+    // No writes: nothing is written. False when the change could not be stored; the
+    // failure is reported.
+    bool ChangeSettings(const QString &application, const QString &section,
+                        const std::function<QList<SettingWrite>(const SettingsSnapshot &now)> &change);
+
     // Called with a message on the first failure (a refused write, or a file that
     // cannot be read, which then reads as the defaults) after a good write, so a
     // sequence of failing calls is reported once.
@@ -43,11 +78,13 @@ public:
 
 private:
     // The file's content; empty when there is no file, nothing when it cannot be
-    // read, and failure then says why.
+    // read, is too large or is not a file on disk, and failure then says why.
     static std::optional<QByteArray> fileBytes(const QString &path, QString &failure);
     const SettingsValues *parsed(const QByteArray &bytes, QString &failure) const;
-    std::optional<QByteArray> withValue(const QByteArray &before, const QString &section,
-                                        const QString &key, const QString &text, QString &failure) const;
+    // before with the writes made, or nothing when some other value would read
+    // differently afterwards (failure then empty) or a line could not be made.
+    std::optional<QByteArray> withWrites(const QByteArray &before, const QString &section,
+                                         const QList<SettingWrite> &writes, QString &failure) const;
     // Reports message unless a failure has been reported since the last good write.
     void report(const QString &message) const;
     // Reports that a write was refused; always false.
@@ -56,6 +93,7 @@ private:
     QString m_root;
     mutable std::optional<QByteArray> m_parsedBytes;
     mutable SettingsValues m_parsedValues;
+    mutable SettingsReader m_reader;
     std::function<void(const QString &)> m_reporter;
     mutable bool m_failing = false;
 };

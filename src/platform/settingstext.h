@@ -16,6 +16,18 @@ using SettingsValues = QHash<QString, QString>;
 // failure then says why.
 std::optional<SettingsValues> ParseSettingsText(const QByteArray &bytes, QString *failure = nullptr);
 
+// ParseSettingsText, part by part where the file's sections are sure to read the
+// same alone, keeping each part's values: a change to one section of a large
+// file then reads only that part again.
+class SettingsReader
+{
+public:
+    std::optional<SettingsValues> parse(const QByteArray &bytes, QString *failure = nullptr);
+
+private:
+    QHash<QByteArray, SettingsValues> m_parts; // those of the last parse
+};
+
 // The one line, without its line break, that stores text under key, escaped
 // the way QSettings escapes it. Nothing when no temporary file could be made
 // (failure says why) or the text cannot be stored (failure stays as it was).

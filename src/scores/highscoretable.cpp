@@ -43,59 +43,116 @@ bool HighScoreTable::IsHighScore(int score) const
     return score > SlotScore(SlotCount);
 }
 
+// Slot k's keys in the change's view of the table, with their defaults.
+static QString nameIn(const SettingsSnapshot &now, int k)
+{
+    return now.value(nameKey(k), DefaultName);
+}
+
+static QString scoreIn(const SettingsSnapshot &now, int k)
+{
+    return now.value(scoreKey(k), DigitsText(HighScoreTable::DefaultScore(k)));
+}
+
+// The first slot the score strictly beats, so equal scores stay above it.
+static int slotFor(const SettingsSnapshot &now, int score)
+{
+    for (int j = 1; j <= HighScoreTable::SlotCount; ++j) {
+        if (score > LeadingNumber(scoreIn(now, j)))
+            return j;
+    }
+    return HighScoreTable::NoSlot;
+}
+
+// From the bottom up, score before name, so each slot is copied before it is
+// overwritten; then the new entry, its name first. Texts are copied as read, so a
+// hand-edited score keeps its exact text.
+static QList<SettingWrite> insertion(const SettingsSnapshot &now, int k, int score)
+{
+    QList<SettingWrite> writes;
+    for (int i = HighScoreTable::SlotCount; i > k; --i) {
+        writes.append({scoreKey(i), scoreIn(now, i - 1)});
+        writes.append({nameKey(i), nameIn(now, i - 1)});
+    }
+    writes.append({nameKey(k), QString()});
+    writes.append({scoreKey(k), DigitsText(score)});
+    return writes;
+}
+
+static QList<SettingWrite> reset(int k)
+{
+    return {{nameKey(k), DefaultName}, {scoreKey(k), DigitsText(HighScoreTable::DefaultScore(k))}};
+}
+
 int HighScoreTable::AddHighScore(int score)
 {
-    const int k = slotFor(score);
-    if (k == NoSlot)
+    int k = NoSlot;
+    const bool stored = changeTable([&](const SettingsSnapshot &now) {
+        k = slotFor(now, score);
+        return k == NoSlot ? QList<SettingWrite>() : insertion(now, k, score);
+    });
+    if (!stored || k == NoSlot)
         return NoSlot;
-    if (!moveDown(k))
-        return NoSlot;
-    // The name first: until the window stores the typed one, the slot reads empty.
-    if (!writeKey(nameKey(k), QString()) || !writeKey(scoreKey(k), DigitsText(score)))
-        return NoSlot;
+    m_newEntry = NewEntry {k, DigitsText(score), QString()};
     return k;
 }
 
 bool HighScoreTable::SetSlotName(int k, const QString &name)
 {
-    return writeKey(nameKey(k), name);
+    return changeTable([&](const SettingsSnapshot &) { return QList<SettingWrite> {{nameKey(k), name}}; });
+}
+
+Naming HighScoreTable::NameNewEntry(int k, const QString &name)
+{
+    // An entry the table did not make is named where it stands.
+    if (!m_newEntry || m_newEntry->slot != k)
+        return SetSlotName(k, name) ? Naming::Stored : Naming::Refused;
+    const NewEntry entry = *m_newEntry;
+    int named = NoSlot;
+    const bool stored = changeTable([&](const SettingsSnapshot &now) {
+        // Other insertions only push an entry down, so it is at its slot or below.
+        named = NoSlot;
+        for (int j = k; j <= SlotCount && named == NoSlot; ++j) {
+            if (scoreIn(now, j) == entry.score && nameIn(now, j) == entry.name)
+                named = j;
+        }
+        return named == NoSlot ? QList<SettingWrite>() : QList<SettingWrite> {{nameKey(named), name}};
+    });
+    if (!stored)
+        return Naming::Refused;
+    if (named == NoSlot)
+        return Naming::EntryGone;
+    m_newEntry.reset();
+    return Naming::Stored;
 }
 
 bool HighScoreTable::ResetSlot(int k)
 {
-    return writeKey(nameKey(k), DefaultName) && writeKey(scoreKey(k), DigitsText(DefaultScore(k)));
+    return changeTable([&](const SettingsSnapshot &) { return reset(k); });
 }
 
-bool HighScoreTable::writeKey(const QString &key, const QString &text)
+bool HighScoreTable::ResetTable()
 {
-    return m_store.WriteSetting(ProgramTitle(), SettingsSection, key, text);
+    const bool stored = changeTable([](const SettingsSnapshot &) {
+        QList<SettingWrite> writes;
+        for (int k = 1; k <= SlotCount; ++k)
+            writes += reset(k);
+        return writes;
+    });
+    // The entry waiting for a name is now its slot's reset one.
+    if (stored && m_newEntry)
+        m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName};
+    return stored;
+}
+
+bool HighScoreTable::changeTable(const Change &change)
+{
+    return m_store.ChangeSettings(ProgramTitle(), SettingsSection, change);
 }
 
 QString HighScoreTable::readKey(const QString &key, const QString &defaultText) const
 {
     return m_store.ReadSetting(ProgramTitle(), SettingsSection, key, defaultText);
-}
-
-// The first slot the score strictly beats, so equal scores stay above it.
-int HighScoreTable::slotFor(int score) const
-{
-    for (int j = 1; j <= SlotCount; ++j) {
-        if (score > SlotScore(j))
-            return j;
-    }
-    return NoSlot;
-}
-
-// From the bottom up, so each slot is copied before it is overwritten. Texts are
-// copied as read, so a hand-edited score keeps its exact text.
-bool HighScoreTable::moveDown(int k)
-{
-    for (int i = SlotCount; i > k; --i) {
-        const HighScoreSlot above = ReadSlot(i - 1);
-        if (!writeKey(scoreKey(i), above.score) || !writeKey(nameKey(i), above.name))
-            return false;
-    }
-    return true;
 }
 
 } // namespace Marbellan

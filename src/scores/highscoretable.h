@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace Marbellan {
 
+class SettingsSnapshot;
 class SettingsStore;
+struct SettingWrite;
+
+// What became of a new entry's name.
+enum class Naming { Stored, EntryGone, Refused };
 
 struct HighScoreSlot
 {
@@ -35,25 +44,40 @@ public:
     bool IsHighScore(int score) const;
 
     // Inserts score below every equal or better one with an empty name and
-    // returns its slot. Writes nothing and returns NoSlot when the score does not
-    // beat slot 10. Stops at the first write the store refuses (the store reports
-    // it) and then returns NoSlot as well.
+    // returns its slot, as one change of the store made to the table as it is at
+    // that moment. Writes nothing and returns NoSlot when the score does not beat
+    // slot 10, or when the store refuses the change (the store reports it).
     int AddHighScore(int score);
 
     bool SetSlotName(int k, const QString &name);
+    // Gives the name to the entry the last AddHighScore made at slot k, wherever
+    // other instances' insertions have pushed it since: the first slot from k down
+    // that still holds its score with an empty name. After a ResetTable it is slot
+    // k's reset entry instead. Stores nothing when the entry has left the table.
+    Naming NameNewEntry(int k, const QString &name);
     // Name "Anon", then the slot's default score.
     bool ResetSlot(int k);
+    // ResetSlot for slots 1 to 10 in order, as one change of the store.
+    bool ResetTable();
 
 protected:
-    // The one place the table writes; a test can watch the order of writes here.
-    virtual bool writeKey(const QString &key, const QString &text);
+    using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
+    // The one place the table writes; a test can watch the writes of each change here.
+    virtual bool changeTable(const Change &change);
 
 private:
+    // An entry the table made that still waits for its name.
+    struct NewEntry
+    {
+        int slot;
+        QString score;
+        QString name;
+    };
+
     QString readKey(const QString &key, const QString &defaultText) const;
-    int slotFor(int score) const;
-    bool moveDown(int k);
 
     SettingsStore &m_store;
+    std::optional<NewEntry> m_newEntry;
 };
 
 } // namespace Marbellan

@@ -4,6 +4,7 @@
 #include "dialogfont.h"
 #include "highscoretable.h"
 #include "numbertext.h"
+#include "prompts.h"
 #include "screenplace.h"
 
 #include <QFrame>
@@ -216,21 +217,23 @@ void HighScoreWindow::cmdOKClick()
 {
     if (m_NewName->isVisibleTo(this)) {
         const int k = static_cast<int>(LeadingNumber(m_NewName->property(TagProperty).toString()));
-        m_table.SetSlotName(k, m_NewName->text());
+        // A refusal has been reported by the store; a lost entry is told here.
+        if (m_table.NameNewEntry(k, m_NewName->text()) == Naming::EntryGone) {
+            QtPrompts plain;
+            (m_prompts ? *m_prompts : static_cast<Prompts &>(plain))
+                .messageBox(this, tr("Your score has left the high-score table meanwhile, "
+                                     "so your name was not stored."));
+        }
     }
     accept();
 }
 
-// Row by row, each right after its slot is written. The rows show what the store
-// now holds, so a refused write leaves the old entry in view; the name box stays.
+// One change of the store, then every row shows what the store now holds, so a
+// refused reset leaves the old entries in view; the name box stays.
 void HighScoreWindow::cmdResetClick()
 {
-    for (int k = 1; k <= RowCount; ++k) {
-        const bool stored = m_table.ResetSlot(k);
-        showSlot(k);
-        if (!stored)
-            return;
-    }
+    m_table.ResetTable();
+    Load();
 }
 
 static void runModal(HighScoreWindow *window)
@@ -245,9 +248,10 @@ void ShowHighScores(QWidget *owner, HighScoreTable &table)
     runModal(new HighScoreWindow(table, owner));
 }
 
-void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k)
+void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k, Prompts *prompts)
 {
     auto *window = new HighScoreWindow(table, owner);
+    window->setPrompts(prompts);
     if (k >= 1 && k <= HighScoreTable::SlotCount)
         window->prepareNewEntry(k);
     runModal(window);

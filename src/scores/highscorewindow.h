@@ -12,12 +12,15 @@ class QPushButton;
 namespace Marbellan {
 
 class HighScoreTable;
+class Prompts;
 
 // Opens the window modally over owner and returns once it has closed and is gone.
 void ShowHighScores(QWidget *owner, HighScoreTable &table);
-// As ShowHighScores, with the name box over row k - 1; OK stores the name in slot
-// k. A k outside 1 to 10 (AddHighScore's NoSlot) opens the window for viewing.
-void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k);
+// As ShowHighScores, with the name box over row k - 1; OK gives the name to the
+// entry the table made at slot k, and tells the player through prompts (a plain
+// message box when none) when that entry has left the table. A k outside 1 to 10
+// (AddHighScore's NoSlot) opens the window for viewing.
+void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k, Prompts *prompts = nullptr);
 
 // frmHigh: the ten slots, a name box for a new entry, OK and Reset Scores.
 // Neither button is a default or cancel button: Enter and Esc press nothing.
@@ -35,6 +38,8 @@ public:
 
     // Puts an empty name box over row k - 1 with the focus in it; 1 <= k <= 10.
     void prepareNewEntry(int k);
+    // Where OK tells the player that the new entry has left the table meanwhile.
+    void setPrompts(Prompts *prompts) { m_prompts = prompts; }
 
     QFrame *Frame1() const { return m_Frame1; }
     QFrame *Frame2() const { return m_Frame2; }
@@ -60,6 +65,7 @@ private:
     void cmdResetClick();
 
     HighScoreTable &m_table;
+    Prompts *m_prompts = nullptr;
     QFrame *m_Frame1 = nullptr;
     QFrame *m_Frame2 = nullptr;
     QLabel *m_Label1 = nullptr;

@@ -1,9 +1,14 @@
 // Writes settings through the real store, for the tests that kill it midway or
 // run two of it at once.
-//   settingswriter ROOT scores       resets the table, says "ready", then enters
-//                                    ever higher scores, naming each one on a line
-//                                    before it enters it (a kill may come between
-//                                    the entry and any line after it)
+//   settingswriter ROOT scores FIRST says "ready", then over and over: enters an
+//                                    ever higher score from FIRST on and names it,
+//                                    and now and
+//                                    then resets the table, saying "insert S",
+//                                    "name S" or "reset" on a line before each
+//                                    (a kill may come between a line and its change)
+//   settingswriter ROOT enter FIRST STEP COUNT PREFIX
+//                                    enters COUNT scores FIRST, FIRST + STEP, ...,
+//                                    each named PREFIX and its score at once
 //   settingswriter ROOT count KEY N  writes 1 to N to KEY, one write each
 #include "highscoretable.h"
 #include "numbertext.h"
@@ -15,6 +20,46 @@
 
 using namespace Marbellan;
 
+static void say(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+static int enterForever(HighScoreTable &table, int first)
+{
+    say("ready");
+    for (int score = first;; ++score) {
+        if (score % 5 == 0) {
+            say("reset");
+            if (!table.ResetTable())
+                return 1;
+            continue;
+        }
+        say(QStringLiteral("insert %1").arg(score));
+        const int k = table.AddHighScore(score);
+        if (k == HighScoreTable::NoSlot)
+            return 1;
+        say(QStringLiteral("name %1").arg(score));
+        if (table.NameNewEntry(k, QStringLiteral("N%1").arg(score)) != Naming::Stored)
+            return 1;
+    }
+}
+
+static int enter(HighScoreTable &table, int first, int step, int count, const QString &prefix)
+{
+    for (int i = 0; i < count; ++i) {
+        const int score = first + i * step;
+        if (!table.IsHighScore(score))
+            continue;
+        const int k = table.AddHighScore(score);
+        // Pushed out before it was named: another copy's scores were all better.
+        if (k != HighScoreTable::NoSlot && table.NameNewEntry(k, prefix + DigitsText(score)) == Naming::Refused)
+            return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -23,18 +68,10 @@ int main(int argc, char *argv[])
         return 2;
     SettingsStore store(args[1]);
     HighScoreTable table(store);
-    if (args[2] == QLatin1String("scores")) {
-        for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
-            table.ResetSlot(k);
-        std::puts("ready");
-        std::fflush(stdout);
-        for (int score = 1001;; ++score) {
-            std::printf("%d\n", score);
-            std::fflush(stdout);
-            if (table.AddHighScore(score) == HighScoreTable::NoSlot)
-                return 1;
-        }
-    }
+    if (args[2] == QLatin1String("scores") && args.size() == 4)
+        return enterForever(table, args[3].toInt());
+    if (args[2] == QLatin1String("enter") && args.size() == 7)
+        return enter(table, args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6]);
     if (args[2] == QLatin1String("count") && args.size() == 5) {
         const int n = args[4].toInt();
         for (int i = 1; i <= n; ++i) {
