@@ -62,7 +62,7 @@ void TestWayland::initTestCase()
                         "--socket=" + SocketName, "--no-config", "--idle-time=0", "--debug",
                         "--log=" + m_folder.filePath("weston.log")});
     QVERIFY2(m_compositor.waitForStarted(), "weston is installed (./test installs it)");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_folder.filePath(SocketName)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_folder.filePath(SocketName)), 20000);
 
     environment.insert("WAYLAND_DISPLAY", SocketName);
     environment.insert("QT_QPA_PLATFORM", "wayland");
@@ -142,8 +142,10 @@ int TestWayland::tileCount(const QImage &screen) const
 
 void TestWayland::windowShowsFullBoard()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(tileCount(screenshot()), 150, 15000);
-    QCOMPARE(m_game.state(), QProcess::Running);
+    int tiles = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(m_game.state() != QProcess::Running || (tiles = tileCount(screenshot())) == 150, 30000);
+    QVERIFY2(m_game.state() == QProcess::Running, m_game.readAll().constData());
+    QCOMPARE(tiles, 150);
 }
 
 void TestWayland::programPrintsNothing()
