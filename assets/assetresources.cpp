@@ -17,4 +17,9 @@ QString AboutIconResource()
     return QStringLiteral(":/marbellan/about-icon.png");
 }
 
+QString WindowIconResource(int size)
+{
+    return size == 16 ? QStringLiteral(":/marbellan/window-icon-16.png") : AboutIconResource();
+}
+
 } // namespace Marbellan

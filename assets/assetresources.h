@@ -11,5 +11,7 @@ QString DefaultThemeResource();
 QString IconResource(int size);
 // The 32-pixel icon in sixteen colours that the About box shows.
 QString AboutIconResource();
+// The title bars' icon: the About box's picture, at 16 or 32 pixels.
+QString WindowIconResource(int size);
 
 } // namespace Marbellan

@@ -50,6 +50,7 @@ int main(int argc, char *argv[])
     for (int size : IconSizes)
         ok = WriteImage(RenderIcon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG") && ok;
     ok = WriteImage(RenderSixteenColourIcon(32), out.filePath(QStringLiteral("about-icon.png")), "PNG") && ok;
+    ok = WriteImage(RenderSixteenColourIcon(16), out.filePath(QStringLiteral("window-icon-16.png")), "PNG") && ok;
     ok = WriteText(IconSvg(), out.filePath(QStringLiteral("icon.svg"))) && ok;
     return ok ? 0 : 1;
 }

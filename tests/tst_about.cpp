@@ -2,6 +2,7 @@
 #include "desktoplauncher.h"
 #include "desktopmail.h"
 #include "desktopregistry.h"
+#include "fakesystem.h"
 #include "fileexists.h"
 #include "memorymail.h"
 #include "memoryregistry.h"
@@ -24,17 +25,6 @@ Q_DECLARE_METATYPE(Marbellan::KeyLookup)
 Q_DECLARE_METATYPE(Marbellan::MemoryMail::Step)
 
 namespace {
-
-// Stands in for every service the box uses.
-struct FakeSystem
-{
-    ScriptedPrompts prompts;
-    MemoryRegistry registry;
-    RecordingLauncher launcher;
-    MemoryMail mail;
-
-    AboutServices services() { return {prompts, registry, launcher, mail, mail}; }
-};
 
 QByteArray Text(const QByteArray &text)
 {

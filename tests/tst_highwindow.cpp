@@ -119,7 +119,9 @@ void TestHighWindow::windowShape()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(window.geometry(), QRect(384, 218, 251, 341));
-    QVERIFY(window.maximumSize().width() > 251);
+    // Fixed: nothing follows a resize, and window managers draw grips on resizable ones.
+    QCOMPARE(window.minimumSize(), QSize(251, 341));
+    QCOMPARE(window.maximumSize(), QSize(251, 341));
     QCOMPARE(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
     QCOMPARE(window.Frame1()->frameShape(), QFrame::Box);
     QCOMPARE(window.Frame2()->frameShape(), QFrame::Box);

@@ -25,6 +25,7 @@ class TestHostile : public QObject
 private slots:
     void oddThemeSettingPlaysOnBuiltIn_data();
     void oddThemeSettingPlaysOnBuiltIn();
+    void brokenThemeChosenTwiceIsReportedTwice();
     void smallSheetsPlay_data();
     void smallSheetsPlay();
     void closeBoxInsideThePump();
@@ -65,6 +66,26 @@ void TestHostile::oddThemeSettingPlaysOnBuiltIn()
     QFile file(f.settingsFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith(content));
+}
+
+void TestHostile::brokenThemeChosenTwiceIsReportedTwice()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    QVERIFY(f.prompts.messages.isEmpty());
+    const QString broken = WriteBytes(f.dir.filePath("broken.bmp"), "not a picture");
+    f.prompts.fileAnswers = {broken, broken};
+    f.window.mnuLoadClick();
+    f.window.mnuLoadClick();
+    QCOMPARE(f.prompts.messages.size(), 2);
+    for (const auto &message : f.prompts.messages)
+        QVERIFY2(message.text.contains(broken), qPrintable(message.text));
+    // New Game reloads the failing stored choice by itself: that stays quiet.
+    f.window.mnuNewGameClick();
+    f.window.mnuNewGameClick();
+    QCOMPARE(f.prompts.messages.size(), 2);
+    QCOMPARE(f.window.themeSheet(), BuiltInThemeSheet());
 }
 
 void TestHostile::smallSheetsPlay_data()

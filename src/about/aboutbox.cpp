@@ -1,10 +1,12 @@
 #include "aboutbox.h"
 
 #include "clicklabel.h"
+#include "contrast.h"
 #include "dialogfont.h"
 #include "mailmessages.h"
 #include "mailsession.h"
 #include "pointinghand.h"
+#include "screenplace.h"
 #include "sysinfo.h"
 
 #include <QFile>
@@ -83,8 +85,9 @@ AboutBox::AboutBox(const AboutServices &services, QWidget *owner)
     createLabels();
     createSeparator();
     createButtons();
-    centreOn(owner);
     Form_Load();
+    fitTexts();
+    centreOn(owner);
 }
 
 // By client areas, before the first show: the toolkit's own centring works out
@@ -95,7 +98,16 @@ void AboutBox::centreOn(QWidget *owner)
     if (!owner)
         return;
     const QPoint centre = owner->window()->geometry().center();
-    setGeometry(QRect(centre - QPoint(ClientSize.width() / 2, ClientSize.height() / 2), ClientSize));
+    const QRect wanted(centre - QPoint(ClientSize.width() / 2, ClientSize.height() / 2), ClientSize);
+    setGeometry(PlaceWithin(wanted, AvailableAreaAt(centre), FrameMargins(this)));
+}
+
+// Once the texts are set; the box keeps its size whatever the face.
+void AboutBox::fitTexts()
+{
+    FitTextsToBoxes({lblTitle, lblVersion, lblNotice, Label2});
+    FitTextsToBoxes({lblDisclaimer});
+    FitTextsToBoxes({cmdOK, cmdSysInfo});
 }
 
 void AboutBox::createPicture()
@@ -113,8 +125,8 @@ void AboutBox::createPicture()
 void AboutBox::createLabels()
 {
     lblTitle = Control<QLabel>(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
+    // In the palette's window text: black on a light palette, light on a dark one.
     lblTitle->setText(ProgramTitle());
-    SetColor(lblTitle, QPalette::WindowText, Qt::black);
 
     lblVersion = Control<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
     lblVersion->setText(QStringLiteral("Version"));
@@ -127,17 +139,22 @@ void AboutBox::createLabels()
     QFont addressFont = DialogFont(DialogPointSize);
     addressFont.setUnderline(true);
     Label2->setFont(addressFont);
-    SetColor(Label2, QPalette::WindowText, AddressColor);
+    // The classic blue where it reads, else the palette's own colour for links.
+    const QColor behind = palette().color(backgroundRole());
+    SetColor(Label2, QPalette::WindowText,
+             ReadableColor(AddressColor, ReadableColor(palette().color(QPalette::Link),
+                                                       palette().color(QPalette::WindowText), behind),
+                           behind));
     Label2->setCursor(PointingHandCursor());
     connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2_Click);
 
     lblDisclaimer = Control<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
     lblDisclaimer->setText(QStringLiteral(
-        "Warning: this program is protected by copyright law. Copying or distributing "
-        "it, in whole or in part, without the author's permission is not allowed."));
+        "Warning: this program is protected by copyright law and licensed under the "
+        "MIT License. Every copy, whole or in substantial part, must keep its copyright "
+        "notice and licence text."));
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetColor(lblDisclaimer, QPalette::WindowText, Qt::black);
 }
 
 // An etched groove: a grey line with a white one just below it.

@@ -37,6 +37,7 @@ private:
     void createSeparator();
     void createButtons();
     void centreOn(QWidget *owner);
+    void fitTexts();
 
     void Form_Load();
     void cmdOK_Click();

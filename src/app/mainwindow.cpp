@@ -2,10 +2,12 @@
 
 #include "boardsurface.h"
 #include "cellrenderer.h"
+#include "dialogfont.h"
 #include "highscoretable.h"
 #include "hovertracking.h"
 #include "programfacts.h"
 #include "prompts.h"
+#include "screenplace.h"
 #include "settingsstore.h"
 #include "themesheet.h"
 #include "toolkit.h"
@@ -18,6 +20,9 @@
 namespace Marbellan {
 
 static const QString ThemeKey = QStringLiteral("Theme");
+// One group of the whole board and the clearing bonus: no game scores more.
+static constexpr int HighestScore = (BoardCols * BoardRows - MinGroupSize) * (BoardCols * BoardRows - MinGroupSize)
+                                    + ClearBonus;
 
 MainWindow::MainWindow(MainServices services, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -107,11 +112,17 @@ void MainWindow::createStatusBar()
 
 void MainWindow::placeWindow()
 {
+    placeWithin(AvailableAreaAt(ClientPlace));
+}
+
+void MainWindow::placeWithin(const QRect &available)
+{
     // The client area below the menu bar is what has a fixed size and place.
     const int menuHeight = menuBar()->sizeHint().height();
+    const QRect wanted(ClientPlace - QPoint(0, menuHeight), QSize(ClientWidth, menuHeight + ClientHeight));
     // Before the first show, move() would place the window manager's frame there.
-    setGeometry(199, 179 - menuHeight, ClientWidth, menuHeight + ClientHeight);
-    setFixedSize(ClientWidth, menuHeight + ClientHeight);
+    setGeometry(PlaceWithin(wanted, available, FrameMargins(this)));
+    setFixedSize(wanted.size());
 }
 
 QString MainWindow::scoreText() const
@@ -213,6 +224,9 @@ void MainWindow::mnuLoadClick()
         m_unsavedTheme.reset();
     else
         m_unsavedTheme = chosen;
+    // A theme just chosen is reported whenever it fails; only New Game's reloads
+    // of a failing stored one stay quiet after the first report.
+    m_lastFailedTheme.reset();
     StartNewGame();
 }
 
@@ -225,6 +239,13 @@ void MainWindow::mnuHintClick()
 void MainWindow::mnuExitClick()
 {
     close();
+}
+
+// The panels have their height only once the bar is laid out, as it is by now.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FitTextsToBoxes({m_scoreCaption, m_scorePanel}, {{m_scorePanel, {QString::number(HighestScore)}}});
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

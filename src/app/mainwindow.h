@@ -42,6 +42,8 @@ public:
     static constexpr int ClientWidth = 600;
     static constexpr int ClientHeight = 427;
     static constexpr int StatusBarHeight = 25;
+    // The client area's top-left corner on the screen, where it fits.
+    static constexpr QPoint ClientPlace{199, 179};
 
     explicit MainWindow(MainServices services, QWidget *parent = nullptr);
 
@@ -50,6 +52,9 @@ public:
     void StartNewGame();
     void DrawCell(int phase, int color, int col, int row);
     void DrawBoard();
+
+    // Puts the window at its place, or as near it as keeps it wholly within available.
+    void placeWithin(const QRect &available);
 
     // True once the window has been closed; the process is then to end.
     bool isUnloaded() const { return m_unloaded; }
@@ -71,6 +76,7 @@ public:
     void Timer1Timer();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -15,12 +15,12 @@ void SetUpApplication()
     QApplication::setApplicationName(ProgramTitle());
     // Lets the desktop match the window to its installed entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.example.Marbellan"));
-    // The title-bar sizes only: every picture added is decoded at once, and a large
-    // one costs a noticeable share of the start-up. Launchers take theirs from the
-    // installed icon theme.
+    // The title-bar sizes only, in the About box's sixteen colours: every picture
+    // added is decoded at once, and a large one costs a noticeable share of the
+    // start-up. Launchers take theirs from the installed icon theme.
     QIcon icon;
     for (int size : {16, 32})
-        icon.addFile(IconResource(size), QSize(size, size));
+        icon.addFile(WindowIconResource(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }
 

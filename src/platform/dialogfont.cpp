@@ -1,9 +1,121 @@
 #include "dialogfont.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Marbellan {
+
+namespace {
+
+// Where the font the caller gave a control is kept, so a second fit starts from it.
+constexpr char GivenFontProperty[] = "marbellanGivenFont";
+constexpr qreal SizeStep = 0.25;
+
+QFont GivenFont(QWidget *control)
+{
+    const QVariant kept = control->property(GivenFontProperty);
+    if (kept.isValid())
+        return kept.value<QFont>();
+    control->setProperty(GivenFontProperty, control->font());
+    return control->font();
+}
+
+// The rectangle a label lays its text out in: inside frame and margin, and past
+// the indent a framed label keeps on its aligned sides.
+QRectF LabelTextArea(const QLabel &label, const QFontMetricsF &metrics)
+{
+    QRectF area = label.contentsRect();
+    const int margin = label.margin();
+    area.adjust(margin, margin, -margin, -margin);
+    qreal indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = std::floor(metrics.horizontalAdvance(u'x') / 2) - margin;
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        if (align & Qt::AlignLeft)
+            area.setLeft(area.left() + indent);
+        if (align & Qt::AlignRight)
+            area.setRight(area.right() - indent);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + indent);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - indent);
+    }
+    return area;
+}
+
+QRectF ButtonTextArea(const QAbstractButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    QRectF area = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    if (!button.icon().isNull())
+        area.setLeft(area.left() + button.iconSize().width() + 4);
+    return area;
+}
+
+bool Fits(const QRectF &area, const QFontMetricsF &metrics, const QString &text, int flags)
+{
+    const QRectF needed = (flags & Qt::TextWordWrap)
+        ? metrics.boundingRect(QRectF(0, 0, area.width(), 1e6), flags, text)
+        : QRectF(0, 0, metrics.size(flags, text).width(), metrics.size(flags, text).height());
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+bool TextsFit(const QWidget *control, const QStringList &laterTexts, const QFont &font)
+{
+    const QFontMetricsF metrics(font, control);
+    QRectF area;
+    int flags = 0;
+    QString current;
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        area = LabelTextArea(*label, metrics);
+        flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        current = label->text();
+        if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(current))
+            return true;
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        area = ButtonTextArea(*button);
+        flags = Qt::TextShowMnemonic;
+        current = button->text();
+    } else {
+        return true;
+    }
+    // Every box holds a line even when empty, so its height counts then too.
+    if (metrics.height() > area.height())
+        return false;
+    const auto fits = [&](const QString &text) { return text.isEmpty() || Fits(area, metrics, text, flags); };
+    return fits(current) && std::all_of(laterTexts.begin(), laterTexts.end(), fits);
+}
+
+QFont Scaled(const QFont &given, qreal factor)
+{
+    QFont font = given;
+    font.setPointSizeF(given.pointSizeF() * factor);
+    return font;
+}
+
+bool AllFit(const QList<QWidget *> &controls, const QHash<const QWidget *, QStringList> &laterTexts,
+            const QList<QFont> &given, qreal factor)
+{
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (!TextsFit(controls[i], laterTexts.value(controls[i]), Scaled(given[i], factor)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 QFont DialogFont(qreal pointSize, QFont::Weight weight)
 {
@@ -13,6 +125,30 @@ QFont DialogFont(qreal pointSize, QFont::Weight weight)
     font.setPointSizeF(pointSize);
     font.setWeight(weight);
     return font;
+}
+
+void FitTextsToBoxes(const QList<QWidget *> &controls, const QHash<const QWidget *, QStringList> &laterTexts)
+{
+    QList<QFont> given;
+    qreal largest = 0;
+    for (QWidget *control : controls) {
+        given.append(GivenFont(control));
+        largest = std::max(largest, given.last().pointSizeF());
+    }
+    if (largest <= 0)
+        return;
+    // Step down a quarter point of the largest size at a time: widths grow with
+    // size only roughly, as hinting rounds each size its own way.
+    qreal factor = 1;
+    const qreal step = SizeStep / largest;
+    const qreal floor = MinFittedPointSize / largest;
+    while (factor - step >= floor && !AllFit(controls, laterTexts, given, factor))
+        factor -= step;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QFont font = factor == 1 ? given[i] : Scaled(given[i], factor);
+        if (controls[i]->font() != font)
+            controls[i]->setFont(font);
+    }
 }
 
 } // namespace Marbellan

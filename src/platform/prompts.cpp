@@ -3,11 +3,40 @@
 #include "programfacts.h"
 
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace Marbellan {
+
+namespace {
+
+// Title bars are commonly set in a bold face of 11 points or so, and beside the
+// title they hold the window's picture and up to three buttons.
+constexpr qreal TitlePointSize = 11;
+constexpr int TitleBarExtras = 120;
+
+// Keeps the box wide enough that a window manager shows its whole title: the
+// box takes its width from its layout's, so a strut in the layout widens it.
+void MakeRoomForTitle(QMessageBox &box)
+{
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    title.setPointSizeF(std::max(title.pointSizeF(), TitlePointSize));
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TitleBarExtras;
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace
 
 void QtPrompts::messageBox(QWidget *owner, const QString &text, const QString &title)
 {
@@ -15,6 +44,7 @@ void QtPrompts::messageBox(QWidget *owner, const QString &text, const QString &t
                     QMessageBox::Ok, owner);
     // Some styles put a picture on standard buttons; these boxes have none at all.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    MakeRoomForTitle(box);
     box.exec();
 }
 

@@ -1,8 +1,10 @@
 #include "highscorewindow.h"
 
+#include "contrast.h"
 #include "dialogfont.h"
 #include "highscoretable.h"
 #include "numbertext.h"
+#include "screenplace.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -82,7 +84,13 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
     setObjectName(QStringLiteral("frmHigh"));
     setWindowTitle(QStringLiteral("High Score Table"));
     QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    const QColor face = buttonFace.color(QPalette::Button);
+    buttonFace.setColor(QPalette::Window, face);
+    // Window text is made for the window's colour; where it does not read on the
+    // button face, the text made for that does.
+    const QColor text = ReadableColor(buttonFace.color(QPalette::WindowText),
+                                      buttonFace.color(QPalette::ButtonText), face);
+    buttonFace.setColor(QPalette::WindowText, text);
     setPalette(buttonFace);
 
     createHeadings();
@@ -95,9 +103,19 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
 
     // The fixed place is taken on the owner's screen, so it stays beside the game.
     const QScreen *screen = owner ? owner->screen() : QWidget::screen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    setGeometry(QRect(origin + ScreenPlace, ClientSize));
+    if (screen)
+        placeWithin(screen->geometry().topLeft(), screen->availableGeometry());
+    else
+        placeWithin(QPoint(), QRect());
+    // Fixed, as no control follows a resize: a resizable window gets grips from
+    // some window managers, drawn as lines below the buttons.
+    setFixedSize(ClientSize);
     Load();
+}
+
+void HighScoreWindow::placeWithin(const QPoint &screenOrigin, const QRect &available)
+{
+    setGeometry(PlaceWithin(QRect(screenOrigin + ScreenPlace, ClientSize), available, FrameMargins(this)));
 }
 
 void HighScoreWindow::createHeadings()
@@ -108,6 +126,7 @@ void HighScoreWindow::createHeadings()
     m_Label1->setText(QStringLiteral("Name"));
     m_Label2 = label(m_Frame2, QStringLiteral("Label2"), twipsRect(1920, 120, ScoreWidth, RowHeight), heading);
     m_Label2->setText(QStringLiteral("Score"));
+    FitTextsToBoxes({m_Label1, m_Label2});
 }
 
 void HighScoreWindow::createRows()
@@ -135,6 +154,9 @@ void HighScoreWindow::createNameBox()
     m_NewName->setMaxLength(std::numeric_limits<int>::max());
     QPalette face = m_NewName->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
+    const QColor text = ReadableColor(face.color(QPalette::Text), face.color(QPalette::ButtonText),
+                                      face.color(QPalette::Button));
+    face.setColor(QPalette::Text, text);
     m_NewName->setPalette(face);
     m_NewName->hide();
 }
@@ -143,6 +165,7 @@ void HighScoreWindow::createButtons()
 {
     m_cmdOK = button(this, "cmdOK", QStringLiteral("OK"), twipsRect(480, 4560, 1215, 495));
     m_cmdReset = button(this, "cmdReset", QStringLiteral("Reset Scores"), twipsRect(2040, 4560, 1215, 495));
+    FitTextsToBoxes({m_cmdOK, m_cmdReset});
     connect(m_cmdOK, &QPushButton::clicked, this, &HighScoreWindow::cmdOKClick);
     connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);
 }
@@ -182,6 +205,9 @@ void HighScoreWindow::showSlot(int k)
     const HighScoreSlot slot = m_table.ReadSlot(k);
     m_HSName[k - 1]->setText(slot.name);
     m_Score[k - 1]->setText(slot.score);
+    // Each on its own: one long name shrinks only itself.
+    FitTextsToBoxes({m_HSName[k - 1]});
+    FitTextsToBoxes({m_Score[k - 1]});
 }
 
 void HighScoreWindow::cmdOKClick()

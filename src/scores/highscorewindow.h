@@ -29,6 +29,10 @@ public:
     // Builds the controls and shows the table as stored; the name box is hidden.
     HighScoreWindow(HighScoreTable &table, QWidget *owner);
 
+    // Puts the window at its place on the screen whose top-left corner is
+    // screenOrigin, or as near it as keeps it wholly within available.
+    void placeWithin(const QPoint &screenOrigin, const QRect &available);
+
     // Puts an empty name box over row k - 1 with the focus in it; 1 <= k <= 10.
     void prepareNewEntry(int k);
 
