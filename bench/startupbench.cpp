@@ -96,17 +96,19 @@ BENCHMARK(GameStartUp)->UseManualTime()->Iterations(1)->Repetitions(31)->Unit(be
 
 int main(int argc, char **argv)
 {
+    // The floor is a bare window with a one-entry menu bar: showing any text at all
+    // loads the font database and the shaping and rasterizing code it brings in, so
+    // the game cannot start below it. The targets are set against the floor; the
+    // figures against the bare window are kept for information.
     return Marbellan::Bench::RunFigures(argc, argv, {
-        {.title = "start-up to first board drawn, vs bare window painted",
-         .measured = "GameStartUp", .baseline = "BareWindow", .target = 1.25},
-        {.title = "peak resident memory, vs bare window",
-         .measured = "GameStartUp", .baseline = "BareWindow", .target = 1.15, .counter = "peak_rss"},
-        {.title = "  start-up, vs bare window with a one-entry menu bar",
-         .measured = "GameStartUp", .baseline = "BareWindowWithMenu"},
-        {.title = "  peak resident memory, vs bare window with a menu bar",
-         .measured = "GameStartUp", .baseline = "BareWindowWithMenu", .counter = "peak_rss"},
-        // What showing any text at all costs: the font database and the shaping and
-        // rasterizing code it brings in. The game cannot start below this.
+        {.title = "start-up to first board drawn, vs the floor's first paint",
+         .measured = "GameStartUp", .baseline = "BareWindowWithMenu", .target = 1.15},
+        {.title = "peak resident memory, vs the floor",
+         .measured = "GameStartUp", .baseline = "BareWindowWithMenu", .target = 1.05, .counter = "peak_rss"},
+        {.title = "  start-up, vs bare window painted",
+         .measured = "GameStartUp", .baseline = "BareWindow"},
+        {.title = "  peak resident memory, vs bare window",
+         .measured = "GameStartUp", .baseline = "BareWindow", .counter = "peak_rss"},
         {.title = "  floor: bare window with a menu bar, vs bare window",
          .measured = "BareWindowWithMenu", .baseline = "BareWindow"},
         {.title = "  floor: its peak resident memory, vs bare window",
