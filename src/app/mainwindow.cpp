@@ -156,6 +156,9 @@ void MainWindow::Load()
 {
     m_state.ResetBoard();
     show();
+    // Without a window manager nothing makes a new window active, and the keys
+    // would reach neither the board nor the menus.
+    activateWindow();
     PumpEvents();
     if (m_unloaded)
         return;

@@ -32,6 +32,7 @@ private slots:
     void cleanupTestCase();
     void windowShowsFullBoard();
     void noOtherWindowIsOpen();
+    void keysWorkFromTheStart();
     void pointingAnimatesAndClickRemoves();
 
 private:
@@ -131,6 +132,19 @@ void TestDesktop::noOtherWindowIsOpen()
     // ours alone, so every named window on it is the program's.
     const QStringList windows = run({"search", "--onlyvisible", "--name", "."}).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(windows, QStringList{m_window});
+}
+
+void TestDesktop::keysWorkFromTheStart()
+{
+    // Sent to whatever has the input focus, as a player's keys are: with no
+    // window manager, only the program itself can have made its window active.
+    run({"key", "alt+h"});
+    run({"key", "a"});
+    QString about;
+    QTRY_VERIFY_WITH_TIMEOUT(!(about = run({"search", "--onlyvisible", "--name", "^About Marbellan$"})).isEmpty(),
+                             5000);
+    run({"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(run({"search", "--onlyvisible", "--name", "^About Marbellan$"}).isEmpty(), 5000);
 }
 
 void TestDesktop::pointingAnimatesAndClickRemoves()
