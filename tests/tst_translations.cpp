@@ -19,7 +19,6 @@
 
 #include <cmath>
 #include <map>
-#include <memory>
 
 using namespace Marbellan;
 using namespace Marbellan::Testing;
