@@ -63,7 +63,7 @@ Widget *Control(QWidget *parent, const char *name, const QRect &geometry)
 
 QString VersionCaption(const ProgramVersion &version)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
+    return AboutBox::tr("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
 }
 
 AboutBox::AboutBox(const AboutServices &services, QWidget *owner)
@@ -73,7 +73,7 @@ AboutBox::AboutBox(const AboutServices &services, QWidget *owner)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About ") + ProgramTitle());
+    setWindowTitle(tr("About %1").arg(ProgramTitle()));
     setFixedSize(ClientSize);
     setSizeGripEnabled(false);
     setModal(true);
@@ -129,10 +129,10 @@ void AboutBox::createLabels()
     lblTitle->setText(ProgramTitle());
 
     lblVersion = Control<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
-    lblVersion->setText(QStringLiteral("Version"));
+    lblVersion->setText(tr("Version"));
 
     lblNotice = Control<QLabel>(this, "lblNotice", TwipsRect(1050, 720, 2415, 255));
-    lblNotice->setText(QStringLiteral("By the Marbellan team"));
+    lblNotice->setText(tr("By the Marbellan team"));
 
     Label2 = Control<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
     Label2->setText(QLatin1String(ContactAddress));
@@ -149,7 +149,7 @@ void AboutBox::createLabels()
     connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2_Click);
 
     lblDisclaimer = Control<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
-    lblDisclaimer->setText(QStringLiteral(
+    lblDisclaimer->setText(tr(
         "Warning: this program is protected by copyright law and licensed under the "
         "MIT License. Every copy, whole or in substantial part, must keep its copyright "
         "notice and licence text."));
@@ -171,12 +171,13 @@ void AboutBox::createSeparator()
 void AboutBox::createButtons()
 {
     cmdOK = Control<QPushButton>(this, "cmdOK", TwipsRect(4245, 2760, 1260, 345));
-    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setText(tr("OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
 
     cmdSysInfo = Control<QPushButton>(this, "cmdSysInfo", TwipsRect(4260, 3240, 1245, 345));
-    cmdSysInfo->setText(QStringLiteral("&System Info..."));
+    //: Starts the desktop's system-information tool; the button is small.
+    cmdSysInfo->setText(tr("&System Info..."));
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfo_Click);
 
     cmdOK->setFocus();

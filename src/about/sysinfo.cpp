@@ -5,6 +5,7 @@
 #include "programlauncher.h"
 #include "prompts.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace Marbellan {
@@ -53,7 +54,8 @@ KeyLookup GetKeyValue(RegistryView &registry, RegistryKeyRoot KeyRoot, const QSt
 
 static void sayUnavailable(QWidget *owner, const AboutServices &services)
 {
-    services.prompts.messageBox(owner, SysInfoUnavailable);
+    services.prompts.messageBox(owner,
+                                QCoreApplication::translate("Marbellan::AboutBox", SysInfoUnavailable.data()));
 }
 
 void StartSysInfo(QWidget *owner, const AboutServices &services)

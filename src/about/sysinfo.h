@@ -10,7 +10,8 @@ namespace Marbellan {
 
 struct AboutServices;
 
-inline constexpr QLatin1String SysInfoUnavailable{"System Information Is Unavailable At This Time"};
+inline constexpr QLatin1String SysInfoUnavailable{
+    QT_TRANSLATE_NOOP("Marbellan::AboutBox", "System Information Is Unavailable At This Time")};
 inline constexpr QLatin1String SysInfoKey{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"};
 inline constexpr QLatin1String SysInfoValue{"PATH"};
 inline constexpr QLatin1String SysInfoLocationKey{"SOFTWARE\\Microsoft\\Shared Tools Location"};

@@ -53,21 +53,21 @@ void MainWindow::createActions()
         connect(entry, &QAction::triggered, this, handler);
         return entry;
     };
-    mnuNewGame = action(QStringLiteral("mnuNewGame"), QStringLiteral("&New Game"),
+    mnuNewGame = action(QStringLiteral("mnuNewGame"), tr("&New Game"),
                         &MainWindow::mnuNewGameClick);
-    mnuLoad = action(QStringLiteral("mnuLoad"), QStringLiteral("&Load Theme..."),
+    mnuLoad = action(QStringLiteral("mnuLoad"), tr("&Load Theme..."),
                      &MainWindow::mnuLoadClick);
-    mnuHint = action(QStringLiteral("mnuHint"), QStringLiteral("&Hint"), &MainWindow::mnuHintClick);
-    mnuExit = action(QStringLiteral("mnuExit"), QStringLiteral("E&xit"), &MainWindow::mnuExitClick);
-    mnuHighScores = action(QStringLiteral("mnuHighScores"), QStringLiteral("&High Scores..."),
+    mnuHint = action(QStringLiteral("mnuHint"), tr("&Hint"), &MainWindow::mnuHintClick);
+    mnuExit = action(QStringLiteral("mnuExit"), tr("E&xit"), &MainWindow::mnuExitClick);
+    mnuHighScores = action(QStringLiteral("mnuHighScores"), tr("&High Scores..."),
                            [this] { m_services.showHighScores(this); });
-    mnuAbout = action(QStringLiteral("mnuAbout"), QStringLiteral("&About Marbellan..."),
+    mnuAbout = action(QStringLiteral("mnuAbout"), tr("&About Marbellan..."),
                       [this] { m_services.showAbout(this); });
 }
 
 void MainWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(mnuNewGame);
     file->addAction(mnuLoad);
@@ -75,11 +75,11 @@ void MainWindow::createMenus()
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     file->addAction(mnuExit);
 
-    QMenu *scores = menuBar()->addMenu(QStringLiteral("&Scores"));
+    QMenu *scores = menuBar()->addMenu(tr("&Scores"));
     scores->setObjectName(QStringLiteral("mnuScores"));
     scores->addAction(mnuHighScores);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(mnuAbout);
 }
@@ -113,7 +113,8 @@ void MainWindow::createStatusBar()
         bar->addWidget(label);
         return label;
     };
-    m_scoreCaption = panel(QStringLiteral("Score"), 40);
+    //: The caption beside the score, in a panel 40 pixels wide: the shortest word.
+    m_scoreCaption = panel(tr("Score"), 40);
     m_scorePanel = panel(QString(), 50);
     m_scorePanel->setObjectName(QLatin1String(ScorePanelName));
 }
@@ -198,7 +199,7 @@ void MainWindow::loadTheme(const QString &path)
         return;
     m_lastFailedTheme = path;
     m_services.prompts.messageBox(
-        this, QStringLiteral("The theme \"%1\" could not be loaded: %2.\n\nThe built-in theme is used instead.")
+        this, tr("The theme \"%1\" could not be loaded: %2.\n\nThe built-in theme is used instead.")
                   .arg(path, load.error));
 }
 
@@ -228,8 +229,8 @@ void MainWindow::mnuNewGameClick()
 
 void MainWindow::mnuLoadClick()
 {
-    const QString chosen = m_services.prompts.openFile(this, themePath(), QStringLiteral("Select Theme"),
-                                                       QStringLiteral("(*.BMP)|*.bmp"));
+    const QString chosen = m_services.prompts.openFile(this, themePath(), tr("Select Theme"),
+                                                       tr("(*.BMP)") + QStringLiteral("|*.bmp"));
     if (chosen.isEmpty())
         return;
     // A choice the store refuses to keep (it says so) still holds for this run.
@@ -325,9 +326,9 @@ void MainWindow::Picture1Click()
         return;
     m_services.prompts.messageBox(this,
                                   result.Outcome == MoveOutcome::Cleared
-                                      ? QStringLiteral("You Have Won !")
-                                      : QStringLiteral("No more moves !"),
-                                  QStringLiteral("Game Over"));
+                                      ? tr("You Have Won !")
+                                      : tr("No more moves !"),
+                                  tr("Game Over"));
     if (m_unloaded || !m_services.scores.IsHighScore(m_state.GameScore))
         return;
     const int k = m_services.scores.AddHighScore(m_state.GameScore);

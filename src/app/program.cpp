@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 namespace Marbellan {
 
@@ -25,7 +26,8 @@ void SetUpApplication()
 }
 
 Program::Program()
-    : m_scores(m_store)
+    : m_translations(QLocale::system().uiLanguages())
+    , m_scores(m_store)
     , m_window(services())
 {
     m_store.setFailureReporter([this](const QString &message) { m_prompts.messageBox(&m_window, message); });

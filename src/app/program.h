@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "prompts.h"
 #include "settingsstore.h"
+#include "translations.h"
 
 namespace Marbellan {
 
@@ -22,6 +23,8 @@ public:
 private:
     MainServices services();
 
+    // First, so every text below is made in the player's language.
+    Translations m_translations;
     SettingsStore m_store;
     QtPrompts m_prompts;
     ClockRandom m_random;

@@ -24,6 +24,10 @@ constexpr int LockWaitMs = 10000;
 // A write holds the lock for milliseconds, so one this old is taken over.
 constexpr int LockStaleMs = 3000;
 
+/* TRANSLATOR Marbellan::SettingsStore
+   The short reasons complete "Marbellan could not save its settings: <reason>" or
+   "Marbellan could not read its settings: <reason>, so its defaults are used." */
+
 static QString qualifiedKey(const QString &section, const QString &key)
 {
     return section + u'/' + key;
@@ -54,7 +58,7 @@ QString SettingsSnapshot::value(const QString &key, const QString &defaultText) 
 
 static QString sizeText(qint64 bytes)
 {
-    return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    return SettingsStore::tr("%1 MB").arg(bytes / (1024 * 1024));
 }
 
 // Reads the open file to its end; nothing when it holds other than its size
@@ -93,23 +97,23 @@ std::optional<QByteArray> SettingsStore::fileBytes(const QString &path, QString 
         if (errno == ENOENT || errno == ENOTDIR)
             return QByteArray();
         failure = errno == ENAMETOOLONG
-                      ? QStringLiteral("the path %1 is longer than the system allows").arg(path)
-                      : QStringLiteral("%1 could not be read (%2)").arg(path, qt_error_string(errno));
+                      ? tr("the path %1 is longer than the system allows").arg(path)
+                      : tr("%1 could not be read (%2)").arg(path, qt_error_string(errno));
         return std::nullopt;
     }
     // Checked before it is opened: opening a pipe or a device may wait or act.
     if (!S_ISREG(status.st_mode)) {
-        failure = QStringLiteral("%1 is not a file").arg(path);
+        failure = tr("%1 is not a file").arg(path);
         return std::nullopt;
     }
     if (status.st_size > MaxSettingsBytes) {
-        failure = QStringLiteral("%1 is too large (%2, more than the %3 a settings file may hold)")
+        failure = tr("%1 is too large (%2, more than the %3 a settings file may hold)")
                       .arg(path, sizeText(status.st_size), sizeText(MaxSettingsBytes));
         return std::nullopt;
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        failure = QStringLiteral("%1 could not be read (%2)").arg(path, qt_error_string(errno));
+        failure = tr("%1 could not be read (%2)").arg(path, qt_error_string(errno));
         return std::nullopt;
     }
     std::optional<QByteArray> bytes;
@@ -124,8 +128,8 @@ std::optional<QByteArray> SettingsStore::fileBytes(const QString &path, QString 
     ::close(fd);
     if (!bytes) {
         failure = !readFailure.isEmpty()
-                      ? QStringLiteral("%1 could not be read (%2)").arg(path, readFailure)
-                      : QStringLiteral("%1 is not a file on disk (it holds other than its size says)").arg(path);
+                      ? tr("%1 could not be read (%2)").arg(path, readFailure)
+                      : tr("%1 is not a file on disk (it holds other than its size says)").arg(path);
     }
     return bytes;
 }
@@ -150,7 +154,7 @@ QString SettingsStore::ReadSetting(const QString &application, const QString &se
     const std::optional<QByteArray> bytes = fileBytes(filePath(application), failure);
     const SettingsValues *values = bytes ? parsed(*bytes, failure) : nullptr;
     if (!values) {
-        report(QStringLiteral("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
+        report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
         return defaultText;
     }
     return values->value(qualifiedKey(section, key), defaultText);
@@ -168,13 +172,13 @@ static QString lockFailure(const QLockFile &lock, const QString &path)
 {
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return QStringLiteral("another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.")
+        return SettingsStore::tr("another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.")
             .arg(path)
             .arg(LockWaitMs / 1000);
     case QLockFile::PermissionError:
-        return QStringLiteral("its lock file %1.lock could not be made in that folder.").arg(path);
+        return SettingsStore::tr("its lock file %1.lock could not be made in that folder.").arg(path);
     default:
-        return QStringLiteral("its lock file %1.lock could not be made.").arg(path);
+        return SettingsStore::tr("its lock file %1.lock could not be made.").arg(path);
     }
 }
 
@@ -186,10 +190,10 @@ bool SettingsStore::ChangeSettings(const QString &application, const QString &se
     // A file that cannot be read is never written over; the folder is made only
     // for a file that can be.
     if (!fileBytes(path, failure))
-        return refuse(QStringLiteral("%1, so it was left unchanged.").arg(failure));
+        return refuse(tr("%1, so it was left unchanged.").arg(failure));
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder))
-        return refuse(QStringLiteral("the folder %1 could not be made.").arg(folder));
+        return refuse(tr("the folder %1 could not be made.").arg(folder));
     // The same lock file as QSettings takes, so instances change it one at a time.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(LockStaleMs);
@@ -198,28 +202,28 @@ bool SettingsStore::ChangeSettings(const QString &application, const QString &se
     // Read again under the lock: the change is made to what is there now.
     const std::optional<QByteArray> before = fileBytes(path, failure);
     if (!before)
-        return refuse(QStringLiteral("%1, so it was left unchanged.").arg(failure));
+        return refuse(tr("%1, so it was left unchanged.").arg(failure));
     const SettingsValues *values = parsed(*before, failure);
     if (!values)
-        return refuse(QStringLiteral("%1, so %2 was left unchanged.").arg(failure, path));
+        return refuse(tr("%1, so %2 was left unchanged.").arg(failure, path));
     const QList<SettingWrite> writes = change(SettingsSnapshot(*values, section));
     if (writes.isEmpty())
         return true;
     const std::optional<QByteArray> after = withWrites(*before, section, writes, failure);
     if (!after && !failure.isEmpty())
-        return refuse(QStringLiteral("%1, so %2 was left unchanged.").arg(failure, path));
+        return refuse(tr("%1, so %2 was left unchanged.").arg(failure, path));
     if (!after)
-        return refuse(QStringLiteral("%1 holds text that would not survive the change, so it was left unchanged.").arg(path));
+        return refuse(tr("%1 holds text that would not survive the change, so it was left unchanged.").arg(path));
     if (after->size() > MaxSettingsBytes)
-        return refuse(QStringLiteral("the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.")
+        return refuse(tr("the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.")
                           .arg(path, sizeText(MaxSettingsBytes)));
     // Written whole to a new file that then takes the old one's place, so the file
     // is never seen half written, even if the program is killed meanwhile.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*after) != after->size() || !file.commit()) {
-        const QString reason = QStorageInfo(folder).bytesAvailable() == 0 ? QStringLiteral("the disk is full")
+        const QString reason = QStorageInfo(folder).bytesAvailable() == 0 ? tr("the disk is full")
                                                                            : file.errorString();
-        return refuse(QStringLiteral("%1 could not be written (%2).").arg(path, reason));
+        return refuse(tr("%1 could not be written (%2).").arg(path, reason));
     }
     m_failing = false;
     return true;
@@ -237,7 +241,7 @@ std::optional<QByteArray> SettingsStore::withWrites(const QByteArray &before, co
     for (const SettingWrite &write : writes) {
         const std::optional<QByteArray> line = SettingLine(section, write.key, write.text, &failure);
         if (!line && failure.isEmpty())
-            failure = QStringLiteral("the text for %1 cannot be stored").arg(write.key);
+            failure = tr("the text for %1 cannot be stored").arg(write.key);
         if (!line)
             return std::nullopt;
         after = WithSettingLine(after, section, write.key, *line);
@@ -265,7 +269,7 @@ void SettingsStore::report(const QString &message) const
 
 bool SettingsStore::refuse(const QString &message) const
 {
-    report(QStringLiteral("Marbellan could not save its settings: ") + message);
+    report(tr("Marbellan could not save its settings: %1").arg(message));
     return false;
 }
 

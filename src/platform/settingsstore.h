@@ -3,6 +3,7 @@
 #include "settingstext.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -48,6 +49,8 @@ private:
 // reads is refused.
 class SettingsStore
 {
+    Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
+
 public:
     // The root defaults to the user's configuration folder ($XDG_CONFIG_HOME).
     explicit SettingsStore(QString rootFolder = QString());

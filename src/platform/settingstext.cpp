@@ -1,5 +1,6 @@
 #include "settingstext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -79,12 +80,13 @@ static bool withPrivateCopy(const QByteArray &bytes, QString *failure, Use use)
             reason = copy.errorString();
         }
         if (QStorageInfo(folder).bytesAvailable() == 0)
-            reason = QStringLiteral("the folder is full");
+            reason = QCoreApplication::translate("Marbellan::SettingsStore", "the folder is full");
         reasons += (reasons.isEmpty() ? QString() : QStringLiteral(", "))
                    + QStringLiteral("%1: %2").arg(folder, reason);
     }
     if (failure)
-        *failure = QStringLiteral("no working copy of the settings could be made (%1)").arg(reasons);
+        *failure = QCoreApplication::translate("Marbellan::SettingsStore",
+                                               "no working copy of the settings could be made (%1)").arg(reasons);
     return false;
 }
 
@@ -189,7 +191,7 @@ std::optional<QByteArray> SettingLine(const QString &section, const QString &key
             settings.setValue(section + u'/' + key, text);
             settings.sync();
             if (settings.status() != QSettings::NoError)
-                return QStringLiteral("the copy could not be written");
+                return QCoreApplication::translate("Marbellan::SettingsStore", "the copy could not be written");
         }
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))

@@ -83,7 +83,7 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
     , m_table(table)
 {
     setObjectName(QStringLiteral("frmHigh"));
-    setWindowTitle(QStringLiteral("High Score Table"));
+    setWindowTitle(tr("High Score Table"));
     QPalette buttonFace = palette();
     const QColor face = buttonFace.color(QPalette::Button);
     buttonFace.setColor(QPalette::Window, face);
@@ -124,9 +124,9 @@ void HighScoreWindow::createHeadings()
     const QFont heading = DialogFont(12, QFont::Bold);
     m_Frame2 = frame(this, "Frame2", twipsRect(120, 120, 3495, 495));
     m_Label1 = label(m_Frame2, QStringLiteral("Label1"), twipsRect(120, 120, NameWidth, RowHeight), heading);
-    m_Label1->setText(QStringLiteral("Name"));
+    m_Label1->setText(tr("Name"));
     m_Label2 = label(m_Frame2, QStringLiteral("Label2"), twipsRect(1920, 120, ScoreWidth, RowHeight), heading);
-    m_Label2->setText(QStringLiteral("Score"));
+    m_Label2->setText(tr("Score"));
     FitTextsToBoxes({m_Label1, m_Label2});
 }
 
@@ -165,8 +165,9 @@ void HighScoreWindow::createNameBox()
 
 void HighScoreWindow::createButtons()
 {
-    m_cmdOK = button(this, "cmdOK", QStringLiteral("OK"), twipsRect(480, 4560, 1215, 495));
-    m_cmdReset = button(this, "cmdReset", QStringLiteral("Reset Scores"), twipsRect(2040, 4560, 1215, 495));
+    m_cmdOK = button(this, "cmdOK", tr("OK"), twipsRect(480, 4560, 1215, 495));
+    //: Puts the ten default entries back; the button is small.
+    m_cmdReset = button(this, "cmdReset", tr("Reset Scores"), twipsRect(2040, 4560, 1215, 495));
     FitTextsToBoxes({m_cmdOK, m_cmdReset});
     connect(m_cmdOK, &QPushButton::clicked, this, &HighScoreWindow::cmdOKClick);
     connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);
@@ -220,8 +221,8 @@ void HighScoreWindow::cmdOKClick()
         if (m_table.NameNewEntry(k, m_NewName->text()) == Naming::EntryGone) {
             QtPrompts plain;
             (m_prompts ? *m_prompts : static_cast<Prompts &>(plain))
-                .messageBox(this, QStringLiteral("Your score has left the high-score table meanwhile, "
-                                                 "so your name was not stored."));
+                .messageBox(this, tr("Your score has left the high-score table meanwhile, "
+                                     "so your name was not stored."));
         }
     }
     accept();

@@ -19,18 +19,21 @@ int BoardCellIndex(int col, int row)
     return row * BoardCols + col;
 }
 
-static QString translated(const char *text)
+namespace {
+// What the board says to assistive technology, in the player's language.
+struct BoardText
 {
-    return QCoreApplication::translate("BoardAccessible", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Marbellan::BoardAccessible)
+};
+} // namespace
 
 QStringList ColourNamesFor(const QImage &sheet)
 {
     static const QImage builtIn = BuiltInThemeSheet();
     if (sheet == builtIn)
-        return {translated("blue ringed planet"), translated("banded orange giant"),
-                translated("pale cratered moon")};
-    return {translated("colour 1"), translated("colour 2"), translated("colour 3")};
+        return {BoardText::tr("blue ringed planet"), BoardText::tr("banded orange giant"),
+                BoardText::tr("pale cratered moon")};
+    return {BoardText::tr("colour 1"), BoardText::tr("colour 2"), BoardText::tr("colour 3")};
 }
 
 namespace {
@@ -65,13 +68,13 @@ public:
         const GameState &state = *m_surface->game();
         const bool empty = state.Board.isEmptyAt(m_col, m_row);
         if (kind == QAccessible::Name)
-            return empty ? translated("empty") : m_surface->colourName(state.Board.Color[m_col][m_row]);
+            return empty ? BoardText::tr("empty") : m_surface->colourName(state.Board.Color[m_col][m_row]);
         if (kind != QAccessible::Description || !inCurrentGroup(state, m_col, m_row))
             return {};
         const int size = state.GroupSize;
         if (size < MinGroupSize)
-            return translated("A single tile; it cannot be removed");
-        return translated("Group of %1 tiles; a click scores %2").arg(size).arg((size - 2) * (size - 2));
+            return BoardText::tr("A single tile; it cannot be removed");
+        return BoardText::tr("Group of %1 tiles; a click scores %2").arg(size).arg((size - 2) * (size - 2));
     }
 
     QRect rect() const override
@@ -122,7 +125,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
 {
 public:
     explicit BoardAccessible(BoardSurface *surface)
-        : QAccessibleWidget(surface, QAccessible::Table, translated("Board"))
+        : QAccessibleWidget(surface, QAccessible::Table, BoardText::tr("Board"))
     {
         m_cells.fill(0);
     }
@@ -140,7 +143,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return translated("Board");
+            return BoardText::tr("Board");
         return QAccessibleWidget::text(kind);
     }
 
@@ -206,8 +209,8 @@ public:
         return cells;
     }
     int selectedCellCount() const override { return int(selectedCells().size()); }
-    QString columnDescription(int column) const override { return translated("Column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return translated("Row %1").arg(row + 1); }
+    QString columnDescription(int column) const override { return BoardText::tr("Column %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return BoardText::tr("Row %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return BoardCols; }
@@ -238,7 +241,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return translated("Score");
+            return BoardText::tr("Score");
         if (kind == QAccessible::Value)
             return label()->text();
         return QAccessibleWidget::text(kind);

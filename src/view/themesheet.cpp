@@ -2,6 +2,7 @@
 
 #include "assetresources.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -88,16 +89,20 @@ static bool headerCutShort(const QByteArray &start)
     return start.size() < FileHeaderSize + qint64(std::min<quint32>(infoSize, 40));
 }
 
+/* TRANSLATOR Marbellan::ThemeSheet
+   Each reason ends the sentence "The theme ... could not be loaded: <reason>." */
+
 ThemeLoad LoadThemeSheet(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {{}, QStringLiteral("the file does not exist")};
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet", "the file does not exist")};
     if (!info.isFile())
-        return {{}, QStringLiteral("it is not a file")};
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet", "it is not a file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("the file cannot be read (%1)").arg(file.errorString())};
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
+                                                "the file cannot be read (%1)").arg(file.errorString())};
     return LoadThemeSheet(file);
 }
 
@@ -106,11 +111,13 @@ ThemeLoad LoadThemeSheet(QIODevice &device)
     const QByteArray start = device.peek(HeaderBytes);
     const std::optional<qint64> promised = promisedFileSize(start);
     if (!promised && headerCutShort(start))
-        return {{}, QStringLiteral("the file is incomplete: it ends inside its header")};
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
+                                                "the file is incomplete: it ends inside its header")};
     if (!promised)
-        return {{}, QStringLiteral("it is not a BMP picture")};
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet", "it is not a BMP picture")};
     if (device.size() < *promised)
-        return {{}, QStringLiteral("the file is incomplete: its picture needs %1 bytes, it holds %2")
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
+                                                "the file is incomplete: its picture needs %1 bytes, it holds %2")
                         .arg(*promised)
                         .arg(device.size())};
 
@@ -118,7 +125,8 @@ ThemeLoad LoadThemeSheet(QIODevice &device)
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, QStringLiteral("it cannot be read as a picture (%1)").arg(reader.errorString())};
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
+                                                "it cannot be read as a picture (%1)").arg(reader.errorString())};
     return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
 

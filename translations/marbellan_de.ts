@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Marbellan::AboutBox</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>By the Marbellan team</source>
+        <translation>Vom Marbellan-Team</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the desktop&apos;s system-information tool; the button is small.</extracomment>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und steht unter der MIT-Lizenz. Jede Kopie, ganz oder in wesentlichen Teilen, muss den Urheberrechtsvermerk und den Lizenztext behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>blauer Ringplanet</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>gestreifter oranger Riese</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>blasser Kratermond</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>Farbe 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>Farbe 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>Farbe 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Ein einzelner Stein; er lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Gruppe aus %1 Steinen; ein Klick erzielt %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::HighScoreWindow</name>
+    <message>
+        <source>High Score Table</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <extracomment>Puts the ten default entries back; the button is small.</extracomment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Ihr Ergebnis ist inzwischen aus der Bestenliste gefallen, daher wurde Ihr Name nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::MainWindow</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme...</source>
+        <translation>&amp;Design laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Bestenliste...</translation>
+    </message>
+    <message>
+        <source>&amp;About Marbellan...</source>
+        <translation>&amp;Über Marbellan...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The caption beside the score, in a panel 40 pixels wide: the shortest word.</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>The theme &quot;%1&quot; could not be loaded: %2.
+
+The built-in theme is used instead.</source>
+        <translation>Das Design „%1“ konnte nicht geladen werden: %2.
+
+Stattdessen wird das eingebaute Design verwendet.</translation>
+    </message>
+    <message>
+        <source>Select Theme</source>
+        <translation>Design auswählen</translation>
+    </message>
+    <message>
+        <source>(*.BMP)</source>
+        <translation>(*.BMP)</translation>
+    </message>
+    <message>
+        <source>You Have Won !</source>
+        <translation>Sie haben gewonnen!</translation>
+    </message>
+    <message>
+        <source>No more moves !</source>
+        <translation>Keine Züge mehr möglich!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>%1 konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
+        <translation>Marbellan konnte seine Einstellungen nicht lesen: %1. Es gelten daher die Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1, so it was left unchanged.</source>
+        <translation>%1, daher blieb die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>%1, so %2 was left unchanged.</source>
+        <translation>%1, daher blieb %2 unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
+        <translation>%1 enthält Text, der die Änderung nicht überstehen würde, daher blieb die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>Der Text für %1 lässt sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>Marbellan could not save its settings: %1</source>
+        <translation>Marbellan konnte seine Einstellungen nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>no working copy of the settings could be made (%1)</source>
+        <translation>Es ließ sich keine Arbeitskopie der Einstellungen anlegen (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>Der Pfad %1 ist länger, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 ist zu groß (%2, mehr als die %3, die eine Einstellungsdatei haben darf)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 ist keine gewöhnliche Datei (sie enthält anderes, als ihre Größe angibt)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>Eine andere Kopie von Marbellan hielt %1 %2 Sekunden lang gesperrt, daher blieb die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>Die Sperrdatei %1.lock ließ sich in diesem Ordner nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>Die Sperrdatei %1.lock ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>Durch die Änderung würde %1 größer als die %2, die eine Einstellungsdatei haben darf, daher blieb die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>der Ordner ist voll</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>die Kopie ließ sich nicht schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ThemeSheet</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>Es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>Die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: it ends inside its header</source>
+        <translation>Die Datei ist unvollständig: Sie endet mitten im Dateikopf</translation>
+    </message>
+    <message>
+        <source>it is not a BMP picture</source>
+        <translation>Es ist kein BMP-Bild</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
+        <translation>Die Datei ist unvollständig: Ihr Bild braucht %1 Bytes, sie enthält nur %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation>Die Datei lässt sich nicht als Bild lesen (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
+        <translation></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Marbellan::AboutBox</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>By the Marbellan team</source>
+        <translation>Por el equipo de Marbellan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the desktop&apos;s system-information tool; the button is small.</extracomment>
+        <translation>&amp;Info. sistema...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Advertencia: este programa está protegido por la ley de derechos de autor y se distribuye bajo la licencia MIT. Toda copia, total o de una parte sustancial, debe conservar su aviso de derechos de autor y el texto de la licencia.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>planeta azul con anillos</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>gigante naranja con franjas</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>luna pálida con cráteres</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>color 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>color 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>color 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Una ficha sola; no se puede quitar</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Grupo de %1 fichas; un clic suma %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::HighScoreWindow</name>
+    <message>
+        <source>High Score Table</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <extracomment>Puts the ten default entries back; the button is small.</extracomment>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Tu puntuación ha salido mientras tanto de la tabla de mejores puntuaciones, así que tu nombre no se ha guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::MainWindow</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme...</source>
+        <translation>&amp;Cargar tema...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Mejores puntuaciones...</translation>
+    </message>
+    <message>
+        <source>&amp;About Marbellan...</source>
+        <translation>&amp;Acerca de Marbellan...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The caption beside the score, in a panel 40 pixels wide: the shortest word.</extracomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>The theme &quot;%1&quot; could not be loaded: %2.
+
+The built-in theme is used instead.</source>
+        <translation>No se pudo cargar el tema «%1»: %2.
+
+En su lugar se usa el tema integrado.</translation>
+    </message>
+    <message>
+        <source>Select Theme</source>
+        <translation>Elegir tema</translation>
+    </message>
+    <message>
+        <source>(*.BMP)</source>
+        <translation>(*.BMP)</translation>
+    </message>
+    <message>
+        <source>You Have Won !</source>
+        <translation>¡Has ganado!</translation>
+    </message>
+    <message>
+        <source>No more moves !</source>
+        <translation>¡No quedan movimientos!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>no se pudo leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
+        <translation>Marbellan no pudo leer su configuración: %1, así que usa los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made.</source>
+        <translation>no se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1, so it was left unchanged.</source>
+        <translation>%1, así que el archivo quedó sin cambios.</translation>
+    </message>
+    <message>
+        <source>%1, so %2 was left unchanged.</source>
+        <translation>%1, así que %2 quedó sin cambios.</translation>
+    </message>
+    <message>
+        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
+        <translation>%1 contiene texto que no sobreviviría al cambio, así que quedó sin cambios.</translation>
+    </message>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>el texto de %1 no se puede guardar</translation>
+    </message>
+    <message>
+        <source>Marbellan could not save its settings: %1</source>
+        <translation>Marbellan no pudo guardar su configuración: %1</translation>
+    </message>
+    <message>
+        <source>no working copy of the settings could be made (%1)</source>
+        <translation>no se pudo crear una copia de trabajo de la configuración (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>la ruta %1 es más larga de lo que permite el sistema</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 es demasiado grande (%2, más de los %3 que puede ocupar un archivo de configuración)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 no es un archivo normal (contiene algo distinto de lo que indica su tamaño)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>otra copia de Marbellan mantuvo %1 bloqueado durante %2 segundos, así que quedó sin cambios.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>no se pudo crear su archivo de bloqueo %1.lock en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>no se pudo crear su archivo de bloqueo %1.lock.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>el cambio haría que %1 superase los %2 que puede ocupar un archivo de configuración, así que quedó sin cambios.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>no se pudo escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>la carpeta está llena</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>no se pudo escribir la copia</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ThemeSheet</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>el archivo no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: it ends inside its header</source>
+        <translation>el archivo está incompleto: termina dentro de su cabecera</translation>
+    </message>
+    <message>
+        <source>it is not a BMP picture</source>
+        <translation>no es una imagen BMP</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
+        <translation>el archivo está incompleto: su imagen necesita %1 bytes y solo contiene %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation>no se puede leer como imagen (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
+        <translation></translation>
+    </message>
+</context>
+</TS>

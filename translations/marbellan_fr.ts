@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Marbellan::AboutBox</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>By the Marbellan team</source>
+        <translation>Par l’équipe Marbellan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the desktop&apos;s system-information tool; the button is small.</extracomment>
+        <translation>&amp;Infos système...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et distribué sous licence MIT. Toute copie, intégrale ou d’une partie substantielle, doit conserver sa mention de droit d’auteur et le texte de la licence.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>planète bleue à anneaux</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>géante orange à bandes</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>lune pâle criblée de cratères</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>couleur 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>couleur 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>couleur 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Une tuile seule&#xa0;; elle ne peut pas être retirée</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Groupe de %1 tuiles&#xa0;; un clic rapporte %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::HighScoreWindow</name>
+    <message>
+        <source>High Score Table</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <extracomment>Puts the ten default entries back; the button is small.</extracomment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Votre score est sorti entre-temps du tableau des meilleurs scores&#xa0;; votre nom n’a donc pas été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::MainWindow</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme...</source>
+        <translation>&amp;Charger un thème...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Meilleurs scores...</translation>
+    </message>
+    <message>
+        <source>&amp;About Marbellan...</source>
+        <translation>À &amp;propos de Marbellan...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The caption beside the score, in a panel 40 pixels wide: the shortest word.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>The theme &quot;%1&quot; could not be loaded: %2.
+
+The built-in theme is used instead.</source>
+        <translation>Le thème «&#xa0;%1&#xa0;» n’a pas pu être chargé&#xa0;: %2.
+
+Le thème intégré est utilisé à la place.</translation>
+    </message>
+    <message>
+        <source>Select Theme</source>
+        <translation>Choisir un thème</translation>
+    </message>
+    <message>
+        <source>(*.BMP)</source>
+        <translation>(*.BMP)</translation>
+    </message>
+    <message>
+        <source>You Have Won !</source>
+        <translation>Vous avez gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No more moves !</source>
+        <translation>Plus aucun coup possible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>%1 n’a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
+        <translation>Marbellan n’a pas pu lire ses réglages&#xa0;: %1&#xa0;; les réglages par défaut sont donc utilisés.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made.</source>
+        <translation>le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1, so it was left unchanged.</source>
+        <translation>%1&#xa0;; le fichier est donc resté inchangé.</translation>
+    </message>
+    <message>
+        <source>%1, so %2 was left unchanged.</source>
+        <translation>%1&#xa0;; %2 est donc resté inchangé.</translation>
+    </message>
+    <message>
+        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
+        <translation>%1 contient du texte qui ne survivrait pas à la modification&#xa0;; le fichier est donc resté inchangé.</translation>
+    </message>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>le texte de %1 ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>Marbellan could not save its settings: %1</source>
+        <translation>Marbellan n’a pas pu enregistrer ses réglages&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no working copy of the settings could be made (%1)</source>
+        <translation>aucune copie de travail des réglages n’a pu être créée (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>le chemin %1 est plus long que ce que permet le système</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 est trop volumineux (%2, plus que les %3 autorisés pour un fichier de réglages)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 n’est pas un fichier ordinaire (son contenu ne correspond pas à sa taille)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>une autre copie de Marbellan a gardé %1 verrouillé pendant %2 secondes&#xa0;; le fichier est donc resté inchangé.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>son fichier de verrou %1.lock n’a pas pu être créé dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>son fichier de verrou %1.lock n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>la modification rendrait %1 plus volumineux que les %2 autorisés pour un fichier de réglages&#xa0;; le fichier est donc resté inchangé.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>le dossier est plein</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>la copie n’a pas pu être écrite</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ThemeSheet</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: it ends inside its header</source>
+        <translation>le fichier est incomplet&#xa0;: il s’arrête au milieu de son en-tête</translation>
+    </message>
+    <message>
+        <source>it is not a BMP picture</source>
+        <translation>ce n’est pas une image BMP</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
+        <translation>le fichier est incomplet&#xa0;: son image demande %1 octets, il n’en contient que %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation>il ne peut pas être lu comme une image (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
+        <translation></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Marbellan::AboutBox</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versione %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>By the Marbellan team</source>
+        <translation>Dal team di Marbellan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the desktop&apos;s system-information tool; the button is small.</extracomment>
+        <translation>Info &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Le informazioni di sistema non sono disponibili in questo momento.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Attenzione: questo programma è protetto dalla legge sul diritto d’autore ed è distribuito con licenza MIT. Ogni copia, integrale o di una parte sostanziale, deve conservare la nota di copyright e il testo della licenza.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>pianeta blu con anelli</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>gigante arancione a bande</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>luna pallida piena di crateri</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>colore 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>colore 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>colore 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Una tessera sola; non si può togliere</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Gruppo di %1 tessere; un clic vale %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::HighScoreWindow</name>
+    <message>
+        <source>High Score Table</source>
+        <translation>Migliori punteggi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <extracomment>Puts the ten default entries back; the button is small.</extracomment>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Nel frattempo il tuo punteggio è uscito dalla classifica dei migliori, quindi il tuo nome non è stato salvato.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::MainWindow</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme...</source>
+        <translation>&amp;Carica tema...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Migliori punteggi...</translation>
+    </message>
+    <message>
+        <source>&amp;About Marbellan...</source>
+        <translation>&amp;Informazioni su Marbellan...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Punteggi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The caption beside the score, in a panel 40 pixels wide: the shortest word.</extracomment>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>The theme &quot;%1&quot; could not be loaded: %2.
+
+The built-in theme is used instead.</source>
+        <translation>Impossibile caricare il tema «%1»: %2.
+
+Al suo posto viene usato il tema incorporato.</translation>
+    </message>
+    <message>
+        <source>Select Theme</source>
+        <translation>Scegli un tema</translation>
+    </message>
+    <message>
+        <source>(*.BMP)</source>
+        <translation>(*.BMP)</translation>
+    </message>
+    <message>
+        <source>You Have Won !</source>
+        <translation>Hai vinto!</translation>
+    </message>
+    <message>
+        <source>No more moves !</source>
+        <translation>Nessuna mossa possibile!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 non è un file</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>impossibile leggere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
+        <translation>Marbellan non ha potuto leggere le sue impostazioni: %1, quindi usa quelle predefinite.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made.</source>
+        <translation>impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>%1, so it was left unchanged.</source>
+        <translation>%1, quindi il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>%1, so %2 was left unchanged.</source>
+        <translation>%1, quindi %2 è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
+        <translation>%1 contiene testo che non sopravvivrebbe alla modifica, quindi è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>il testo di %1 non può essere salvato</translation>
+    </message>
+    <message>
+        <source>Marbellan could not save its settings: %1</source>
+        <translation>Marbellan non ha potuto salvare le sue impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>no working copy of the settings could be made (%1)</source>
+        <translation>impossibile creare una copia di lavoro delle impostazioni (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>il percorso %1 è più lungo di quanto il sistema consenta</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 è troppo grande (%2, più dei %3 consentiti a un file di impostazioni)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 non è un normale file su disco (contiene altro rispetto a quanto dice la sua dimensione)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>un’altra copia di Marbellan ha tenuto %1 bloccato per %2 secondi, quindi è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>impossibile creare il suo file di blocco %1.lock in quella cartella.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>impossibile creare il suo file di blocco %1.lock.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>la modifica renderebbe %1 più grande dei %2 consentiti a un file di impostazioni, quindi è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>impossibile scrivere %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>la cartella è piena</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>impossibile scrivere la copia</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ThemeSheet</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>il file non può essere letto (%1)</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: it ends inside its header</source>
+        <translation>il file è incompleto: termina all’interno della sua intestazione</translation>
+    </message>
+    <message>
+        <source>it is not a BMP picture</source>
+        <translation>non è un’immagine BMP</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
+        <translation>il file è incompleto: la sua immagine richiede %1 byte, ne contiene %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation>non può essere letto come immagine (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
+        <translation></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Marbellan::AboutBox</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versão %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>By the Marbellan team</source>
+        <translation>Pela equipe do Marbellan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the desktop&apos;s system-information tool; the button is small.</extracomment>
+        <translation>&amp;Info. sistema...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>As informações do sistema não estão disponíveis no momento.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
+        <translation>Aviso: este programa é protegido pela lei de direitos autorais e distribuído sob a Licença MIT. Toda cópia, integral ou de parte substancial, deve manter o aviso de direitos autorais e o texto da licença.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::BoardAccessible</name>
+    <message>
+        <source>blue ringed planet</source>
+        <translation>planeta azul com anéis</translation>
+    </message>
+    <message>
+        <source>banded orange giant</source>
+        <translation>gigante laranja com faixas</translation>
+    </message>
+    <message>
+        <source>pale cratered moon</source>
+        <translation>lua pálida com crateras</translation>
+    </message>
+    <message>
+        <source>colour 1</source>
+        <translation>cor 1</translation>
+    </message>
+    <message>
+        <source>colour 2</source>
+        <translation>cor 2</translation>
+    </message>
+    <message>
+        <source>colour 3</source>
+        <translation>cor 3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>A single tile; it cannot be removed</source>
+        <translation>Uma peça sozinha; não pode ser removida</translation>
+    </message>
+    <message>
+        <source>Group of %1 tiles; a click scores %2</source>
+        <translation>Grupo de %1 peças; um clique vale %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::HighScoreWindow</name>
+    <message>
+        <source>High Score Table</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <extracomment>Puts the ten default entries back; the button is small.</extracomment>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
+        <translation>Sua pontuação saiu da tabela de recordes nesse meio-tempo, então seu nome não foi gravado.</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::MainWindow</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme...</source>
+        <translation>&amp;Carregar tema...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Recordes...</translation>
+    </message>
+    <message>
+        <source>&amp;About Marbellan...</source>
+        <translation>&amp;Sobre o Marbellan...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Pontuação</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The caption beside the score, in a panel 40 pixels wide: the shortest word.</extracomment>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>The theme &quot;%1&quot; could not be loaded: %2.
+
+The built-in theme is used instead.</source>
+        <translation>Não foi possível carregar o tema “%1”: %2.
+
+O tema embutido será usado no lugar dele.</translation>
+    </message>
+    <message>
+        <source>Select Theme</source>
+        <translation>Escolher tema</translation>
+    </message>
+    <message>
+        <source>(*.BMP)</source>
+        <translation>(*.BMP)</translation>
+    </message>
+    <message>
+        <source>You Have Won !</source>
+        <translation>Você venceu!</translation>
+    </message>
+    <message>
+        <source>No more moves !</source>
+        <translation>Não há mais jogadas!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 não é um arquivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>não foi possível ler %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
+        <translation>O Marbellan não conseguiu ler suas configurações: %1, então usa as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made.</source>
+        <translation>não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>%1, so it was left unchanged.</source>
+        <translation>%1, então o arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>%1, so %2 was left unchanged.</source>
+        <translation>%1, então %2 ficou como estava.</translation>
+    </message>
+    <message>
+        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
+        <translation>%1 contém texto que não sobreviveria à alteração, então o arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>o texto de %1 não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>Marbellan could not save its settings: %1</source>
+        <translation>O Marbellan não conseguiu salvar suas configurações: %1</translation>
+    </message>
+    <message>
+        <source>no working copy of the settings could be made (%1)</source>
+        <translation>não foi possível criar uma cópia de trabalho das configurações (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>o caminho %1 é mais longo do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 é grande demais (%2, mais que os %3 permitidos para um arquivo de configurações)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 não é um arquivo comum (contém algo diferente do que seu tamanho indica)</translation>
+    </message>
+    <message>
+        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
+        <translation>outra cópia do Marbellan manteve %1 bloqueado por %2 segundos, então o arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made in that folder.</source>
+        <translation>não foi possível criar o arquivo de bloqueio %1.lock nessa pasta.</translation>
+    </message>
+    <message>
+        <source>its lock file %1.lock could not be made.</source>
+        <translation>não foi possível criar o arquivo de bloqueio %1.lock.</translation>
+    </message>
+    <message>
+        <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
+        <translation>a alteração deixaria %1 maior que os %2 permitidos para um arquivo de configurações, então o arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>não foi possível gravar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder is full</source>
+        <translation>a pasta está cheia</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>não foi possível gravar a cópia</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ThemeSheet</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>o arquivo não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: it ends inside its header</source>
+        <translation>o arquivo está incompleto: termina no meio do cabeçalho</translation>
+    </message>
+    <message>
+        <source>it is not a BMP picture</source>
+        <translation>não é uma imagem BMP</translation>
+    </message>
+    <message>
+        <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
+        <translation>o arquivo está incompleto: sua imagem precisa de %1 bytes, ele contém %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture (%1)</source>
+        <translation>não pode ser lido como imagem (%1)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
+        <translation></translation>
+    </message>
+</context>
+</TS>
