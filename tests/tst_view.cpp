@@ -30,6 +30,8 @@ private slots:
     void colorValueKeepsRedLow();
     void themeFiles_data();
     void themeFiles();
+    void themeOverTheReadersLimitSaysSo();
+    void themePathTooLongSaysSo();
     void builtInSheetIsThere();
     void pointerMapping_data();
     void pointerMapping();
@@ -259,7 +261,7 @@ void TestView::themeFiles_data()
     QTest::newRow("header claims 100000 x 100000") << BmpHeaderOnly(100000, 100000) << "incomplete" << QSize();
     QTest::newRow("header claims more bytes than 64 bits count")
         << BmpHeaderOnly(std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max())
-        << "incomplete" << QSize();
+        << "header is damaged" << QSize();
     QTest::newRow("PNG named .bmp") << png << "not a BMP" << QSize();
 }
 
@@ -280,6 +282,30 @@ void TestView::themeFiles()
         QVERIFY(load.sheet.isNull());
         QVERIFY2(load.error.contains(reason), qPrintable(load.error));
     }
+}
+
+void TestView::themeOverTheReadersLimitSaysSo()
+{
+    // A whole file whose picture the reader refuses to allocate; sparse, so
+    // it costs no disk.
+    constexpr int Side = 6000;
+    QTemporaryDir dir;
+    const QString path = WriteBytes(dir.filePath("huge.bmp"), BmpHeaderOnly(Side, Side));
+    QFile file(path);
+    QVERIFY(file.resize(54 + qint64(Side) * Side * 3));
+    file.close();
+    const ThemeLoad load = LoadThemeSheet(path);
+    QVERIFY(load.sheet.isNull());
+    QVERIFY2(load.error.contains("too large") && load.error.contains("6000 x 6000"), qPrintable(load.error));
+}
+
+void TestView::themePathTooLongSaysSo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(300, 'a') + ".bmp");
+    const ThemeLoad load = LoadThemeSheet(path);
+    QVERIFY(load.sheet.isNull());
+    QVERIFY2(load.error.contains("longer than the system allows"), qPrintable(load.error));
 }
 
 void TestView::builtInSheetIsThere()

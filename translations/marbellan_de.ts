@@ -323,5 +323,17 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>its path is longer than the system allows</source>
+        <translation>Der Pfad ist länger, als das System zulässt</translation>
+    </message>
+    <message>
+        <source>its header is damaged: it describes a picture too large for any file</source>
+        <translation>Der Dateikopf ist beschädigt: Er beschreibt ein Bild, das für jede Datei zu groß wäre</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
+        <translation>Das Bild ist zu groß: %1 x %2 Pixel brauchen mehr als die %3 MB, die ein Bild belegen darf</translation>
+    </message>
 </context>
 </TS>

@@ -323,5 +323,17 @@ En su lugar se usa el tema integrado.</translation>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>its path is longer than the system allows</source>
+        <translation>su ruta es más larga de lo que permite el sistema</translation>
+    </message>
+    <message>
+        <source>its header is damaged: it describes a picture too large for any file</source>
+        <translation>su cabecera está dañada: describe una imagen demasiado grande para cualquier archivo</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
+        <translation>la imagen es demasiado grande: %1 x %2 píxeles necesitan más de los %3 MB que puede ocupar una imagen</translation>
+    </message>
 </context>
 </TS>

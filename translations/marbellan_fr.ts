@@ -323,5 +323,17 @@ Le thème intégré est utilisé à la place.</translation>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>its path is longer than the system allows</source>
+        <translation>son chemin est plus long que le système ne le permet</translation>
+    </message>
+    <message>
+        <source>its header is damaged: it describes a picture too large for any file</source>
+        <translation>son en-tête est endommagé&#xa0;: il décrit une image trop grande pour tout fichier</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
+        <translation>l’image est trop grande&#xa0;: %1 x %2 pixels demandent plus que les %3 Mo qu’une image peut occuper</translation>
+    </message>
 </context>
 </TS>

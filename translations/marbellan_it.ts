@@ -323,5 +323,17 @@ Al suo posto viene usato il tema incorporato.</translation>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>its path is longer than the system allows</source>
+        <translation>il suo percorso è più lungo di quanto il sistema consenta</translation>
+    </message>
+    <message>
+        <source>its header is damaged: it describes a picture too large for any file</source>
+        <translation>la sua intestazione è danneggiata: descrive un’immagine troppo grande per qualsiasi file</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
+        <translation>l’immagine è troppo grande: %1 x %2 pixel richiedono più dei %3 MB che un’immagine può occupare</translation>
+    </message>
 </context>
 </TS>

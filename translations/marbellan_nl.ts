@@ -323,5 +323,17 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>its path is longer than the system allows</source>
+        <translation>het pad is langer dan het systeem toestaat</translation>
+    </message>
+    <message>
+        <source>its header is damaged: it describes a picture too large for any file</source>
+        <translation>de kop is beschadigd: die beschrijft een afbeelding die te groot is voor elk bestand</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
+        <translation>de afbeelding is te groot: %1 x %2 pixels hebben meer nodig dan de %3 MB die een afbeelding mag innemen</translation>
+    </message>
 </context>
 </TS>

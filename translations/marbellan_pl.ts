@@ -323,5 +323,17 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>its path is longer than the system allows</source>
+        <translation>ścieżka jest dłuższa, niż pozwala system</translation>
+    </message>
+    <message>
+        <source>its header is damaged: it describes a picture too large for any file</source>
+        <translation>nagłówek jest uszkodzony: opisuje obraz zbyt duży dla jakiegokolwiek pliku</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
+        <translation>obraz jest za duży: %1 x %2 pikseli wymaga więcej niż %3 MB, które może zająć obraz</translation>
+    </message>
 </context>
 </TS>

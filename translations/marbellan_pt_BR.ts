@@ -323,5 +323,17 @@ O tema embutido será usado no lugar dele.</translation>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>its path is longer than the system allows</source>
+        <translation>o caminho é mais longo do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>its header is damaged: it describes a picture too large for any file</source>
+        <translation>o cabeçalho está danificado: descreve uma imagem grande demais para qualquer arquivo</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
+        <translation>a imagem é grande demais: %1 x %2 pixels precisam de mais do que os %3 MB que uma imagem pode ocupar</translation>
+    </message>
 </context>
 </TS>

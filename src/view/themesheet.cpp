@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace Marbellan {
 
@@ -89,12 +92,34 @@ static bool headerCutShort(const QByteArray &start)
     return start.size() < FileHeaderSize + qint64(std::min<quint32>(infoSize, 40));
 }
 
+// Whether the system refuses to look the path up at all because it is too long.
+static bool pathTooLong(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENAMETOOLONG;
+}
+
+// The bytes the image reader asks for to hold a picture, as it counts them
+// against its allocation limit: rows of whole 32-bit words.
+static qint64 decodedBytes(QSize size, QImage::Format format)
+{
+    const qint64 bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
+    return (qint64(size.width()) * bitsPerPixel + 31) / 32 * 4 * size.height();
+}
+
+static QString megabytes(qint64 bytes)
+{
+    return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
+
 /* TRANSLATOR Marbellan::ThemeSheet
    Each reason ends the sentence "The theme ... could not be loaded: <reason>." */
 
 ThemeLoad LoadThemeSheet(const QString &path)
 {
     const QFileInfo info(path);
+    if (!info.exists() && pathTooLong(path))
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet", "its path is longer than the system allows")};
     if (!info.exists())
         return {{}, QCoreApplication::translate("Marbellan::ThemeSheet", "the file does not exist")};
     if (!info.isFile())
@@ -115,6 +140,10 @@ ThemeLoad LoadThemeSheet(QIODevice &device)
                                                 "the file is incomplete: it ends inside its header")};
     if (!promised)
         return {{}, QCoreApplication::translate("Marbellan::ThemeSheet", "it is not a BMP picture")};
+    // Only a damaged header promises more than any disk holds.
+    if (*promised == std::numeric_limits<qint64>::max())
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
+                                                "its header is damaged: it describes a picture too large for any file")};
     if (device.size() < *promised)
         return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
                                                 "the file is incomplete: its picture needs %1 bytes, it holds %2")
@@ -123,7 +152,19 @@ ThemeLoad LoadThemeSheet(QIODevice &device)
 
     QImageReader reader(&device, "bmp");
     reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
     QImage image = reader.read();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    if (image.isNull() && limit > 0 && size.isValid() && format != QImage::Format_Invalid
+        && decodedBytes(size, format) > limit) {
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
+                                                "the picture is too large: %1 x %2 pixels need more than the "
+                                                "%3 MB a picture may take")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(megabytes(limit))};
+    }
     if (image.isNull())
         return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
                                                 "it cannot be read as a picture (%1)").arg(reader.errorString())};
