@@ -176,7 +176,7 @@ void MainWindow::StartNewGame()
         return;
     m_state.PhaseCount = static_cast<float>(ThemeSheet.width()) / CellSize;
     m_state.NewBoard(m_services.random);
-    Picture1->setColourNames(ColourNamesFor(ThemeSheet));
+    Picture1->setThemeSheet(ThemeSheet);
     showScore();
     DrawBoard();
     if (m_unloaded)

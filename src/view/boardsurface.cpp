@@ -287,6 +287,19 @@ void BoardSurface::notifyCursorFocus()
     QAccessible::updateAccessibility(&event);
 }
 
+void BoardSurface::setThemeSheet(const QImage &sheet)
+{
+    m_sheet = sheet;
+    m_colourNames.clear();
+}
+
+QString BoardSurface::colourName(int color) const
+{
+    if (m_colourNames.isEmpty())
+        m_colourNames = ColourNamesFor(m_sheet);
+    return m_colourNames.value(color);
+}
+
 void BoardSurface::cellChanged(int col, int row)
 {
     // Asking for the event's interface would build the cells' interfaces even when

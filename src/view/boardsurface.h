@@ -63,11 +63,11 @@ public:
     bool focusFrameShown() const;
 
     // What assistive technology is told: the game shown, which must outlive the
-    // surface, and the names of its three colours.
+    // surface, and the names of its three colours, taken from the theme sheet.
     void setGame(const GameState *state) { m_game = state; }
     const GameState *game() const { return m_game; }
-    void setColourNames(const QStringList &names) { m_colourNames = names; }
-    QString colourName(int color) const { return m_colourNames.value(color); }
+    void setThemeSheet(const QImage &sheet);
+    QString colourName(int color) const;
     // Cell (col, row) now shows another tile, or none.
     void cellChanged(int col, int row);
 
@@ -108,7 +108,9 @@ private:
     KeyCursor m_cursor;
     FocusFrame *m_frame = nullptr;
     const GameState *m_game = nullptr;
-    QStringList m_colourNames;
+    QImage m_sheet;
+    // Named only when asked: telling the built-in art needs a second copy of it.
+    mutable QStringList m_colourNames;
 };
 
 } // namespace Marbellan
