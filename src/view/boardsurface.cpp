@@ -216,10 +216,6 @@ void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-} // namespace Marbellan
-
-namespace Marbellan {
-
 static std::optional<CursorStep> arrowStep(int key)
 {
     switch (key) {
