@@ -36,6 +36,7 @@ private slots:
     void twoInstancesLoseNoWrite();
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
+    void lockLeftByAKilledTakeoverIsTakenOver();
     void readHasABound_data();
     void readHasABound();
     void writePastTheBoundIsRefused();
@@ -549,7 +550,7 @@ void TestPlatform::killedWriterLeavesTheOldTableOrTheNew()
         };
         while (seen < changes && writer.waitForReadyRead(30000))
             readLines();
-        QVERIFY(seen >= changes);
+        QVERIFY2(seen >= changes, writer.readAllStandardError().constData());
         QThread::usleep(random.bounded(20000));
         if (round % 2)
             writer.kill();
@@ -565,6 +566,27 @@ void TestPlatform::killedWriterLeavesTheOldTableOrTheNew()
                  qPrintable(QString("%1 after \"%2\": %3").arg(describe(table), announced, describe(stored))));
         table = stored;
     }
+}
+
+void TestPlatform::lockLeftByAKilledTakeoverIsTakenOver()
+{
+    QTemporaryDir root;
+    const QString path = settingsFile(root);
+    // A writer killed while taking over a stale lock leaves the lock and Qt's
+    // helper beside it, both empty; ten seconds on, Qt alone would still wait.
+    for (const QString &name : {path + ".lock", path + ".lock.rmlock"}) {
+        writeFile(name, {});
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    }
+    SettingsStore store(root.path());
+    QString reported;
+    store.setFailureReporter([&](const QString &message) { reported = message; });
+    QVERIFY2(store.WriteSetting("Marbellan", "Settings", "Name1", "Kept"), qPrintable(reported));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QString("Kept"));
+    QVERIFY(!QFile::exists(path + ".lock"));
+    QVERIFY(!QFile::exists(path + ".lock.rmlock"));
 }
 
 void TestPlatform::readHasABound_data()

@@ -2,6 +2,7 @@
 
 #include "settingstext.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -23,6 +25,8 @@ constexpr int LockWaitMs = 10000;
 // process id; when it is not, only its age frees it, after 30 s by default.
 // A write holds the lock for milliseconds, so one this old is taken over.
 constexpr int LockStaleMs = 3000;
+// How often a waiting write looks again at a lock it cannot take.
+constexpr int LockRetryMs = 100;
 
 /* TRANSLATOR Marbellan::SettingsStore
    The short reasons complete "Marbellan could not save its settings: <reason>" or
@@ -168,6 +172,25 @@ bool SettingsStore::WriteSetting(const QString &application, const QString &sect
     });
 }
 
+// QLockFile takes a stale lock over only while holding a helper lock beside it.
+// A writer killed at that moment leaves the helper empty, and Qt would wait 30 s
+// before judging it stale, refusing every write meanwhile; it is judged by the
+// same age as the lock itself.
+static bool takeLock(QLockFile &lock, const QString &lockPath)
+{
+    const QDeadlineTimer deadline(LockWaitMs);
+    for (;;) {
+        if (lock.tryLock(std::min<qint64>(LockRetryMs, deadline.remainingTime())))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QLockFile helper(lockPath + QStringLiteral(".rmlock"));
+        helper.setStaleLockTime(LockStaleMs);
+        if (helper.tryLock(0))
+            helper.unlock();
+    }
+}
+
 static QString lockFailure(const QLockFile &lock, const QString &path)
 {
     switch (lock.error()) {
@@ -195,9 +218,10 @@ bool SettingsStore::ChangeSettings(const QString &application, const QString &se
     if (!QDir().mkpath(folder))
         return refuse(tr("the folder %1 could not be made.").arg(folder));
     // The same lock file as QSettings takes, so instances change it one at a time.
-    QLockFile lock(path + QStringLiteral(".lock"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(LockStaleMs);
-    if (!lock.tryLock(LockWaitMs))
+    if (!takeLock(lock, lockPath))
         return refuse(lockFailure(lock, path));
     // Read again under the lock: the change is made to what is there now.
     const std::optional<QByteArray> before = fileBytes(path, failure);

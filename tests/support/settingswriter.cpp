@@ -67,6 +67,8 @@ int main(int argc, char *argv[])
     if (args.size() < 3)
         return 2;
     SettingsStore store(args[1]);
+    // A refused write ends the run; its reason is what the test shows.
+    store.setFailureReporter([](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); });
     HighScoreTable table(store);
     if (args[2] == QLatin1String("scores") && args.size() == 4)
         return enterForever(table, args[3].toInt());
