@@ -125,15 +125,6 @@ QStringList textsOfModal(const std::function<void()> &open, const std::function<
 const QStringList Numbered = {"colour 1", "colour 2", "colour 3"};
 const QStringList Planets = {"blue ringed planet", "banded orange giant", "pale cratered moon"};
 
-void startOn(Fixture &f, const QStringList &board)
-{
-    f.window.Load();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    QTRY_COMPARE(QApplication::focusWidget(), f.window.surface());
-    setBoard(f.window, board);
-    f.window.timer()->stop();
-}
-
 } // namespace
 
 class TestAccess : public QObject
@@ -194,7 +185,7 @@ void TestAccess::boardIsATableOfNamedCells()
         f.storeTheme(BuiltInThemeSheet());
     else
         f.store.WriteSetting("Marbellan", "Settings", "Theme", f.dir.filePath("gone.bmp"));
-    startOn(f, TwoGroupsBoard);
+    showWithBoard(f, TwoGroupsBoard);
 
     QAccessibleInterface *board = boardOf(f.window);
     QVERIFY(board);
@@ -223,7 +214,7 @@ void TestAccess::aMoveRenamesTheCellsItChanged()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
-    startOn(f, TwoGroupsBoard);
+    showWithBoard(f, TwoGroupsBoard);
     f.window.Picture1MouseMove(5, 9 * 40 + 5);
     recorded.clear();
     f.window.Picture1Click();
@@ -248,7 +239,7 @@ void TestAccess::groupIsTheSelection()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
-    startOn(f, TwoGroupsBoard);
+    showWithBoard(f, TwoGroupsBoard);
     QAccessibleInterface *board = boardOf(f.window);
     QAccessibleTableInterface *table = board->tableInterface();
     const auto cell = [&](int col, int row) { return table->cellAt(row, col); };
@@ -279,7 +270,7 @@ void TestAccess::focusedCellFollowsTheCursor()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
-    startOn(f, TwoGroupsBoard);
+    showWithBoard(f, TwoGroupsBoard);
     QAccessibleInterface *board = boardOf(f.window);
     QAccessibleTableInterface *table = board->tableInterface();
     recorded.clear();
@@ -311,7 +302,7 @@ void TestAccess::scorePanelIsAValue()
     Fixture f;
     f.storeTheme(BlockSheet());
     recorded.clear();
-    startOn(f, TwoGroupsBoard);
+    showWithBoard(f, TwoGroupsBoard);
     auto *panel = f.window.findChild<QLabel *>(ScorePanelName);
     QVERIFY(panel);
     QAccessibleInterface *score = QAccessible::queryAccessibleInterface(panel);
@@ -343,7 +334,7 @@ void TestAccess::windowsExposeTheirTexts()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
-    startOn(f, TwoGroupsBoard);
+    showWithBoard(f, TwoGroupsBoard);
 
     QtPrompts prompts;
     QStringList texts = textsOfModal([&] { prompts.messageBox(&f.window, "No more moves !", "Game Over"); });

@@ -95,12 +95,7 @@ void play(MainWindow &window, const QString &script, const std::function<void(co
 void startOn(Fixture &f, const QStringList &board)
 {
     f.storeTheme(BlockSheet());
-    f.window.Load();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    QTRY_COMPARE(QApplication::focusWidget(), f.window.surface());
-    setBoard(f.window, board);
-    // Ticks would change the pictures between two looks; nothing here needs them.
-    f.window.timer()->stop();
+    showWithBoard(f, board);
 }
 
 } // namespace

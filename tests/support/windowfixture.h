@@ -10,7 +10,9 @@
 #include "settingsstore.h"
 #include "themefiles.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <functional>
 
@@ -97,6 +99,18 @@ inline void setBoard(MainWindow &window, const QStringList &rows)
     window.state().TrackedCol = -1;
     window.state().TrackedRow = -1;
     window.DrawBoard();
+}
+
+// Shows the window, waits until its board holds the keyboard focus, and puts a
+// board of text on it. The timer is stopped: ticks would change the pictures
+// between two looks.
+inline void showWithBoard(Fixture &f, const QStringList &board)
+{
+    f.window.Load();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTRY_COMPARE(QApplication::focusWidget(), f.window.surface());
+    setBoard(f.window, board);
+    f.window.timer()->stop();
 }
 
 inline const QStringList TwoGroupsBoard = {
