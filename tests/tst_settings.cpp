@@ -672,4 +672,4 @@ void TestPlatform::pathLongerThanTheSystemAllowsIsNamed()
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)
-#include "tst_platform.moc"
+#include "tst_settings.moc"
