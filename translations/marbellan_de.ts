@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
-        <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und steht unter der MIT-Lizenz. Jede Kopie, ganz oder in wesentlichen Teilen, muss den Urheberrechtsvermerk und den Lizenztext behalten.</translation>
+        <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und steht unter der MIT-Lizenz. Jede Kopie, ganz oder in wesentlichen Teilen, muss den Urheberrechtsvermerk und den Lizenztext enthalten.</translation>
     </message>
 </context>
 <context>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>banded orange giant</source>
-        <translation>gestreifter oranger Riese</translation>
+        <translation>gestreifter orangefarbener Riese</translation>
     </message>
     <message>
         <source>pale cratered moon</source>
@@ -189,7 +189,7 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Spiel vorbei</translation>
+        <translation>Spiel beendet</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>Es ist keine Datei</translation>
+        <translation>Das ist keine Datei</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
@@ -304,15 +304,15 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     </message>
     <message>
         <source>the file is incomplete: it ends inside its header</source>
-        <translation>Die Datei ist unvollständig: Sie endet mitten im Dateikopf</translation>
+        <translation>Die Datei ist unvollständig und endet mitten im Dateikopf</translation>
     </message>
     <message>
         <source>it is not a BMP picture</source>
-        <translation>Es ist kein BMP-Bild</translation>
+        <translation>Das ist kein BMP-Bild</translation>
     </message>
     <message>
         <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
-        <translation>Die Datei ist unvollständig: Ihr Bild braucht %1 Bytes, sie enthält nur %2</translation>
+        <translation>Die Datei ist unvollständig: Das Bild benötigt %1 Bytes, die Datei enthält aber nur %2</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A single tile; it cannot be removed</source>
-        <translation>Una ficha sola; no se puede quitar</translation>
+        <translation>Una ficha aislada; no se puede quitar</translation>
     </message>
     <message>
         <source>Group of %1 tiles; a click scores %2</source>

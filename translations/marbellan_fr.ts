@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
-        <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et distribué sous licence MIT. Toute copie, intégrale ou d’une partie substantielle, doit conserver sa mention de droit d’auteur et le texte de la licence.</translation>
+        <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et distribué sous licence MIT. Toute copie de tout ou partie substantielle de ce programme doit conserver la mention de droit d’auteur et le texte de la licence.</translation>
     </message>
 </context>
 <context>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A single tile; it cannot be removed</source>
-        <translation>Une tuile seule&#xa0;; elle ne peut pas être retirée</translation>
+        <translation>Une tuile isolée&#xa0;; elle ne peut pas être retirée</translation>
     </message>
     <message>
         <source>Group of %1 tiles; a click scores %2</source>

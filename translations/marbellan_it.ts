@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>By the Marbellan team</source>
-        <translation>Dal team di Marbellan</translation>
+        <translation>A cura del team di Marbellan</translation>
     </message>
     <message>
         <source>OK</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A single tile; it cannot be removed</source>
-        <translation>Una tessera sola; non si può togliere</translation>
+        <translation>Una tessera isolata; non si può togliere</translation>
     </message>
     <message>
         <source>Group of %1 tiles; a click scores %2</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
-        <translation>Nel frattempo il tuo punteggio è uscito dalla classifica dei migliori, quindi il tuo nome non è stato salvato.</translation>
+        <translation>Nel frattempo il tuo punteggio è uscito dalla classifica dei migliori punteggi, quindi il tuo nome non è stato salvato.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@ Al suo posto viene usato il tema incorporato.</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Partita finita</translation>
+        <translation>Partita terminata</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@ Al suo posto viene usato il tema incorporato.</translation>
     </message>
     <message>
         <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
-        <translation>il file è incompleto: la sua immagine richiede %1 byte, ne contiene %2</translation>
+        <translation>il file è incompleto: l’immagine richiede %1 byte, ma il file ne contiene solo %2</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>

@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
-        <translation>Waarschuwing: dit programma is auteursrechtelijk beschermd en valt onder de MIT-licentie. Elke kopie, geheel of van een wezenlijk deel, moet de auteursrechtvermelding en de licentietekst behouden.</translation>
+        <translation>Waarschuwing: dit programma is auteursrechtelijk beschermd en wordt verspreid onder de MIT-licentie. Elke kopie van het geheel of van een wezenlijk deel moet de auteursrechtvermelding en de licentietekst bevatten.</translation>
     </message>
 </context>
 <context>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A single tile; it cannot be removed</source>
-        <translation>Eén losse tegel; die kan niet weg</translation>
+        <translation>Eén losse tegel; deze kan niet worden verwijderd</translation>
     </message>
     <message>
         <source>Group of %1 tiles; a click scores %2</source>
@@ -113,7 +113,7 @@
     <message>
         <source>Reset Scores</source>
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
-        <translation>Wissen</translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
@@ -189,7 +189,7 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Spel voorbij</translation>
+        <translation>Spel afgelopen</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     </message>
     <message>
         <source>the file is incomplete: it ends inside its header</source>
-        <translation>het bestand is onvolledig: het houdt op midden in de koptekst</translation>
+        <translation>het bestand is onvolledig: het houdt op midden in de bestandskop</translation>
     </message>
     <message>
         <source>it is not a BMP picture</source>
@@ -329,7 +329,7 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     </message>
     <message>
         <source>its header is damaged: it describes a picture too large for any file</source>
-        <translation>de kop is beschadigd: die beschrijft een afbeelding die te groot is voor elk bestand</translation>
+        <translation>de bestandskop is beschadigd: die beschrijft een afbeelding die te groot is voor elk bestand</translation>
     </message>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>By the Marbellan team</source>
-        <translation>Zespół Marbellan</translation>
+        <translation>Autorzy: zespół Marbellan</translation>
     </message>
     <message>
         <source>OK</source>
@@ -26,7 +26,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Starts the desktop&apos;s system-information tool; the button is small.</extracomment>
-        <translation>&amp;Info systemu...</translation>
+        <translation>&amp;O systemie...</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -113,11 +113,11 @@
     <message>
         <source>Reset Scores</source>
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
-        <translation>Wyzeruj</translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
-        <translation>Twój wynik wypadł w międzyczasie z listy najlepszych wyników, więc twoje imię nie zostało zapisane.</translation>
+        <translation>Twój wynik wypadł w międzyczasie z listy najlepszych wyników, więc Twoje imię nie zostało zapisane.</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation>nie można odczytać go jako obrazu (%1)</translation>
+        <translation>nie można go odczytać jako obrazu (%1)</translation>
     </message>
     <message>
         <source></source>

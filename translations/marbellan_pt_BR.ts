@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A single tile; it cannot be removed</source>
-        <translation>Uma peça sozinha; não pode ser removida</translation>
+        <translation>Uma peça isolada; não pode ser removida</translation>
     </message>
     <message>
         <source>Group of %1 tiles; a click scores %2</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
-        <translation>Sua pontuação saiu da tabela de recordes nesse meio-tempo, então seu nome não foi gravado.</translation>
+        <translation>Sua pontuação saiu da tabela de recordes nesse meio-tempo, então seu nome não foi salvo.</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@ O tema embutido será usado no lugar dele.</translation>
     </message>
     <message>
         <source>the file is incomplete: its picture needs %1 bytes, it holds %2</source>
-        <translation>o arquivo está incompleto: sua imagem precisa de %1 bytes, ele contém %2</translation>
+        <translation>o arquivo está incompleto: a imagem precisa de %1 bytes, mas o arquivo contém só %2</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
