@@ -393,8 +393,12 @@ QString Monkey::fault() const
         fault = QStringLiteral("GameScore %1, removed groups make %2").arg(state.GameScore).arg(m_expectedScore);
     if (fault.isEmpty() && window.scoreText() != QString::number(state.GameScore))
         fault = QStringLiteral("score panel shows %1").arg(window.scoreText());
-    if (fault.isEmpty() && !m_window->timer()->isActive())
+    if (fault.isEmpty() && !m_window->animationEnabled())
         fault = QStringLiteral("Timer1 is off");
+    if (fault.isEmpty() && m_window->timer()->isActive() != (state.GroupSize > 0))
+        fault = QStringLiteral("Timer1 %1 with GroupSize %2")
+                    .arg(m_window->timer()->isActive() ? "runs" : "rests")
+                    .arg(state.GroupSize);
     if (fault.isEmpty())
         fault = screenFault(window.surface()->backBuffer(), window.themeSheet(), state.Board);
     return fault;
