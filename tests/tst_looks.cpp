@@ -23,6 +23,8 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -232,6 +234,10 @@ private slots:
     void placeWithin();
     void mainWindowStaysOnScreen_data();
     void mainWindowStaysOnScreen();
+    void mainWindowKeepsItsPlaceOnAbsurdAreas_data();
+    void mainWindowKeepsItsPlaceOnAbsurdAreas();
+    void scaleFactors_data();
+    void scaleFactors();
     void highScoreWindowStaysOnScreen_data();
     void highScoreWindowStaysOnScreen();
     void highScoreTextsReadOnLightButtons();
@@ -444,6 +450,23 @@ void TestLooks::placeWithin_data()
         << main << QRect(10, 20, 300, 200) << QMargins(2, 20, 2, 2) << QPoint(12, 40);
     QTest::newRow("second screen: its own area")
         << QRect(1500, 158, 600, 448) << QRect(1280, 0, 1024, 768) << QMargins() << QPoint(1500, 158);
+    // What screens report at absurd scale factors: the window stays where it asked.
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    QTest::newRow("empty") << main << QRect() << QMargins(1, 24, 1, 4) << QPoint(199, 158);
+    QTest::newRow("upside down") << main << QRect(QPoint(100, 100), QPoint(-100, -100)) << QMargins()
+                                 << QPoint(199, 158);
+    QTest::newRow("scale 0: half the int range wide")
+        << main << QRect(QPoint(Min, Min), QPoint(-1, -1)) << QMargins(1, 24, 1, 4) << QPoint(199, 158);
+    QTest::newRow("the whole int range") << main << QRect(QPoint(Min, Min), QPoint(Max, Max)) << QMargins()
+                                         << QPoint(199, 158);
+    QTest::newRow("too small at the end of the range")
+        << main << QRect(QPoint(Max - 99, Max - 99), QPoint(Max, Max)) << QMargins(1, 24, 1, 4) << QPoint(199, 158);
+    QTest::newRow("at the start of the range: moves in")
+        << main << QRect(QPoint(Min, Min), QPoint(Min + 999, Min + 999)) << QMargins()
+        << QPoint(Min + 400, Min + 552);
+    QTest::newRow("a frame as wide as the range")
+        << main << QRect(0, 0, 1280, 1024) << QMargins(Max, Max, Max, Max) << QPoint(199, 158);
 }
 
 void TestLooks::placeWithin()
@@ -455,9 +478,17 @@ void TestLooks::placeWithin()
     const QRect result = PlaceWithin(wanted, available, frame);
     QCOMPARE(result.topLeft(), placed);
     QCOMPARE(result.size(), wanted.size());
-    if (available.width() >= wanted.width() + frame.left() + frame.right()
-        && available.height() >= wanted.height() + frame.top() + frame.bottom())
-        QVERIFY(available.contains(result.marginsAdded(frame)));
+    const qint64 width = qint64(available.right()) - available.left() + 1;
+    const qint64 height = qint64(available.bottom()) - available.top() + 1;
+    if (width <= std::numeric_limits<int>::max() && height <= std::numeric_limits<int>::max()
+        && width >= qint64(wanted.width()) + frame.left() + frame.right()
+        && height >= qint64(wanted.height()) + frame.top() + frame.bottom()) {
+        // QRect::contains() is off near the ends of the int range.
+        QVERIFY(qint64(result.left()) - frame.left() >= available.left());
+        QVERIFY(qint64(result.top()) - frame.top() >= available.top());
+        QVERIFY(qint64(result.right()) + frame.right() <= available.right());
+        QVERIFY(qint64(result.bottom()) + frame.bottom() <= available.bottom());
+    }
 }
 
 void TestLooks::mainWindowStaysOnScreen_data()
@@ -486,6 +517,50 @@ void TestLooks::mainWindowStaysOnScreen()
                                                         .arg(placed.height())));
     const QPoint client = f.window.centralWidget()->mapToGlobal(QPoint(0, 0));
     QCOMPARE(client == MainWindow::ClientPlace, atItsPlace);
+}
+
+void TestLooks::mainWindowKeepsItsPlaceOnAbsurdAreas_data()
+{
+    QTest::addColumn<QRect>("available");
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    QTest::newRow("none") << QRect();
+    QTest::newRow("scale 0") << QRect(QPoint(Min, Min), QPoint(-1, -1));
+    QTest::newRow("the whole int range") << QRect(QPoint(Min, Min), QPoint(Max, Max));
+    QTest::newRow("a corner at the end of the range") << QRect(QPoint(Max - 99, Max - 99), QPoint(Max, Max));
+}
+
+// Whatever the screen says, the window comes up whole at its own place.
+void TestLooks::mainWindowKeepsItsPlaceOnAbsurdAreas()
+{
+    QFETCH(QRect, available);
+    Fixture f;
+    f.window.placeWithin(available);
+    f.window.Load();
+    QCOMPARE(f.window.width(), MainWindow::ClientWidth);
+    QCOMPARE(f.window.height() - f.window.menuBar()->height(), MainWindow::ClientHeight);
+    QCOMPARE(f.window.centralWidget()->mapToGlobal(QPoint(0, 0)), MainWindow::ClientPlace);
+}
+
+void TestLooks::scaleFactors_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("1") << 1.0 << true;
+    QTest::newRow("0.5") << 0.5 << true;
+    QTest::newRow("1000") << 1000.0 << true;
+    QTest::newRow("0") << 0.0 << false;
+    QTest::newRow("-1") << -1.0 << false;
+    QTest::newRow("nan") << std::nan("") << false;
+    QTest::newRow("inf") << std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("1e308") << 1e308 << false;
+}
+
+void TestLooks::scaleFactors()
+{
+    QFETCH(double, factor);
+    QFETCH(bool, usable);
+    QCOMPARE(IsUsableScaleFactor(factor), usable);
 }
 
 void TestLooks::highScoreWindowStaysOnScreen_data()
