@@ -44,6 +44,9 @@ constexpr std::pair<const char *, Shown> EveryWindow[] = {{"main window", Shown:
 
 // A dark palette as desktops ship them: light text on dark greys, buttons a shade
 // apart from the window, a light blue for links.
+// Judged here on its own, not by the program's constant: small text reads from 4.5 to 1.
+constexpr double Readable = 4.5;
+
 QPalette DarkPalette()
 {
     QPalette p;
@@ -183,7 +186,7 @@ Reading ReadArea(const QImage &shot, const QRect &area)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const double contrast = ContrastRatio(QColor(it.key()), QColor(background));
         reading.best = std::max(reading.best, contrast);
-        if (contrast >= ReadableContrast)
+        if (contrast >= Readable)
             reading.readablePixels += it.value();
     }
     return reading;
@@ -242,7 +245,10 @@ private slots:
     void highScoreWindowStaysOnScreen();
     void highScoreTextsReadOnLightButtons();
     void windowIconHasSixteenColours();
-    void addressKeepsItsBlueWhereItReads();
+    void aboutColoursKeepWhereTheyRead_data();
+    void aboutColoursKeepWhereTheyRead();
+    void readableColor_data();
+    void readableColor();
 
 private:
     // Opens the window and calls check with it shown; the message box only lives
@@ -352,7 +358,7 @@ void TestLooks::textsRead()
         for (const auto &[what, area] : areas) {
             const Reading reading = ReadArea(shot, DeviceRect(area, ratio).intersected(shot.rect()));
             // A few pixels of full contrast at least: the strokes of the text itself.
-            QVERIFY2(reading.best >= ReadableContrast && reading.readablePixels >= 4 * ratio * ratio,
+            QVERIFY2(reading.best >= Readable && reading.readablePixels >= 4 * ratio * ratio,
                      qPrintable(QStringLiteral("%1: contrast %2 (%3 pixels readable)")
                                     .arg(what)
                                     .arg(reading.best, 0, 'f', 2)
@@ -596,7 +602,7 @@ void TestLooks::highScoreTextsReadOnLightButtons()
         QCOMPARE(window->NewName()->palette().color(QPalette::Text), QColor(20, 20, 20));
         const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRectF area = TextArea(window->Label1()).translated(window->Label1()->mapTo(window, QPoint(0, 0)));
-        QVERIFY(ReadArea(shot, DeviceRect(area, shot.devicePixelRatio())).best >= ReadableContrast);
+        QVERIFY(ReadArea(shot, DeviceRect(area, shot.devicePixelRatio())).best >= Readable);
     });
 }
 
@@ -620,20 +626,69 @@ void TestLooks::windowIconHasSixteenColours()
     }
 }
 
-void TestLooks::addressKeepsItsBlueWhereItReads()
+void TestLooks::aboutColoursKeepWhereTheyRead_data()
 {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("address");
+    QPalette greyText = m_light;
+    greyText.setColor(QPalette::WindowText, QColor(0x33, 0x33, 0x33));
+    greyText.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    QPalette darkGrey = DarkPalette();
+    // Black reads on this grey (5.3 : 1) where the palette's light text does not.
+    darkGrey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    QTest::newRow("light") << m_light << QColor(Qt::black) << QColor(0, 0, 192);
+    QTest::newRow("light, grey text") << greyText << QColor(Qt::black) << QColor(0, 0, 192);
+    QTest::newRow("dark") << DarkPalette() << DarkPalette().color(QPalette::WindowText)
+                          << DarkPalette().color(QPalette::Link);
+    QTest::newRow("mid grey") << darkGrey << QColor(Qt::black) << darkGrey.color(QPalette::WindowText);
+}
+
+// The title and the legal warning stay black, the address blue, where they read.
+void TestLooks::aboutColoursKeepWhereTheyRead()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, text);
+    QFETCH(QColor, address);
+    QApplication::setPalette(palette);
     FakeSystem system;
-    {
-        AboutBox box(system.services(), nullptr);
-        const auto *address = box.findChild<QLabel *>(QStringLiteral("Label2"));
-        QCOMPARE(address->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-        QCOMPARE(box.findChild<QLabel *>(QStringLiteral("lblTitle"))->palette().color(QPalette::WindowText),
-                 QColor(Qt::black));
-    }
-    QApplication::setPalette(DarkPalette());
     AboutBox box(system.services(), nullptr);
-    const auto *address = box.findChild<QLabel *>(QStringLiteral("Label2"));
-    QCOMPARE(address->palette().color(QPalette::WindowText), DarkPalette().color(QPalette::Link));
+    const auto colour = [&box](const char *name) {
+        return box.findChild<QLabel *>(QLatin1String(name))->palette().color(QPalette::WindowText);
+    };
+    QCOMPARE(colour("lblTitle"), text);
+    QCOMPARE(colour("lblDisclaimer"), text);
+    QCOMPARE(colour("Label2"), address);
+    const QColor behind = box.palette().color(box.backgroundRole());
+    QVERIFY(ContrastRatio(text, behind) >= Readable);
+}
+
+void TestLooks::readableColor_data()
+{
+    QTest::addColumn<QColor>("preferred");
+    QTest::addColumn<QColor>("fallback");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("chosen");
+    const QColor white(Qt::white);
+    QTest::newRow("#777777 on white, 4.48 : 1, gives way")
+        << QColor(0x77, 0x77, 0x77) << QColor(Qt::black) << white << QColor(Qt::black);
+    QTest::newRow("#767676 on white, 4.54 : 1, stays")
+        << QColor(0x76, 0x76, 0x76) << QColor(Qt::black) << white << QColor(0x76, 0x76, 0x76);
+    QTest::newRow("neither reads: the fallback reads better")
+        << QColor(0xee, 0xee, 0xee) << QColor(0xaa, 0xaa, 0xaa) << white << QColor(0xaa, 0xaa, 0xaa);
+    QTest::newRow("neither reads: the preferred reads better")
+        << QColor(0xaa, 0xaa, 0xaa) << QColor(0xee, 0xee, 0xee) << white << QColor(0xaa, 0xaa, 0xaa);
+    QTest::newRow("both read: the preferred")
+        << QColor(0, 0, 192) << QColor(Qt::black) << white << QColor(0, 0, 192);
+}
+
+void TestLooks::readableColor()
+{
+    QFETCH(QColor, preferred);
+    QFETCH(QColor, fallback);
+    QFETCH(QColor, background);
+    QFETCH(QColor, chosen);
+    QCOMPARE(ReadableColor(preferred, fallback, background), chosen);
 }
 
 QTEST_MAIN(TestLooks)
