@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "assetresources.h"
 #include "contrast.h"
+#include "dialogfont.h"
 #include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
@@ -231,6 +232,8 @@ private slots:
     void textsFit_data();
     void textsFit();
     void longNameShrinksOnlyItsRow();
+    void fitTextsToBoxes_data();
+    void fitTextsToBoxes();
     void messageBoxHoldsItsTitle_data();
     void messageBoxHoldsItsTitle();
     void placeWithin_data();
@@ -393,6 +396,63 @@ void TestLooks::textsFit()
             QVERIFY2(Misfit(control).isEmpty(), qPrintable(Misfit(control)));
         QCOMPARE(open.window->size(), before);
     });
+}
+
+void TestLooks::fitTextsToBoxes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("later");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<bool>("atFloor");
+    // Every box is too small for the given 9.75 pt.
+    const QFontMetricsF given(DialogFont(9.75));
+    const int lineHeight = int(std::floor(given.height()));
+    QTest::newRow("an empty box still counts its line height")
+        << QString() << QStringList() << false << QSize(100, lineHeight - 3) << false;
+    QTest::newRow("300 characters stop at the floor")
+        << QString(300, u'x') << QStringList() << false << QSize(105, 20) << true;
+    QTest::newRow("a later, longer text fits")
+        << QStringLiteral("0") << QStringList{QStringLiteral("22904")} << false
+        << QSize(int(given.horizontalAdvance(QStringLiteral("22904")) * 0.8), lineHeight + 2) << false;
+    const QString warning = QStringLiteral("Warning: this program is protected by copyright law and "
+                                           "licensed under the MIT License.");
+    const int wrappedHeight = int(given.boundingRect(QRectF(0, 0, 240, 1e6), Qt::TextWordWrap, warning).height());
+    QTest::newRow("a word-wrapped text fits in height")
+        << warning << QStringList() << true << QSize(240, int(wrappedHeight * 0.7)) << false;
+}
+
+void TestLooks::fitTextsToBoxes()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, later);
+    QFETCH(bool, wrap);
+    QFETCH(QSize, box);
+    QFETCH(bool, atFloor);
+    QLabel label;
+    label.setFont(DialogFont(9.75));
+    label.setText(text);
+    label.setWordWrap(wrap);
+    label.setGeometry(QRect(QPoint(), box));
+    QHash<const QWidget *, QStringList> laterTexts;
+    if (!later.isEmpty())
+        laterTexts.insert(&label, later);
+    FitTextsToBoxes({&label}, laterTexts);
+    const qreal points = label.font().pointSizeF();
+    QVERIFY2(points < 9.75, qPrintable(QString::number(points)));
+    if (atFloor) {
+        QVERIFY2(points >= 6 && points < 6.25, qPrintable(QString::number(points)));
+        return;
+    }
+    const QFontMetricsF metrics(label.font(), &label);
+    QVERIFY(metrics.height() <= box.height());
+    for (const QString &shown : QStringList{text} + later) {
+        const QSizeF needed = wrap ? metrics.boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::TextWordWrap, shown).size()
+                                   : metrics.size(0, shown);
+        QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
+                 qPrintable(QStringLiteral("%1 needs %2 x %3 at %4 pt")
+                                .arg(shown).arg(needed.width()).arg(needed.height()).arg(points)));
+    }
 }
 
 void TestLooks::longNameShrinksOnlyItsRow()
