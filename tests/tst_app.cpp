@@ -301,11 +301,15 @@ void TestApp::timerRunsOnlyWithAGroupInView()
         }
         QCoreApplication::processEvents();
     }
-    QCOMPARE(f.window.timer()->isActive(), running);
     QCOMPARE(f.window.timer()->interval(), interval);
     QVERIFY(f.window.animationEnabled());
-    if (!running)
+    if (!running) {
+        // A group just gone leaves the timer to stop at its next tick.
+        QTRY_VERIFY(!f.window.timer()->isActive());
+        QCOMPARE(f.window.timer()->interval(), interval);
         return;
+    }
+    QVERIFY(f.window.timer()->isActive());
     // Running, it ticks: the group's tiles step on.
     const int before = f.window.state().Board.Phase[3][9] + f.window.state().Board.Phase[0][9];
     QTRY_VERIFY(f.window.state().Board.Phase[3][9] + f.window.state().Board.Phase[0][9] != before);

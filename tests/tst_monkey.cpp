@@ -395,10 +395,8 @@ QString Monkey::fault() const
         fault = QStringLiteral("score panel shows %1").arg(window.scoreText());
     if (fault.isEmpty() && !m_window->animationEnabled())
         fault = QStringLiteral("Timer1 is off");
-    if (fault.isEmpty() && m_window->timer()->isActive() != (state.GroupSize > 0))
-        fault = QStringLiteral("Timer1 %1 with GroupSize %2")
-                    .arg(m_window->timer()->isActive() ? "runs" : "rests")
-                    .arg(state.GroupSize);
+    if (fault.isEmpty() && state.GroupSize > 0 && !m_window->timer()->isActive())
+        fault = QStringLiteral("Timer1 rests with a group of %1").arg(state.GroupSize);
     if (fault.isEmpty())
         fault = screenFault(window.surface()->backBuffer(), window.themeSheet(), state.Board);
     return fault;

@@ -352,16 +352,15 @@ bool MainWindow::isSeen() const
 
 // A tick draws only the current group, and only for the player to see, so the
 // timer runs just then and the idle process sleeps. Stopped, it keeps its
-// interval for the next run.
+// interval for the next run. When the group is gone the timer stops at its next
+// tick, not at once: a pointer that crosses an empty cell into the next group
+// finds the count going on, as it always did.
 void MainWindow::updateTimer()
 {
-    const bool run = m_animationEnabled && m_state.GroupSize > 0 && isSeen();
-    if (run == Timer1.isActive())
-        return;
-    if (run)
-        Timer1.start();
-    else
+    if (!m_animationEnabled || !isSeen())
         Timer1.stop();
+    else if (m_state.GroupSize > 0 && !Timer1.isActive())
+        Timer1.start();
 }
 
 void MainWindow::Picture1Click()
@@ -369,7 +368,6 @@ void MainWindow::Picture1Click()
     const MoveResult result = m_state.ResolveMove();
     if (!result.Applied)
         return;
-    updateTimer();
     showScore();
     // No pump until the changed cells are drawn: a move is never seen half done.
     {
@@ -409,8 +407,12 @@ void MainWindow::showScore()
 
 void MainWindow::Timer1Timer()
 {
-    BoardSurface::UpdateBatch batch(*Picture1);
-    AnimationTick(m_state, [this](int phase, int color, int col, int row) { DrawCell(phase, color, col, row); });
+    {
+        BoardSurface::UpdateBatch batch(*Picture1);
+        AnimationTick(m_state, [this](int phase, int color, int col, int row) { DrawCell(phase, color, col, row); });
+    }
+    if (m_state.GroupSize == 0)
+        Timer1.stop();
 }
 
 } // namespace Marbellan

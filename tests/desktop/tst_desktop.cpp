@@ -212,13 +212,34 @@ void TestDesktop::restsWhenNothingMoves()
 {
     // Generous: each wake-up of a running animation timer would count on its own.
     constexpr qint64 MostWakeUps = 6;
-    const auto wakeUpsOver = [this](int milliseconds) {
+    // A signal cuts a single sleep short: sleep again until the time is up.
+    const auto sleepFor = [](int milliseconds) {
+        QElapsedTimer slept;
+        slept.start();
+        while (slept.elapsed() < milliseconds)
+            QTest::qSleep(int(milliseconds - slept.elapsed()) + 1);
+    };
+    const auto wakeUpsOver = [&](int milliseconds) {
         const qint64 before = wakeUps();
-        QTest::qSleep(milliseconds);
+        sleepFor(milliseconds);
         return wakeUps() - before;
     };
+    // The game animates the tile's group: its picture changes within a few ticks.
+    const auto animates = [&](QPoint cell) {
+        const auto tile = [&] { return grabBoard().copy(40 * cell.x(), 40 * cell.y(), 40, 40); };
+        const QImage before = tile();
+        const qint64 wokeBefore = wakeUps();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            if (tile() != before)
+                return QString();
+            QTest::qWait(50);
+        }
+        return QStringLiteral("no change in 5 s; the game woke %1 times").arg(wakeUps() - wokeBefore);
+    };
     QVERIFY(wakeUps() >= 0);
-    QTest::qSleep(500); // what the move before asked to repaint
+    sleepFor(500); // what the move before asked to repaint
     const qint64 idle = wakeUpsOver(3000);
     QVERIFY2(idle <= MostWakeUps, qPrintable(QString::number(idle)));
 
@@ -226,17 +247,16 @@ void TestDesktop::restsWhenNothingMoves()
     QVERIFY(cell.x() >= 0);
     run({"mousemove", "--window", m_window, QString::number(40 * cell.x() + 10),
          QString::number(m_menuHeight + 40 * cell.y() + 10)});
-    const auto tile = [&] { return grabBoard().copy(40 * cell.x(), 40 * cell.y(), 40, 40); };
-    QImage before = tile();
-    QTRY_VERIFY_WITH_TIMEOUT(tile() != before, 5000);
+    QString fault = animates(cell);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     run({"windowunmap", "--sync", m_window});
-    QTest::qSleep(500);
+    sleepFor(500);
     const qint64 hidden = wakeUpsOver(3000);
     run({"windowmap", "--sync", m_window});
     QVERIFY2(hidden <= MostWakeUps, qPrintable(QString::number(hidden)));
-    before = tile();
-    QTRY_VERIFY_WITH_TIMEOUT(tile() != before, 5000);
+    fault = animates(cell);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestDesktop::unusableScaleFactorIsLeftOut_data()
