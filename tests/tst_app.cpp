@@ -48,6 +48,8 @@ private slots:
     void firstRunWritesNoSettings();
     void newGameResetsGroupButNotHintHold();
     void hintAppliesItsInterval();
+    void timerRunsOnlyWithAGroupInView_data();
+    void timerRunsOnlyWithAGroupInView();
     void phaseCountKeepsFraction();
     void emptyCellColorComesFromFirstTile();
     void badThemeGivesMessageAndPlayableBoard_data();
@@ -102,10 +104,10 @@ void TestApp::startUpShowsWindowBeforeDealingAndKeepsTimerOff()
     int cellsDrawnBeforeCheck = -1;
     f.random.onReseed = [&] {
         visibleAtDeal = f.window.isVisible();
-        timerOffAtDeal = !f.window.timer()->isActive();
+        timerOffAtDeal = !f.window.animationEnabled() && !f.window.timer()->isActive();
         // Runs inside the first pump of the drawing.
         QTimer::singleShot(0, [&] {
-            timerOffWhileDrawing = !f.window.timer()->isActive();
+            timerOffWhileDrawing = !f.window.animationEnabled() && !f.window.timer()->isActive();
             cellsDrawnBeforeCheck = f.window.surface()->backBuffer().pixel(0, 0) != qRgb(0, 0, 0);
         });
     };
@@ -114,7 +116,9 @@ void TestApp::startUpShowsWindowBeforeDealingAndKeepsTimerOff()
     QVERIFY(timerOffAtDeal);
     QVERIFY(timerOffWhileDrawing);
     QCOMPARE(cellsDrawnBeforeCheck, 1);
-    QVERIFY(f.window.timer()->isActive());
+    QVERIFY(f.window.animationEnabled());
+    // No group yet, so nothing to animate.
+    QVERIFY(!f.window.timer()->isActive());
     QCOMPARE(f.window.timer()->interval(), 20);
     QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
     QVERIFY(surfaceShowsBoard(f.window));
@@ -143,7 +147,8 @@ void TestApp::tickRepaintsExactlyItsGroup()
     Fixture f;
     f.storeTheme(BlockSheet());
     f.window.Load();
-    f.window.timer()->stop();
+    // Ticks come only from the test; a hover would start the timer again.
+    f.window.timer()->blockSignals(true);
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.window.state().Board = BoardFromText({
         "000000000000000",
@@ -180,7 +185,8 @@ void TestApp::repaintedCellsReachTheWindow()
     Fixture f;
     f.storeTheme(BlockSheet(300, 120));
     f.window.Load();
-    f.window.timer()->stop();
+    // Ticks come only from the test; a hover would start the timer again.
+    f.window.timer()->blockSignals(true);
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.window.DrawCell(EmptyMark, 0, 3, 4);
     f.window.DrawCell(7, 1, 14, 9); // half of it past the sheet
@@ -240,6 +246,75 @@ void TestApp::hintAppliesItsInterval()
     QCOMPARE(f.window.timer()->interval(), 10);
 }
 
+void TestApp::timerRunsOnlyWithAGroupInView_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("no group") << QStringList{} << false << 20;
+    QTest::newRow("hover on a group") << QStringList{"group"} << true << 36;
+    QTest::newRow("hover on a single tile") << QStringList{"single"} << true << 72;
+    QTest::newRow("on to an empty cell") << QStringList{"group", "empty"} << false << 36;
+    QTest::newRow("after a move") << QStringList{"group", "click"} << false << 36;
+    QTest::newRow("after the hint") << QStringList{"hint"} << true << 36;
+    QTest::newRow("new game") << QStringList{"single", "new game"} << false << 72;
+    QTest::newRow("hidden") << QStringList{"group", "hide"} << false << 36;
+    QTest::newRow("shown again") << QStringList{"single", "hide", "show"} << true << 72;
+    QTest::newRow("minimised") << QStringList{"group", "minimise"} << false << 36;
+    QTest::newRow("restored") << QStringList{"single", "minimise", "restore"} << true << 72;
+    QTest::newRow("hint while hidden") << QStringList{"hide", "hint"} << false << 36;
+    QTest::newRow("hint while hidden, shown") << QStringList{"hide", "hint", "show"} << true << 36;
+    QTest::newRow("move while hidden, shown") << QStringList{"group", "hide", "click", "show"} << false << 36;
+}
+
+void TestApp::timerRunsOnlyWithAGroupInView()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, running);
+    QFETCH(int, interval);
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    setBoard(f.window, TwoGroupsBoard);
+    QVERIFY(!f.window.timer()->isActive());
+    for (const QString &step : steps) {
+        if (step == "group")
+            f.window.Picture1MouseMove(5, 9 * 40 + 5);
+        else if (step == "single")
+            f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+        else if (step == "empty")
+            f.window.Picture1MouseMove(5, 5);
+        else if (step == "click")
+            f.window.Picture1Click();
+        else if (step == "hint")
+            f.window.mnuHintClick();
+        else if (step == "new game")
+            f.window.mnuNewGameClick();
+        else if (step == "hide")
+            f.window.hide();
+        else if (step == "minimise")
+            f.window.showMinimized();
+        else if (step == "show" || step == "restore") {
+            step == "show" ? f.window.show() : f.window.showNormal();
+            QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        }
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(f.window.timer()->interval(), interval);
+    QVERIFY(f.window.animationEnabled());
+    if (!running) {
+        // A group just gone leaves the timer to stop at its next tick.
+        QTRY_VERIFY(!f.window.timer()->isActive());
+        QCOMPARE(f.window.timer()->interval(), interval);
+        return;
+    }
+    QVERIFY(f.window.timer()->isActive());
+    // Running, it ticks: the group's tiles step on.
+    const int before = f.window.state().Board.Phase[3][9] + f.window.state().Board.Phase[0][9];
+    QTRY_VERIFY(f.window.state().Board.Phase[3][9] + f.window.state().Board.Phase[0][9] != before);
+}
+
 void TestApp::phaseCountKeepsFraction()
 {
     Fixture f;
@@ -283,7 +358,7 @@ void TestApp::badThemeGivesMessageAndPlayableBoard()
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Marbellan"));
     QVERIFY(f.window.themeSheet().width() >= 40);
     QVERIFY(surfaceShowsBoard(f.window));
-    QVERIFY(f.window.timer()->isActive());
+    QVERIFY(f.window.animationEnabled());
     QCOMPARE(f.store.ReadSetting("Marbellan", "Settings", "Theme", ""), path);
 }
 
@@ -304,6 +379,7 @@ void TestApp::exitFromInsideThePump()
     f.window.Load();
     QVERIFY(f.window.isUnloaded());
     QVERIFY(!f.window.isVisible());
+    QVERIFY(!f.window.animationEnabled());
     QVERIFY(!f.window.timer()->isActive());
     // Drawing stopped at the first cell.
     QCOMPARE(f.window.surface()->backBuffer().pixel(0, 40), qRgb(0, 0, 0));
@@ -320,7 +396,7 @@ void TestApp::newGameFromInsideThePump()
     };
     f.window.Load();
     QCOMPARE(deals, 2);
-    QVERIFY(f.window.timer()->isActive());
+    QVERIFY(f.window.animationEnabled());
     QVERIFY(surfaceShowsBoard(f.window));
 }
 

@@ -138,9 +138,9 @@ void TestHighWindow::windowShape()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(window.geometry(), QRect(384, 218, 251, 341));
-    // Fixed: nothing follows a resize, and window managers draw grips on resizable ones.
-    QCOMPARE(window.minimumSize(), QSize(251, 341));
-    QCOMPARE(window.maximumSize(), QSize(251, 341));
+    // The ordinary resizable border.
+    QVERIFY(window.minimumSize() != window.maximumSize());
+    QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QCOMPARE(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
     QCOMPARE(window.Frame1()->frameShape(), QFrame::Box);
     QCOMPARE(window.Frame2()->frameShape(), QFrame::Box);
@@ -197,6 +197,7 @@ void TestHighWindow::controlGeometry()
     QCOMPARE(widget->geometry(), pixels);
     // A resize moves nothing.
     window.resize(400, 500);
+    QCOMPARE(window.size(), QSize(400, 500));
     QCOMPARE(widget->geometry(), pixels);
 }
 

@@ -57,7 +57,7 @@ void TestHostile::oddThemeSettingPlaysOnBuiltIn()
     QCOMPARE(f.window.themePath(), path);
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.window.themeSheet(), BuiltInThemeSheet());
-    QVERIFY(f.window.timer()->isActive());
+    QVERIFY(f.window.animationEnabled());
     f.window.mnuHintClick();
     f.window.Picture1Click();
     QVERIFY(f.window.state().GameScore >= 0);
@@ -172,7 +172,7 @@ void TestHostile::clickWhileDrawing()
     QCOMPARE(f.window.scoreText(), QString::number(state.GameScore));
     QCOMPARE(shapeFault(state.Board), QString());
     QCOMPARE(screenFault(f.window.surface()->backBuffer(), f.window.themeSheet(), state.Board), QString());
-    QVERIFY(f.window.timer()->isActive());
+    QVERIFY(f.window.animationEnabled());
     QCOMPARE(highScoreWindows, int(f.prompts.messages.size()));
 }
 
@@ -251,8 +251,9 @@ void TestHostile::ticksUnderModalWindows()
     QCOMPARE(groupFault(f.window.state()), QString());
     QVERIFY(f.window.timer()->isActive());
 
-    // After a game that enters the table the group is gone: ticks under the new
-    // entry's window draw nothing, and OK still stores the name.
+    // After a game that enters the table the group is gone: under the new entry's
+    // window the timer comes at most once more, draws nothing and rests, and OK
+    // still stores the name.
     f.showNewHighScore = [&](QWidget *owner, int k) { ShowNewHighScore(owner, f.scores, k); };
     setBoard(f.window, {"...............", "...............", "...............",
                         "...............", "...............", "...............",
@@ -263,6 +264,8 @@ void TestHostile::ticksUnderModalWindows()
     connect(f.window.timer(), &QTimer::timeout, &f.window, [&] { ++ticks; });
     QImage screenWhileOpen;
     Board boardWhileOpen;
+    bool timerRestsAtClose = false;
+    QElapsedTimer open;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
         auto *entry = qobject_cast<HighScoreWindow *>(QApplication::activeModalWidget());
@@ -272,7 +275,9 @@ void TestHostile::ticksUnderModalWindows()
             screenWhileOpen = f.window.surface()->backBuffer();
             boardWhileOpen = f.window.state().Board;
             ticks = 0;
-        } else if (ticks >= 3) {
+            open.start();
+        } else if (open.elapsed() >= 3 * 72) {
+            timerRestsAtClose = !f.window.timer()->isActive();
             poll.stop();
             entry->NewName()->setText("Eve");
             entry->cmdOK()->click();
@@ -280,12 +285,14 @@ void TestHostile::ticksUnderModalWindows()
     });
     poll.start(1);
     f.window.Picture1Click();
-    QVERIFY(ticks >= 3);
+    QVERIFY(!screenWhileOpen.isNull());
+    QVERIFY(ticks <= 1);
+    QVERIFY(timerRestsAtClose);
     QCOMPARE(f.window.surface()->backBuffer(), screenWhileOpen);
     QCOMPARE(BoardToText(f.window.state().Board), BoardToText(boardWhileOpen));
     QCOMPARE(f.scores.ReadSlot(2).name, QStringLiteral("Eve"));
     QCOMPARE(f.scores.ReadSlot(2).score, QStringLiteral("1000"));
-    QVERIFY(f.window.timer()->isActive());
+    QVERIFY(f.window.animationEnabled());
 }
 
 QTEST_MAIN(TestHostile)

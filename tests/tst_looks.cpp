@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "assetresources.h"
 #include "contrast.h"
+#include "dialogfont.h"
 #include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
@@ -23,6 +24,8 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -42,6 +45,9 @@ constexpr std::pair<const char *, Shown> EveryWindow[] = {{"main window", Shown:
 
 // A dark palette as desktops ship them: light text on dark greys, buttons a shade
 // apart from the window, a light blue for links.
+// Judged here on its own, not by the program's constant: small text reads from 4.5 to 1.
+constexpr double Readable = 4.5;
+
 QPalette DarkPalette()
 {
     QPalette p;
@@ -181,7 +187,7 @@ Reading ReadArea(const QImage &shot, const QRect &area)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const double contrast = ContrastRatio(QColor(it.key()), QColor(background));
         reading.best = std::max(reading.best, contrast);
-        if (contrast >= ReadableContrast)
+        if (contrast >= Readable)
             reading.readablePixels += it.value();
     }
     return reading;
@@ -226,17 +232,26 @@ private slots:
     void textsFit_data();
     void textsFit();
     void longNameShrinksOnlyItsRow();
+    void fitTextsToBoxes_data();
+    void fitTextsToBoxes();
     void messageBoxHoldsItsTitle_data();
     void messageBoxHoldsItsTitle();
     void placeWithin_data();
     void placeWithin();
     void mainWindowStaysOnScreen_data();
     void mainWindowStaysOnScreen();
+    void mainWindowKeepsItsPlaceOnAbsurdAreas_data();
+    void mainWindowKeepsItsPlaceOnAbsurdAreas();
+    void scaleFactors_data();
+    void scaleFactors();
     void highScoreWindowStaysOnScreen_data();
     void highScoreWindowStaysOnScreen();
     void highScoreTextsReadOnLightButtons();
     void windowIconHasSixteenColours();
-    void addressKeepsItsBlueWhereItReads();
+    void aboutColoursKeepWhereTheyRead_data();
+    void aboutColoursKeepWhereTheyRead();
+    void readableColor_data();
+    void readableColor();
 
 private:
     // Opens the window and calls check with it shown; the message box only lives
@@ -346,7 +361,7 @@ void TestLooks::textsRead()
         for (const auto &[what, area] : areas) {
             const Reading reading = ReadArea(shot, DeviceRect(area, ratio).intersected(shot.rect()));
             // A few pixels of full contrast at least: the strokes of the text itself.
-            QVERIFY2(reading.best >= ReadableContrast && reading.readablePixels >= 4 * ratio * ratio,
+            QVERIFY2(reading.best >= Readable && reading.readablePixels >= 4 * ratio * ratio,
                      qPrintable(QStringLiteral("%1: contrast %2 (%3 pixels readable)")
                                     .arg(what)
                                     .arg(reading.best, 0, 'f', 2)
@@ -381,6 +396,63 @@ void TestLooks::textsFit()
             QVERIFY2(Misfit(control).isEmpty(), qPrintable(Misfit(control)));
         QCOMPARE(open.window->size(), before);
     });
+}
+
+void TestLooks::fitTextsToBoxes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("later");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<bool>("atFloor");
+    // Every box is too small for the given 9.75 pt.
+    const QFontMetricsF given(DialogFont(9.75));
+    const int lineHeight = int(std::floor(given.height()));
+    QTest::newRow("an empty box still counts its line height")
+        << QString() << QStringList() << false << QSize(100, lineHeight - 3) << false;
+    QTest::newRow("300 characters stop at the floor")
+        << QString(300, u'x') << QStringList() << false << QSize(105, 20) << true;
+    QTest::newRow("a later, longer text fits")
+        << QStringLiteral("0") << QStringList{QStringLiteral("22904")} << false
+        << QSize(int(given.horizontalAdvance(QStringLiteral("22904")) * 0.8), lineHeight + 2) << false;
+    const QString warning = QStringLiteral("Warning: this program is protected by copyright law and "
+                                           "licensed under the MIT License.");
+    const int wrappedHeight = int(given.boundingRect(QRectF(0, 0, 240, 1e6), Qt::TextWordWrap, warning).height());
+    QTest::newRow("a word-wrapped text fits in height")
+        << warning << QStringList() << true << QSize(240, int(wrappedHeight * 0.7)) << false;
+}
+
+void TestLooks::fitTextsToBoxes()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, later);
+    QFETCH(bool, wrap);
+    QFETCH(QSize, box);
+    QFETCH(bool, atFloor);
+    QLabel label;
+    label.setFont(DialogFont(9.75));
+    label.setText(text);
+    label.setWordWrap(wrap);
+    label.setGeometry(QRect(QPoint(), box));
+    QHash<const QWidget *, QStringList> laterTexts;
+    if (!later.isEmpty())
+        laterTexts.insert(&label, later);
+    FitTextsToBoxes({&label}, laterTexts);
+    const qreal points = label.font().pointSizeF();
+    QVERIFY2(points < 9.75, qPrintable(QString::number(points)));
+    if (atFloor) {
+        QVERIFY2(points >= 6 && points < 6.25, qPrintable(QString::number(points)));
+        return;
+    }
+    const QFontMetricsF metrics(label.font(), &label);
+    QVERIFY(metrics.height() <= box.height());
+    for (const QString &shown : QStringList{text} + later) {
+        const QSizeF needed = wrap ? metrics.boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::TextWordWrap, shown).size()
+                                   : metrics.size(0, shown);
+        QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
+                 qPrintable(QStringLiteral("%1 needs %2 x %3 at %4 pt")
+                                .arg(shown).arg(needed.width()).arg(needed.height()).arg(points)));
+    }
 }
 
 void TestLooks::longNameShrinksOnlyItsRow()
@@ -444,6 +516,23 @@ void TestLooks::placeWithin_data()
         << main << QRect(10, 20, 300, 200) << QMargins(2, 20, 2, 2) << QPoint(12, 40);
     QTest::newRow("second screen: its own area")
         << QRect(1500, 158, 600, 448) << QRect(1280, 0, 1024, 768) << QMargins() << QPoint(1500, 158);
+    // What screens report at absurd scale factors: the window stays where it asked.
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    QTest::newRow("empty") << main << QRect() << QMargins(1, 24, 1, 4) << QPoint(199, 158);
+    QTest::newRow("upside down") << main << QRect(QPoint(100, 100), QPoint(-100, -100)) << QMargins()
+                                 << QPoint(199, 158);
+    QTest::newRow("scale 0: half the int range wide")
+        << main << QRect(QPoint(Min, Min), QPoint(-1, -1)) << QMargins(1, 24, 1, 4) << QPoint(199, 158);
+    QTest::newRow("the whole int range") << main << QRect(QPoint(Min, Min), QPoint(Max, Max)) << QMargins()
+                                         << QPoint(199, 158);
+    QTest::newRow("too small at the end of the range")
+        << main << QRect(QPoint(Max - 99, Max - 99), QPoint(Max, Max)) << QMargins(1, 24, 1, 4) << QPoint(199, 158);
+    QTest::newRow("at the start of the range: moves in")
+        << main << QRect(QPoint(Min, Min), QPoint(Min + 999, Min + 999)) << QMargins()
+        << QPoint(Min + 400, Min + 552);
+    QTest::newRow("a frame as wide as the range")
+        << main << QRect(0, 0, 1280, 1024) << QMargins(Max, Max, Max, Max) << QPoint(199, 158);
 }
 
 void TestLooks::placeWithin()
@@ -455,9 +544,17 @@ void TestLooks::placeWithin()
     const QRect result = PlaceWithin(wanted, available, frame);
     QCOMPARE(result.topLeft(), placed);
     QCOMPARE(result.size(), wanted.size());
-    if (available.width() >= wanted.width() + frame.left() + frame.right()
-        && available.height() >= wanted.height() + frame.top() + frame.bottom())
-        QVERIFY(available.contains(result.marginsAdded(frame)));
+    const qint64 width = qint64(available.right()) - available.left() + 1;
+    const qint64 height = qint64(available.bottom()) - available.top() + 1;
+    if (width <= std::numeric_limits<int>::max() && height <= std::numeric_limits<int>::max()
+        && width >= qint64(wanted.width()) + frame.left() + frame.right()
+        && height >= qint64(wanted.height()) + frame.top() + frame.bottom()) {
+        // QRect::contains() is off near the ends of the int range.
+        QVERIFY(qint64(result.left()) - frame.left() >= available.left());
+        QVERIFY(qint64(result.top()) - frame.top() >= available.top());
+        QVERIFY(qint64(result.right()) + frame.right() <= available.right());
+        QVERIFY(qint64(result.bottom()) + frame.bottom() <= available.bottom());
+    }
 }
 
 void TestLooks::mainWindowStaysOnScreen_data()
@@ -486,6 +583,50 @@ void TestLooks::mainWindowStaysOnScreen()
                                                         .arg(placed.height())));
     const QPoint client = f.window.centralWidget()->mapToGlobal(QPoint(0, 0));
     QCOMPARE(client == MainWindow::ClientPlace, atItsPlace);
+}
+
+void TestLooks::mainWindowKeepsItsPlaceOnAbsurdAreas_data()
+{
+    QTest::addColumn<QRect>("available");
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    QTest::newRow("none") << QRect();
+    QTest::newRow("scale 0") << QRect(QPoint(Min, Min), QPoint(-1, -1));
+    QTest::newRow("the whole int range") << QRect(QPoint(Min, Min), QPoint(Max, Max));
+    QTest::newRow("a corner at the end of the range") << QRect(QPoint(Max - 99, Max - 99), QPoint(Max, Max));
+}
+
+// Whatever the screen says, the window comes up whole at its own place.
+void TestLooks::mainWindowKeepsItsPlaceOnAbsurdAreas()
+{
+    QFETCH(QRect, available);
+    Fixture f;
+    f.window.placeWithin(available);
+    f.window.Load();
+    QCOMPARE(f.window.width(), MainWindow::ClientWidth);
+    QCOMPARE(f.window.height() - f.window.menuBar()->height(), MainWindow::ClientHeight);
+    QCOMPARE(f.window.centralWidget()->mapToGlobal(QPoint(0, 0)), MainWindow::ClientPlace);
+}
+
+void TestLooks::scaleFactors_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("1") << 1.0 << true;
+    QTest::newRow("0.5") << 0.5 << true;
+    QTest::newRow("1000") << 1000.0 << true;
+    QTest::newRow("0") << 0.0 << false;
+    QTest::newRow("-1") << -1.0 << false;
+    QTest::newRow("nan") << std::nan("") << false;
+    QTest::newRow("inf") << std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("1e308") << 1e308 << false;
+}
+
+void TestLooks::scaleFactors()
+{
+    QFETCH(double, factor);
+    QFETCH(bool, usable);
+    QCOMPARE(IsUsableScaleFactor(factor), usable);
 }
 
 void TestLooks::highScoreWindowStaysOnScreen_data()
@@ -521,7 +662,7 @@ void TestLooks::highScoreTextsReadOnLightButtons()
         QCOMPARE(window->NewName()->palette().color(QPalette::Text), QColor(20, 20, 20));
         const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRectF area = TextArea(window->Label1()).translated(window->Label1()->mapTo(window, QPoint(0, 0)));
-        QVERIFY(ReadArea(shot, DeviceRect(area, shot.devicePixelRatio())).best >= ReadableContrast);
+        QVERIFY(ReadArea(shot, DeviceRect(area, shot.devicePixelRatio())).best >= Readable);
     });
 }
 
@@ -545,20 +686,69 @@ void TestLooks::windowIconHasSixteenColours()
     }
 }
 
-void TestLooks::addressKeepsItsBlueWhereItReads()
+void TestLooks::aboutColoursKeepWhereTheyRead_data()
 {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("address");
+    QPalette greyText = m_light;
+    greyText.setColor(QPalette::WindowText, QColor(0x33, 0x33, 0x33));
+    greyText.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    QPalette darkGrey = DarkPalette();
+    // Black reads on this grey (5.3 : 1) where the palette's light text does not.
+    darkGrey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    QTest::newRow("light") << m_light << QColor(Qt::black) << QColor(0, 0, 192);
+    QTest::newRow("light, grey text") << greyText << QColor(Qt::black) << QColor(0, 0, 192);
+    QTest::newRow("dark") << DarkPalette() << DarkPalette().color(QPalette::WindowText)
+                          << DarkPalette().color(QPalette::Link);
+    QTest::newRow("mid grey") << darkGrey << QColor(Qt::black) << darkGrey.color(QPalette::WindowText);
+}
+
+// The title and the legal warning stay black, the address blue, where they read.
+void TestLooks::aboutColoursKeepWhereTheyRead()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, text);
+    QFETCH(QColor, address);
+    QApplication::setPalette(palette);
     FakeSystem system;
-    {
-        AboutBox box(system.services(), nullptr);
-        const auto *address = box.findChild<QLabel *>(QStringLiteral("Label2"));
-        QCOMPARE(address->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-        QCOMPARE(box.findChild<QLabel *>(QStringLiteral("lblTitle"))->palette().color(QPalette::WindowText),
-                 QColor(Qt::black));
-    }
-    QApplication::setPalette(DarkPalette());
     AboutBox box(system.services(), nullptr);
-    const auto *address = box.findChild<QLabel *>(QStringLiteral("Label2"));
-    QCOMPARE(address->palette().color(QPalette::WindowText), DarkPalette().color(QPalette::Link));
+    const auto colour = [&box](const char *name) {
+        return box.findChild<QLabel *>(QLatin1String(name))->palette().color(QPalette::WindowText);
+    };
+    QCOMPARE(colour("lblTitle"), text);
+    QCOMPARE(colour("lblDisclaimer"), text);
+    QCOMPARE(colour("Label2"), address);
+    const QColor behind = box.palette().color(box.backgroundRole());
+    QVERIFY(ContrastRatio(text, behind) >= Readable);
+}
+
+void TestLooks::readableColor_data()
+{
+    QTest::addColumn<QColor>("preferred");
+    QTest::addColumn<QColor>("fallback");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("chosen");
+    const QColor white(Qt::white);
+    QTest::newRow("#777777 on white, 4.48 : 1, gives way")
+        << QColor(0x77, 0x77, 0x77) << QColor(Qt::black) << white << QColor(Qt::black);
+    QTest::newRow("#767676 on white, 4.54 : 1, stays")
+        << QColor(0x76, 0x76, 0x76) << QColor(Qt::black) << white << QColor(0x76, 0x76, 0x76);
+    QTest::newRow("neither reads: the fallback reads better")
+        << QColor(0xee, 0xee, 0xee) << QColor(0xaa, 0xaa, 0xaa) << white << QColor(0xaa, 0xaa, 0xaa);
+    QTest::newRow("neither reads: the preferred reads better")
+        << QColor(0xaa, 0xaa, 0xaa) << QColor(0xee, 0xee, 0xee) << white << QColor(0xaa, 0xaa, 0xaa);
+    QTest::newRow("both read: the preferred")
+        << QColor(0, 0, 192) << QColor(Qt::black) << white << QColor(0, 0, 192);
+}
+
+void TestLooks::readableColor()
+{
+    QFETCH(QColor, preferred);
+    QFETCH(QColor, fallback);
+    QFETCH(QColor, background);
+    QFETCH(QColor, chosen);
+    QCOMPARE(ReadableColor(preferred, fallback, background), chosen);
 }
 
 QTEST_MAIN(TestLooks)

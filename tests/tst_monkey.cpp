@@ -393,8 +393,10 @@ QString Monkey::fault() const
         fault = QStringLiteral("GameScore %1, removed groups make %2").arg(state.GameScore).arg(m_expectedScore);
     if (fault.isEmpty() && window.scoreText() != QString::number(state.GameScore))
         fault = QStringLiteral("score panel shows %1").arg(window.scoreText());
-    if (fault.isEmpty() && !m_window->timer()->isActive())
+    if (fault.isEmpty() && !m_window->animationEnabled())
         fault = QStringLiteral("Timer1 is off");
+    if (fault.isEmpty() && state.GroupSize > 0 && !m_window->timer()->isActive())
+        fault = QStringLiteral("Timer1 rests with a group of %1").arg(state.GroupSize);
     if (fault.isEmpty())
         fault = screenFault(window.surface()->backBuffer(), window.themeSheet(), state.Board);
     return fault;

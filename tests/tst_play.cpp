@@ -12,6 +12,7 @@ class TestPlay : public QObject
 private slots:
     void hintHoldsAcrossPointerMoves();
     void sweepingOverGroupsOfOneSizeKeepsTheTickComing();
+    void crossingAnEmptyCellKeepsTheTickComing();
     void clicksThatDoNothing_data();
     void clicksThatDoNothing();
     void pairRemovedForNothing();
@@ -59,6 +60,26 @@ void TestPlay::sweepingOverGroupsOfOneSizeKeepsTheTickComing()
     }
     // Another single tile: same interval, and the count goes on.
     f.window.Picture1MouseMove(4 * 40 + 5, 9 * 40 + 5);
+    QCOMPARE(f.window.state().GroupSize, 1);
+    QVERIFY2(f.window.timer()->remainingTime() <= counted,
+             qPrintable(QString("%1 ms left, %2 before").arg(f.window.timer()->remainingTime()).arg(counted)));
+}
+
+void TestPlay::crossingAnEmptyCellKeepsTheTickComing()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    setBoard(f.window, TwoGroupsBoard);
+    f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+    QCOMPARE(f.window.timer()->interval(), 72);
+    const int counted = f.window.timer()->remainingTime() - 5;
+    while (f.window.timer()->remainingTime() > counted) {
+    }
+    // Through an empty cell to another single tile, faster than a tick.
+    f.window.Picture1MouseMove(5 * 40 + 5, 9 * 40 + 5);
+    QCOMPARE(f.window.state().GroupSize, 0);
+    f.window.Picture1MouseMove(5, 8 * 40 + 5);
     QCOMPARE(f.window.state().GroupSize, 1);
     QVERIFY2(f.window.timer()->remainingTime() <= counted,
              qPrintable(QString("%1 ms left, %2 before").arg(f.window.timer()->remainingTime()).arg(counted)));

@@ -12,6 +12,52 @@
 using namespace Marbellan;
 using namespace Marbellan::Testing;
 
+namespace {
+
+enum class BmpLayout { BottomUp, TopDown, Os2 };
+
+// A 24-bit BMP of image, each row padded to whole 32-bit words, as the layout
+// says: a 40-byte header with rows bottom-up or top-down (negative height), or
+// the 12-byte header of OS/2.
+QByteArray Bmp24(const QImage &image, BmpLayout layout)
+{
+    const int infoSize = layout == BmpLayout::Os2 ? 12 : 40;
+    const int offset = 14 + infoSize;
+    const int stride = (image.width() * 24 + 31) / 32 * 4;
+    QByteArray bytes(offset + stride * image.height(), '\0');
+    const auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    const auto put16 = [&](int at, quint16 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, quint32(bytes.size()));
+    put32(10, quint32(offset));
+    put32(14, quint32(infoSize));
+    if (layout == BmpLayout::Os2) {
+        put16(18, quint16(image.width()));
+        put16(20, quint16(image.height()));
+        put16(22, 1);
+        put16(24, 24);
+    } else {
+        put32(18, quint32(image.width()));
+        put32(22, quint32(layout == BmpLayout::TopDown ? -image.height() : image.height()));
+        put16(26, 1);
+        put16(28, 24);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const int fileRow = layout == BmpLayout::TopDown ? y : image.height() - 1 - y;
+        char *out = bytes.data() + offset + fileRow * stride;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            *out++ = char(qBlue(pixel));
+            *out++ = char(qGreen(pixel));
+            *out++ = char(qRed(pixel));
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
 class TestView : public QObject
 {
     Q_OBJECT
@@ -30,6 +76,8 @@ private slots:
     void colorValueKeepsRedLow();
     void themeFiles_data();
     void themeFiles();
+    void themeLayouts_data();
+    void themeLayouts();
     void themeOverTheReadersLimitSaysSo();
     void themePathTooLongSaysSo();
     void builtInSheetIsThere();
@@ -281,6 +329,42 @@ void TestView::themeFiles()
     } else {
         QVERIFY(load.sheet.isNull());
         QVERIFY2(load.error.contains(reason), qPrintable(load.error));
+    }
+}
+
+void TestView::themeLayouts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("complete");
+    // 41 pixels of 3 bytes: 123 bytes a row, padded to 124.
+    const QImage sheet = BlockSheet(41, 120);
+    const QByteArray bottomUp = Bmp24(sheet, BmpLayout::BottomUp);
+    const QByteArray topDown = Bmp24(sheet, BmpLayout::TopDown);
+    const QByteArray os2 = Bmp24(sheet, BmpLayout::Os2);
+    QTest::newRow("41 wide") << bottomUp << true;
+    QTest::newRow("41 wide, a byte short") << bottomUp.chopped(1) << false;
+    QTest::newRow("top-down") << topDown << true;
+    QTest::newRow("top-down, a byte short") << topDown.chopped(1) << false;
+    QTest::newRow("OS/2 header") << os2 << true;
+    QTest::newRow("OS/2 header, a byte short") << os2.chopped(1) << false;
+    QTest::newRow("OS/2 header, half its rows") << os2.left(26 + 124 * 60) << false;
+}
+
+// Whole files load to the same sheet whichever way their rows run; one cut
+// short anywhere in its pixels is refused, not filled with garbage.
+void TestView::themeLayouts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, complete);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const ThemeLoad load = LoadThemeSheet(buffer);
+    if (complete) {
+        QCOMPARE(load.error, QString());
+        QCOMPARE(load.sheet, BlockSheet(41, 120));
+    } else {
+        QVERIFY(load.sheet.isNull());
+        QVERIFY2(load.error.contains("incomplete"), qPrintable(load.error));
     }
 }
 

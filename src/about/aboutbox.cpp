@@ -21,6 +21,7 @@ constexpr int TwipsPerPixel = 15;
 constexpr QSize ClientSize{5655 / TwipsPerPixel, 4050 / TwipsPerPixel};
 constexpr QColor IconBackground{192, 192, 192};
 constexpr QColor AddressColor{0, 0, 192};
+constexpr QColor TextBlack{0, 0, 0};
 constexpr QColor SeparatorShadow{128, 128, 128};
 constexpr QColor SeparatorLight{255, 255, 255};
 // The twips layout was made for 8.25 point type; larger type would be cut off.
@@ -124,8 +125,13 @@ void AboutBox::createPicture()
 
 void AboutBox::createLabels()
 {
+    // Black where it reads, as the address keeps its blue; on a dark palette the
+    // palette's own window text.
+    const QColor behind = palette().color(backgroundRole());
+    const QColor black = ReadableColor(TextBlack, palette().color(QPalette::WindowText), behind);
+
     lblTitle = Control<QLabel>(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
-    // In the palette's window text: black on a light palette, light on a dark one.
+    SetColor(lblTitle, QPalette::WindowText, black);
     lblTitle->setText(ProgramTitle());
 
     lblVersion = Control<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
@@ -140,7 +146,6 @@ void AboutBox::createLabels()
     addressFont.setUnderline(true);
     Label2->setFont(addressFont);
     // The classic blue where it reads, else the palette's own colour for links.
-    const QColor behind = palette().color(backgroundRole());
     SetColor(Label2, QPalette::WindowText,
              ReadableColor(AddressColor, ReadableColor(palette().color(QPalette::Link),
                                                        palette().color(QPalette::WindowText), behind),
@@ -149,6 +154,7 @@ void AboutBox::createLabels()
     connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2_Click);
 
     lblDisclaimer = Control<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
+    SetColor(lblDisclaimer, QPalette::WindowText, black);
     lblDisclaimer->setText(tr(
         "Warning: this program is protected by copyright law and licensed under the "
         "MIT License. Every copy, whole or in substantial part, must keep its copyright "

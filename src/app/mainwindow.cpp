@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace Marbellan {
 
@@ -167,10 +168,11 @@ void MainWindow::Load()
 
 void MainWindow::StartNewGame()
 {
-    Timer1.stop();
+    m_animationEnabled = false;
     m_state.GroupSize = 0;
     m_state.TrackedCol = -1;
     m_state.TrackedRow = -1;
+    updateTimer();
     loadTheme(themePath());
     if (m_unloaded)
         return;
@@ -182,7 +184,8 @@ void MainWindow::StartNewGame()
     if (m_unloaded)
         return;
     m_state.EmptyCellColor = ColorValueFromRgb(Picture1->pixel(0, 0));
-    Timer1.start();
+    m_animationEnabled = true;
+    updateTimer();
 }
 
 void MainWindow::loadTheme(const QString &path)
@@ -248,6 +251,7 @@ void MainWindow::mnuHintClick()
 {
     m_state.ShowHint();
     applyTickInterval();
+    updateTimer();
 }
 
 void MainWindow::mnuExitClick()
@@ -259,14 +263,47 @@ void MainWindow::mnuExitClick()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    QWindow *window = windowHandle();
+    if (window != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window;
+        if (window)
+            window->installEventFilter(this);
+    }
+    updateTimer();
     FitTextsToBoxes({m_scoreCaption, m_scorePanel}, {{m_scorePanel, {QString::number(HighestScore)}}});
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_unloaded = true;
-    Timer1.stop();
+    m_animationEnabled = false;
+    updateTimer();
     event->accept();
+}
+
+void MainWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    updateTimer();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        updateTimer();
+}
+
+// Unmapped, minimised to an icon or otherwise out of sight, the native window
+// loses its exposure (already known when the event comes); the animation waits
+// until it comes back.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::Expose)
+        updateTimer();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -296,6 +333,7 @@ void MainWindow::runHoverRule(double x, double y)
 {
     if (HoverRule(m_state, x, y) == IntervalChange::Changed)
         applyTickInterval();
+    updateTimer();
 }
 
 // A running timer starts counting afresh whenever its interval is set, so an
@@ -305,6 +343,24 @@ void MainWindow::applyTickInterval()
 {
     if (Timer1.interval() != m_state.TickInterval)
         Timer1.setInterval(m_state.TickInterval);
+}
+
+bool MainWindow::isSeen() const
+{
+    return isVisible() && !isMinimized() && m_watchedWindow && m_watchedWindow->isExposed();
+}
+
+// A tick draws only the current group, and only for the player to see, so the
+// timer runs just then and the idle process sleeps. Stopped, it keeps its
+// interval for the next run. When the group is gone the timer stops at its next
+// tick, not at once: a pointer that crosses an empty cell into the next group
+// finds the count going on, as it always did.
+void MainWindow::updateTimer()
+{
+    if (!m_animationEnabled || !isSeen())
+        Timer1.stop();
+    else if (m_state.GroupSize > 0 && !Timer1.isActive())
+        Timer1.start();
 }
 
 void MainWindow::Picture1Click()
@@ -351,8 +407,12 @@ void MainWindow::showScore()
 
 void MainWindow::Timer1Timer()
 {
-    BoardSurface::UpdateBatch batch(*Picture1);
-    AnimationTick(m_state, [this](int phase, int color, int col, int row) { DrawCell(phase, color, col, row); });
+    {
+        BoardSurface::UpdateBatch batch(*Picture1);
+        AnimationTick(m_state, [this](int phase, int color, int col, int row) { DrawCell(phase, color, col, row); });
+    }
+    if (m_state.GroupSize == 0)
+        Timer1.stop();
 }
 
 } // namespace Marbellan

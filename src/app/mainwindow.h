@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QWindow;
 
 namespace Marbellan {
 
@@ -62,6 +64,9 @@ public:
     GameState &state() { return m_state; }
     BoardSurface *surface() const { return Picture1; }
     QTimer *timer() { return &Timer1; }
+    // Turned off and on by StartNewGame; while on, Timer1 runs whenever a group
+    // is current and the window can be seen.
+    bool animationEnabled() const { return m_animationEnabled; }
     QString scoreText() const;
     QString scoreCaption() const;
     const QImage &themeSheet() const { return ThemeSheet; }
@@ -79,7 +84,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();
@@ -89,6 +97,8 @@ private:
     void placeWindow();
     void loadTheme(const QString &path);
     void applyTickInterval();
+    void updateTimer();
+    bool isSeen() const;
     void runHoverRule(double x, double y);
     void showScore();
 
@@ -99,6 +109,9 @@ private:
     QLabel *m_scoreCaption = nullptr;
     QLabel *m_scorePanel = nullptr;
     QTimer Timer1;
+    bool m_animationEnabled = false;
+    // The native window whose exposure is watched; made at the first show.
+    QPointer<QWindow> m_watchedWindow;
     QAction *mnuNewGame = nullptr;
     QAction *mnuLoad = nullptr;
     QAction *mnuHint = nullptr;

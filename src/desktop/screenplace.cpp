@@ -5,24 +5,52 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Marbellan {
 
 // Along one axis: the start that keeps [start, start + length) within
 // [low, high), moved as little as it can; low wins when the span is too short.
-static int Within(int start, int length, int low, int high)
+// In 64 bits: a screen's edges may lie anywhere in the int range.
+static qint64 Within(qint64 start, qint64 length, qint64 low, qint64 high)
 {
     return std::max(low, std::min(start, high - length));
 }
 
+static bool FitsInt(qint64 value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
 QRect PlaceWithin(const QRect &wanted, const QRect &available, const QMargins &frame)
 {
-    if (available.isEmpty())
+    // QRect's own width() and height() overflow for spans wider than an int holds,
+    // as a screen reports under a scale factor of 0; such an area places nothing.
+    const qint64 areaWidth = qint64(available.right()) - available.left() + 1;
+    const qint64 areaHeight = qint64(available.bottom()) - available.top() + 1;
+    if (available.isEmpty() || !FitsInt(areaWidth) || !FitsInt(areaHeight))
         return wanted;
-    const QRect outer = wanted.marginsAdded(frame);
-    const int left = Within(outer.left(), outer.width(), available.left(), available.left() + available.width());
-    const int top = Within(outer.top(), outer.height(), available.top(), available.top() + available.height());
-    return wanted.translated(left - outer.left(), top - outer.top());
+    const qint64 outerLeft = qint64(wanted.left()) - frame.left();
+    const qint64 outerTop = qint64(wanted.top()) - frame.top();
+    const qint64 outerWidth = qint64(wanted.width()) + frame.left() + frame.right();
+    const qint64 outerHeight = qint64(wanted.height()) + frame.top() + frame.bottom();
+    const qint64 left = Within(outerLeft, outerWidth, available.left(), available.left() + areaWidth);
+    const qint64 top = Within(outerTop, outerHeight, available.top(), available.top() + areaHeight);
+    const qint64 x = wanted.left() + (left - outerLeft);
+    const qint64 y = wanted.top() + (top - outerTop);
+    // A window pushed past the end of the coordinates stays where it asked to be.
+    if (!FitsInt(x) || !FitsInt(y) || !FitsInt(x + wanted.width()) || !FitsInt(y + wanted.height()))
+        return wanted;
+    return QRect(int(x), int(y), wanted.width(), wanted.height());
+}
+
+bool IsUsableScaleFactor(double factor)
+{
+    // Beyond this a window a thousand pixels wide no longer has a size in device
+    // pixels that fits an int, and the toolkit shows nothing.
+    constexpr double Largest = std::numeric_limits<int>::max() / 1024.0;
+    return std::isfinite(factor) && factor > 0 && factor <= Largest;
 }
 
 QRect AvailableAreaAt(const QPoint &point)

@@ -108,9 +108,8 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
         placeWithin(screen->geometry().topLeft(), screen->availableGeometry());
     else
         placeWithin(QPoint(), QRect());
-    // Fixed, as no control follows a resize: a resizable window gets grips from
-    // some window managers, drawn as lines below the buttons.
-    setFixedSize(ClientSize);
+    // The ordinary resizable border: no control follows a resize, they keep their
+    // places. The lines some window managers draw below the buttons are their grips.
     Load();
 }
 

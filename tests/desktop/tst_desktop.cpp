@@ -34,13 +34,19 @@ private slots:
     void noOtherWindowIsOpen();
     void keysWorkFromTheStart();
     void pointingAnimatesAndClickRemoves();
+    void restsWhenNothingMoves();
+    void unusableScaleFactorIsLeftOut_data();
+    void unusableScaleFactorIsLeftOut();
 
 private:
     QImage grabBoard() const;
     Colors colorsOf(const QImage &board) const;
     int tileCount(const Colors &colors) const;
+    qint64 wakeUps() const;
+    QPoint groupCell() const;
 
     QTemporaryDir m_home;
+    QString m_executable;
     QProcess m_game;
     QImage m_sheet;
     QString m_window;
@@ -51,9 +57,9 @@ private:
 void TestDesktop::initTestCase()
 {
     // The package test points this at an installed copy.
-    const QString executable = qEnvironmentVariableIsSet("MARBELLAN_EXECUTABLE")
-                                   ? qEnvironmentVariable("MARBELLAN_EXECUTABLE")
-                                   : QStringLiteral(MARBELLAN_EXECUTABLE);
+    const QString executable = m_executable = qEnvironmentVariableIsSet("MARBELLAN_EXECUTABLE")
+                                                  ? qEnvironmentVariable("MARBELLAN_EXECUTABLE")
+                                                  : QStringLiteral(MARBELLAN_EXECUTABLE);
     m_sheet = QImage(QFileInfo(executable).canonicalPath() + "/planets.bmp").convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!m_sheet.isNull(), "planets.bmp lies beside the executable");
 
@@ -169,6 +175,123 @@ void TestDesktop::pointingAnimatesAndClickRemoves()
 
     run({"click", "1"});
     QTRY_VERIFY_WITH_TIMEOUT(tileCount(colorsOf(grabBoard())) <= 148, 5000);
+}
+
+// How often the game's main thread has been switched in so far: every wake-up
+// from its sleep counts.
+qint64 TestDesktop::wakeUps() const
+{
+    const QString pid = QString::number(m_game.processId());
+    QFile status("/proc/" + pid + "/task/" + pid + "/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 switches = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.contains("ctxt_switches:"))
+            switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return switches;
+}
+
+// A tile with a neighbour of its colour.
+QPoint TestDesktop::groupCell() const
+{
+    const Colors colors = colorsOf(grabBoard());
+    for (int col = 0; col < Cols - 1; ++col) {
+        for (int row = 0; row < Rows; ++row) {
+            if (colors[col][row] >= 0 && colors[col][row] == colors[col + 1][row])
+                return {col, row};
+        }
+    }
+    return {-1, -1};
+}
+
+// Nothing animates after a move, and nothing is drawn while the window is
+// unmapped: the process sleeps. Shown again, the group animates on.
+void TestDesktop::restsWhenNothingMoves()
+{
+    // Generous: each wake-up of a running animation timer would count on its own.
+    constexpr qint64 MostWakeUps = 6;
+    // A signal cuts a single sleep short: sleep again until the time is up.
+    const auto sleepFor = [](int milliseconds) {
+        QElapsedTimer slept;
+        slept.start();
+        while (slept.elapsed() < milliseconds)
+            QTest::qSleep(int(milliseconds - slept.elapsed()) + 1);
+    };
+    const auto wakeUpsOver = [&](int milliseconds) {
+        const qint64 before = wakeUps();
+        sleepFor(milliseconds);
+        return wakeUps() - before;
+    };
+    // The game animates the tile's group: its picture changes within a few ticks.
+    const auto animates = [&](QPoint cell) {
+        const auto tile = [&] { return grabBoard().copy(40 * cell.x(), 40 * cell.y(), 40, 40); };
+        const QImage before = tile();
+        const qint64 wokeBefore = wakeUps();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            if (tile() != before)
+                return QString();
+            QTest::qWait(50);
+        }
+        return QStringLiteral("no change in 5 s; the game woke %1 times").arg(wakeUps() - wokeBefore);
+    };
+    QVERIFY(wakeUps() >= 0);
+    sleepFor(500); // what the move before asked to repaint
+    const qint64 idle = wakeUpsOver(3000);
+    QVERIFY2(idle <= MostWakeUps, qPrintable(QString::number(idle)));
+
+    const QPoint cell = groupCell();
+    QVERIFY(cell.x() >= 0);
+    run({"mousemove", "--window", m_window, QString::number(40 * cell.x() + 10),
+         QString::number(m_menuHeight + 40 * cell.y() + 10)});
+    QString fault = animates(cell);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    run({"windowunmap", "--sync", m_window});
+    sleepFor(500);
+    const qint64 hidden = wakeUpsOver(3000);
+    run({"windowmap", "--sync", m_window});
+    QVERIFY2(hidden <= MostWakeUps, qPrintable(QString::number(hidden)));
+    fault = animates(cell);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestDesktop::unusableScaleFactorIsLeftOut_data()
+{
+    QTest::addColumn<QString>("factor");
+    for (const char *factor : {"0", "nan", "inf", "1e308"})
+        QTest::newRow(factor) << QString::fromLatin1(factor);
+}
+
+// The toolkit shows no window at these; the game leaves the factor out and comes
+// up at its normal size and place.
+void TestDesktop::unusableScaleFactorIsLeftOut()
+{
+    QFETCH(QString, factor);
+    QProcessEnvironment environment = m_game.processEnvironment();
+    environment.insert("QT_SCALE_FACTOR", factor);
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(m_executable, {});
+    QVERIFY(game.waitForStarted());
+    QString window;
+    const auto findWindow = [&] {
+        const QStringList windows = run({"search", "--onlyvisible", "--name", "^Marbellan$"}).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &candidate : windows) {
+            if (candidate != m_window)
+                window = candidate;
+        }
+        return !window.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow(), 15000);
+    const QString geometry = run({"getwindowgeometry", "--shell", window});
+    game.kill();
+    game.waitForFinished();
+    QVERIFY2(geometry.contains("WIDTH=600") && geometry.contains("X=199"), qPrintable(geometry));
+    QVERIFY(QString::fromLocal8Bit(game.readAllStandardError()).contains("QT_SCALE_FACTOR=" + factor));
 }
 
 QTEST_MAIN(TestDesktop)

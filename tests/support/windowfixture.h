@@ -102,15 +102,15 @@ inline void setBoard(MainWindow &window, const QStringList &rows)
 }
 
 // Shows the window, waits until its board holds the keyboard focus, and puts a
-// board of text on it. The timer is stopped: ticks would change the pictures
-// between two looks.
+// board of text on it. The timer's ticks are kept from the window: they would
+// change the pictures between two looks.
 inline void showWithBoard(Fixture &f, const QStringList &board)
 {
     f.window.Load();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QTRY_COMPARE(QApplication::focusWidget(), f.window.surface());
     setBoard(f.window, board);
-    f.window.timer()->stop();
+    f.window.timer()->blockSignals(true);
 }
 
 inline const QStringList TwoGroupsBoard = {
