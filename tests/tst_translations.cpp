@@ -48,7 +48,8 @@ Catalogue ReadCatalogue(const QString &language)
         else if (xml.name() == u"source")
             source = xml.readElementText();
         else if (xml.name() == u"translation")
-            catalogue[{context, source}] = xml.readElementText();
+            // A text with plural forms holds them as child elements; no caption has any.
+            catalogue[{context, source}] = xml.readElementText(QXmlStreamReader::SkipChildElements);
     }
     if (xml.hasError()) {
         qWarning() << file.fileName() << xml.lineNumber() << xml.errorString();
