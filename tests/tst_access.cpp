@@ -384,6 +384,10 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
     QCOMPARE(f.prompts.messages.front().text, QString("No more moves !"));
     QCOMPARE(f.prompts.messages.front().title, QString("Game Over"));
     QCOMPARE(f.prompts.messages.front().heard, "Game Over. " + last);
+    // A new game tells no old move.
+    f.window.mnuNewGameClick();
+    QCOMPARE(f.window.surface()->moveReport(), QString());
+    QCOMPARE(table->cellAt(8, 7)->text(QAccessible::Description).contains("removed"), false);
 }
 
 void TestAccess::anUnfocusedBoardHasNoFocusedCell()
