@@ -410,6 +410,14 @@ void TestAccess::anUnfocusedBoardHasNoFocusedCell()
     QVERIFY(eventsOf(QAccessible::Focus).isEmpty());
     QCOMPARE(f.window.surface()->moveReport(), QString());
     QCOMPARE(board->child(BoardCellIndex(0, 9))->text(QAccessible::Description), QString());
+
+    // Given the keys again, as when a window over it closes, the board hands the
+    // focus on to the cursor's cell, after Qt has told the board's own.
+    recorded.clear();
+    f.window.surface()->setFocus();
+    QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0);
+    QCOMPARE(eventsOf(QAccessible::Focus).last().child, BoardCellIndex(0, 9));
+    QCOMPARE(board->focusChild(), board->child(BoardCellIndex(0, 9)));
 }
 
 void TestAccess::cellDescriptionTellsTheGroup_data()

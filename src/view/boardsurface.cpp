@@ -247,6 +247,15 @@ void BoardSurface::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void BoardSurface::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Back from a window over it, a screen reader should be on the cursor's cell,
+    // not on the board as a whole, which Qt tells it has the focus after this.
+    if (m_cursor.cell() && QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &BoardSurface::notifyCursorFocus, Qt::QueuedConnection);
+}
+
 void BoardSurface::stepCursor(CursorStep direction)
 {
     if (!m_cursor.step(direction))
