@@ -372,8 +372,8 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
     // The report lasts until the cursor moves on.
     focusOnly(afterKeys(f.window, {Qt::Key_Left}), 7, 6, QString());
     QCOMPARE(table->cellAt(6, 8)->text(QAccessible::Description), QString());
-    focusOnly(afterKeys(f.window, {Qt::Key_Down, Qt::Key_Down}).mid(1), 7, 8,
-              "Group of 2 tiles; a click scores 0");
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 7, QString());
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2 tiles; a click scores 0");
 
     // Remove the last pair: the game-over box, which takes the focus at once,
     // carries the report too.
