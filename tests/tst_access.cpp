@@ -29,6 +29,8 @@ struct Recorded
     QObject *object;
     int child;
     QVariant value;
+    // What the focused object's description was when the focus came to it.
+    QString description;
 };
 
 QList<Recorded> recorded;
@@ -38,7 +40,10 @@ void record(QAccessibleEvent *event)
     QVariant value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    recorded.append({event->type(), event->object(), event->child(), value});
+    QString description;
+    if (event->type() == QAccessible::Focus)
+        description = event->accessibleInterface()->text(QAccessible::Description);
+    recorded.append({event->type(), event->object(), event->child(), value, description});
 }
 
 QList<Recorded> eventsOf(QAccessible::Event type)
@@ -140,6 +145,12 @@ private slots:
     void aMoveRenamesTheCellsItChanged();
     void groupIsTheSelection();
     void focusedCellFollowsTheCursor();
+    void eachStepOfAKeyScriptTellsItsCell();
+    void anUnfocusedBoardHasNoFocusedCell();
+    void cellDescriptionTellsTheGroup_data();
+    void cellDescriptionTellsTheGroup();
+    void cellNamesFollowANewTheme_data();
+    void cellNamesFollowANewTheme();
     void scorePanelIsAValue();
     void windowsExposeTheirTexts();
 };
@@ -297,6 +308,171 @@ void TestAccess::focusedCellFollowsTheCursor()
     QCOMPARE(eventsOf(QAccessible::Focus).size(), 1);
 }
 
+// The events one step of a key script sent.
+static QList<Recorded> afterKeys(MainWindow &window, const QList<Qt::Key> &keys)
+{
+    recorded.clear();
+    for (Qt::Key key : keys)
+        QTest::keyClick(window.windowHandle(), key);
+    return recorded;
+}
+
+static QList<Recorded> ofType(const QList<Recorded> &events, QAccessible::Event type, QObject *object = nullptr)
+{
+    QList<Recorded> found;
+    for (const Recorded &event : events) {
+        if (event.type == type && (!object || event.object == object))
+            found.append(event);
+    }
+    return found;
+}
+
+void TestAccess::eachStepOfAKeyScriptTellsItsCell()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    // Eight 0s, and a pair of 1s that is left for last.
+    showWithBoard(f, {"...............", "...............", "...............", "...............",
+                      "...............", ".......00......", ".......00......", ".......00......",
+                      ".......10......", "212121210......"});
+    QAccessibleInterface *board = boardOf(f.window);
+    QAccessibleTableInterface *table = board->tableInterface();
+    const auto focusOnly = [&](const QList<Recorded> &events, int col, int row, const QString &description) {
+        const QList<Recorded> focus = ofType(events, QAccessible::Focus);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.front().object, f.window.surface());
+        QCOMPARE(focus.front().child, BoardCellIndex(col, row));
+        QCOMPARE(focus.front().description, description);
+        QCOMPARE(board->focusChild(), table->cellAt(row, col));
+    };
+    const QString eight = "Group of 8 tiles; a click scores 36";
+
+    // Arrive: the first arrow shows the cursor in the middle.
+    QList<Recorded> step = afterKeys(f.window, {Qt::Key_Right});
+    focusOnly(step, 7, 5, eight);
+    QVERIFY(ofType(step, QAccessible::NameChanged, f.window.surface()).isEmpty());
+    // A step along, a step down.
+    focusOnly(afterKeys(f.window, {Qt::Key_Right}), 8, 5, eight);
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 8, 6, eight);
+
+    // Remove a group: the cells are renamed, the score said, and the focus comes
+    // to the cursor's cell again, last, with what the move did.
+    const QAccessible::Id before = QAccessible::uniqueId(table->cellAt(6, 8));
+    step = afterKeys(f.window, {Qt::Key_Space});
+    QCOMPARE(ofType(step, QAccessible::NameChanged, f.window.surface()).size(), 8);
+    QCOMPARE(ofType(step, QAccessible::ValueChanged).size(), 1);
+    const QString removed = "8 tiles removed, scoring 36. The score is now 36.";
+    focusOnly(step, 8, 6, removed);
+    QCOMPARE(step.last().type, QAccessible::Focus);
+    // A new interface for the same cell: to a screen reader the focus moved.
+    QVERIFY(QAccessible::uniqueId(table->cellAt(6, 8)) != before);
+    QCOMPARE(table->cellAt(6, 8)->text(QAccessible::Name), QString("empty"));
+    QVERIFY(f.prompts.messages.isEmpty());
+
+    // The report lasts until the cursor moves on.
+    focusOnly(afterKeys(f.window, {Qt::Key_Left}), 7, 6, QString());
+    QCOMPARE(table->cellAt(6, 8)->text(QAccessible::Description), QString());
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 7, QString());
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2 tiles; a click scores 0");
+
+    // Remove the last pair: the game-over box, which takes the focus at once,
+    // carries the report too.
+    step = afterKeys(f.window, {Qt::Key_Space});
+    const QString last = "2 tiles removed, scoring 0. The score is now 36.";
+    focusOnly(step, 7, 8, last);
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QCOMPARE(f.prompts.messages.front().text, QString("No more moves !"));
+    QCOMPARE(f.prompts.messages.front().title, QString("Game Over"));
+    QCOMPARE(f.prompts.messages.front().heard, "Game Over. " + last);
+    // A new game tells no old move.
+    f.window.mnuNewGameClick();
+    QCOMPARE(f.window.surface()->moveReport(), QString());
+    QCOMPARE(table->cellAt(8, 7)->text(QAccessible::Description).contains("removed"), false);
+}
+
+void TestAccess::anUnfocusedBoardHasNoFocusedCell()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    showWithBoard(f, TwoGroupsBoard);
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_Down);
+    f.window.surface()->clearFocus();
+    QVERIFY(!f.window.surface()->hasFocus());
+    recorded.clear();
+
+    // The pointer moves the cursor and the removal goes on, but nothing claims the focus.
+    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    f.window.Picture1Click();
+    QAccessibleInterface *board = boardOf(f.window);
+    QCOMPARE(board->focusChild(), nullptr);
+    for (int index = 0; index < board->childCount(); ++index)
+        QVERIFY2(!board->child(index)->state().focused, qPrintable(QString::number(index)));
+    QVERIFY(eventsOf(QAccessible::Focus).isEmpty());
+    QCOMPARE(f.window.surface()->moveReport(), QString());
+    QCOMPARE(board->child(BoardCellIndex(0, 9))->text(QAccessible::Description), QString());
+
+    // Given the keys again, as when a window over it closes, the board hands the
+    // focus on to the cursor's cell, after Qt has told the board's own.
+    recorded.clear();
+    f.window.surface()->setFocus();
+    QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0);
+    QCOMPARE(eventsOf(QAccessible::Focus).last().child, BoardCellIndex(0, 9));
+    QCOMPARE(board->focusChild(), board->child(BoardCellIndex(0, 9)));
+}
+
+void TestAccess::cellDescriptionTellsTheGroup_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("a group of three") << TwoGroupsBoard << 1 << 9 << "Group of 3 tiles; a click scores 1";
+    QTest::newRow("a pair, which scores nothing")
+        << QStringList{"...............", "...............", "...............", "...............",
+                       "...............", "...............", "...............", "...............",
+                       "1..............", "001............"}
+        << 1 << 9 << "Group of 2 tiles; a click scores 0";
+    QTest::newRow("a single tile") << TwoGroupsBoard << 3 << 9 << "A single tile; it cannot be removed";
+    QTest::newRow("an empty position") << TwoGroupsBoard << 6 << 9 << "";
+}
+
+void TestAccess::cellDescriptionTellsTheGroup()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, description);
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    showWithBoard(f, rows);
+    f.window.Picture1MouseMove(40 * col + 5, 40 * row + 5);
+    QCOMPARE(boardOf(f.window)->tableInterface()->cellAt(row, col)->text(QAccessible::Description), description);
+}
+
+void TestAccess::cellNamesFollowANewTheme_data()
+{
+    QTest::addColumn<bool>("fromOwn");
+    QTest::newRow("from a theme of one's own to the built-in planets") << true;
+    QTest::newRow("from the built-in planets to a theme of one's own") << false;
+}
+
+void TestAccess::cellNamesFollowANewTheme()
+{
+    QFETCH(bool, fromOwn);
+    Fixture f;
+    const QString own = WriteBmp(f.dir.filePath("own.bmp"), BlockSheet());
+    const QString planets = WriteBmp(f.dir.filePath("planets.bmp"), BuiltInThemeSheet());
+    f.store.WriteSetting("Marbellan", "Settings", "Theme", fromOwn ? own : planets);
+    showWithBoard(f, TwoGroupsBoard);
+    QCOMPARE(cellNames(boardOf(f.window)), namesFor(TwoGroupsBoard, fromOwn ? Numbered : Planets));
+
+    // Load Theme starts a new game with the chosen sheet.
+    f.prompts.fileAnswers = {fromOwn ? planets : own};
+    f.window.mnuLoadClick();
+    setBoard(f.window, TwoGroupsBoard);
+    QCOMPARE(cellNames(boardOf(f.window)), namesFor(TwoGroupsBoard, fromOwn ? Planets : Numbered));
+}
+
 void TestAccess::scorePanelIsAValue()
 {
     Fixture f;
@@ -328,6 +504,9 @@ void TestAccess::scorePanelIsAValue()
     QCOMPARE(changes.front().value.toInt(), 1004);
     QCOMPARE(score->valueInterface()->currentValue().toInt(), 1004);
     QCOMPARE(score->text(QAccessible::Value), QString("1004"));
+    QCOMPARE(f.window.surface()->moveReport(),
+             QString("4 tiles removed, scoring 4. The board is clear: 1000 bonus points. The score is now 1004."));
+    QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + f.window.surface()->moveReport());
 }
 
 void TestAccess::windowsExposeTheirTexts()

@@ -48,7 +48,8 @@ Catalogue ReadCatalogue(const QString &language)
         else if (xml.name() == u"source")
             source = xml.readElementText();
         else if (xml.name() == u"translation")
-            catalogue[{context, source}] = xml.readElementText();
+            // A text with plural forms holds them as child elements; no caption has any.
+            catalogue[{context, source}] = xml.readElementText(QXmlStreamReader::SkipChildElements);
     }
     if (xml.hasError()) {
         qWarning() << file.fileName() << xml.lineNumber() << xml.errorString();
@@ -161,6 +162,8 @@ private slots:
     void desktopLanguageChooses();
     void everyWindowSpeaksTheLanguage_data();
     void everyWindowSpeaksTheLanguage();
+    void countsTakeTheirPluralForm_data();
+    void countsTakeTheirPluralForm();
     void storedNamesStayData();
 };
 
@@ -401,6 +404,32 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
 
 // A slot moved down by a new entry writes the name and score it held, and the
 // default name is data: "Anon" and plain digits in every language.
+void TestTranslations::countsTakeTheirPluralForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("tiles");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("English") << "en-US" << 5 << "Group of 5 tiles; a click scores %1";
+    QTest::newRow("German") << "de" << 2 << "Gruppe aus 2 Steinen; ein Klick erzielt %1";
+    QTest::newRow("French") << "fr" << 3 << "Groupe de 3 tuiles\u00a0; un clic rapporte %1";
+    // Polish has three forms: 2 to 4 but not 12 to 14, and the rest.
+    QTest::newRow("Polish, 3") << "pl" << 3 << "Grupa: 3 kafelki; kliknięcie daje %1";
+    QTest::newRow("Polish, 5") << "pl" << 5 << "Grupa: 5 kafelków; kliknięcie daje %1";
+    QTest::newRow("Polish, 12") << "pl" << 12 << "Grupa: 12 kafelków; kliknięcie daje %1";
+    QTest::newRow("Polish, 22") << "pl" << 22 << "Grupa: 22 kafelki; kliknięcie daje %1";
+}
+
+void TestTranslations::countsTakeTheirPluralForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, tiles);
+    QFETCH(QString, group);
+    const Translations translations({language});
+    QCOMPARE(QCoreApplication::translate("Marbellan::BoardAccessible", "Group of %n tiles; a click scores %1",
+                                         nullptr, tiles),
+             group);
+}
+
 void TestTranslations::storedNamesStayData()
 {
     const Translations german(QStringList{"de-DE"});

@@ -72,10 +72,6 @@
         <translation>Ein einzelner Stein; er lässt sich nicht entfernen</translation>
     </message>
     <message>
-        <source>Group of %1 tiles; a click scores %2</source>
-        <translation>Gruppe aus %1 Steinen; ein Klick erzielt %2</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
@@ -90,6 +86,29 @@
     <message>
         <source>Score</source>
         <translation>Punkte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles removed, scoring %1.</source>
+        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n Stein entfernt, er zählt %1.</numerusform>
+            <numerusform>%n Steine entfernt, sie zählen %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board is clear: %1 bonus points.</source>
+        <translation>Das Spielfeld ist leer: %1 Bonuspunkte.</translation>
+    </message>
+    <message>
+        <source>The score is now %1.</source>
+        <translation>Ihr Punktestand ist jetzt %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n tiles; a click scores %1</source>
+        <translation>
+            <numerusform>Gruppe aus %n Stein; ein Klick erzielt %1</numerusform>
+            <numerusform>Gruppe aus %n Steinen; ein Klick erzielt %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -118,6 +137,10 @@
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
         <translation>Ihr Ergebnis ist inzwischen aus der Bestenliste gefallen, daher wurde Ihr Name nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then choose OK.</source>
+        <translation>Platz %1, Punktestand %2: Geben Sie Ihren Namen ein und wählen Sie dann OK.</translation>
     </message>
 </context>
 <context>

@@ -72,10 +72,6 @@
         <translation>Una ficha aislada; no se puede quitar</translation>
     </message>
     <message>
-        <source>Group of %1 tiles; a click scores %2</source>
-        <translation>Grupo de %1 fichas; un clic suma %2</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -90,6 +86,29 @@
     <message>
         <source>Score</source>
         <translation>Puntos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles removed, scoring %1.</source>
+        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n ficha quitada, suma %1.</numerusform>
+            <numerusform>%n fichas quitadas, suman %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board is clear: %1 bonus points.</source>
+        <translation>El tablero está vacío: %1 puntos extra.</translation>
+    </message>
+    <message>
+        <source>The score is now %1.</source>
+        <translation>Tu puntuación es ahora %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n tiles; a click scores %1</source>
+        <translation>
+            <numerusform>Grupo de %n ficha; un clic suma %1</numerusform>
+            <numerusform>Grupo de %n fichas; un clic suma %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -118,6 +137,10 @@
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
         <translation>Tu puntuación ha salido mientras tanto de la tabla de mejores puntuaciones, así que tu nombre no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then choose OK.</source>
+        <translation>Puesto %1, puntuación %2: escribe tu nombre y después elige Aceptar.</translation>
     </message>
 </context>
 <context>

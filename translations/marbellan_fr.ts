@@ -72,10 +72,6 @@
         <translation>Une tuile isolée&#xa0;; elle ne peut pas être retirée</translation>
     </message>
     <message>
-        <source>Group of %1 tiles; a click scores %2</source>
-        <translation>Groupe de %1 tuiles&#xa0;; un clic rapporte %2</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
@@ -90,6 +86,29 @@
     <message>
         <source>Score</source>
         <translation>Score</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles removed, scoring %1.</source>
+        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n tuile retirée, qui rapporte %1.</numerusform>
+            <numerusform>%n tuiles retirées, qui rapportent %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board is clear: %1 bonus points.</source>
+        <translation>Le plateau est vide&#xa0;: %1 points de bonus.</translation>
+    </message>
+    <message>
+        <source>The score is now %1.</source>
+        <translation>Le score est maintenant de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n tiles; a click scores %1</source>
+        <translation>
+            <numerusform>Groupe de %n tuile&#xa0;; un clic rapporte %1</numerusform>
+            <numerusform>Groupe de %n tuiles&#xa0;; un clic rapporte %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -118,6 +137,10 @@
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
         <translation>Votre score est sorti entre-temps du tableau des meilleurs scores&#xa0;; votre nom n’a donc pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then choose OK.</source>
+        <translation>Place %1, score %2&#xa0;: saisissez votre nom, puis choisissez OK.</translation>
     </message>
 </context>
 <context>

@@ -72,10 +72,6 @@
         <translation>Una tessera isolata; non si può togliere</translation>
     </message>
     <message>
-        <source>Group of %1 tiles; a click scores %2</source>
-        <translation>Gruppo di %1 tessere; un clic vale %2</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tabellone</translation>
     </message>
@@ -90,6 +86,29 @@
     <message>
         <source>Score</source>
         <translation>Punti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles removed, scoring %1.</source>
+        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n tessera tolta, vale %1.</numerusform>
+            <numerusform>%n tessere tolte, valgono %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board is clear: %1 bonus points.</source>
+        <translation>Il tabellone è vuoto: %1 punti bonus.</translation>
+    </message>
+    <message>
+        <source>The score is now %1.</source>
+        <translation>Ora il punteggio è %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n tiles; a click scores %1</source>
+        <translation>
+            <numerusform>Gruppo di %n tessera; un clic vale %1</numerusform>
+            <numerusform>Gruppo di %n tessere; un clic vale %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -118,6 +137,10 @@
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
         <translation>Nel frattempo il tuo punteggio è uscito dalla classifica dei migliori punteggi, quindi il tuo nome non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then choose OK.</source>
+        <translation>Posto %1, punteggio %2: scrivi il tuo nome, poi scegli OK.</translation>
     </message>
 </context>
 <context>

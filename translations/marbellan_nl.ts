@@ -72,10 +72,6 @@
         <translation>Eén losse tegel; deze kan niet worden verwijderd</translation>
     </message>
     <message>
-        <source>Group of %1 tiles; a click scores %2</source>
-        <translation>Groep van %1 tegels; een klik levert %2 op</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Bord</translation>
     </message>
@@ -90,6 +86,29 @@
     <message>
         <source>Score</source>
         <translation>Score</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles removed, scoring %1.</source>
+        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n tegel verwijderd, goed voor %1.</numerusform>
+            <numerusform>%n tegels verwijderd, goed voor %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board is clear: %1 bonus points.</source>
+        <translation>Het bord is leeg: %1 bonuspunten.</translation>
+    </message>
+    <message>
+        <source>The score is now %1.</source>
+        <translation>De score is nu %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n tiles; a click scores %1</source>
+        <translation>
+            <numerusform>Groep van %n tegel; een klik levert %1 op</numerusform>
+            <numerusform>Groep van %n tegels; een klik levert %1 op</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -118,6 +137,10 @@
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
         <translation>Je score is intussen uit de lijst met topscores verdwenen, dus je naam is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then choose OK.</source>
+        <translation>Plaats %1, score %2: typ je naam en kies dan OK.</translation>
     </message>
 </context>
 <context>

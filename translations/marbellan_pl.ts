@@ -72,10 +72,6 @@
         <translation>Pojedynczy kafelek; nie można go usunąć</translation>
     </message>
     <message>
-        <source>Group of %1 tiles; a click scores %2</source>
-        <translation>Grupa kafelków: %1; kliknięcie daje %2</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Plansza</translation>
     </message>
@@ -90,6 +86,31 @@
     <message>
         <source>Score</source>
         <translation>Wynik</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles removed, scoring %1.</source>
+        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>Usunięto %n kafelek; ruch daje %1.</numerusform>
+            <numerusform>Usunięto %n kafelki; ruch daje %1.</numerusform>
+            <numerusform>Usunięto %n kafelków; ruch daje %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board is clear: %1 bonus points.</source>
+        <translation>Plansza jest pusta: %1 punktów premii.</translation>
+    </message>
+    <message>
+        <source>The score is now %1.</source>
+        <translation>Wynik wynosi teraz %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n tiles; a click scores %1</source>
+        <translation>
+            <numerusform>Grupa: %n kafelek; kliknięcie daje %1</numerusform>
+            <numerusform>Grupa: %n kafelki; kliknięcie daje %1</numerusform>
+            <numerusform>Grupa: %n kafelków; kliknięcie daje %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -118,6 +139,10 @@
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
         <translation>Twój wynik wypadł w międzyczasie z listy najlepszych wyników, więc Twoje imię nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then choose OK.</source>
+        <translation>Miejsce %1, wynik %2: wpisz swoje imię, a potem wybierz OK.</translation>
     </message>
 </context>
 <context>

@@ -72,10 +72,6 @@
         <translation>Uma peça isolada; não pode ser removida</translation>
     </message>
     <message>
-        <source>Group of %1 tiles; a click scores %2</source>
-        <translation>Grupo de %1 peças; um clique vale %2</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tabuleiro</translation>
     </message>
@@ -90,6 +86,29 @@
     <message>
         <source>Score</source>
         <translation>Pontos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles removed, scoring %1.</source>
+        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n peça removida, vale %1.</numerusform>
+            <numerusform>%n peças removidas, valem %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board is clear: %1 bonus points.</source>
+        <translation>O tabuleiro está vazio: %1 pontos de bônus.</translation>
+    </message>
+    <message>
+        <source>The score is now %1.</source>
+        <translation>A pontuação agora é %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n tiles; a click scores %1</source>
+        <translation>
+            <numerusform>Grupo de %n peça; um clique vale %1</numerusform>
+            <numerusform>Grupo de %n peças; um clique vale %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -118,6 +137,10 @@
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
         <translation>Sua pontuação saiu da tabela de recordes nesse meio-tempo, então seu nome não foi salvo.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then choose OK.</source>
+        <translation>Posição %1, pontuação %2: digite seu nome e depois escolha OK.</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,7 @@ void MainWindow::StartNewGame()
         return;
     m_state.PhaseCount = static_cast<float>(ThemeSheet.width()) / CellSize;
     m_state.NewBoard(m_services.random);
+    Picture1->forgetMove();
     Picture1->setThemeSheet(ThemeSheet);
     showScore();
     DrawBoard();
@@ -365,6 +366,7 @@ void MainWindow::updateTimer()
 
 void MainWindow::Picture1Click()
 {
+    const int removed = m_state.GroupSize;
     const MoveResult result = m_state.ResolveMove();
     if (!result.Applied)
         return;
@@ -378,13 +380,17 @@ void MainWindow::Picture1Click()
     }
     for (const CellPos &cell : result.ChangedCells)
         Picture1->cellChanged(cell.col, cell.row);
+    Picture1->moveMade(removed, result.Outcome == MoveOutcome::Cleared);
     if (result.Outcome == MoveOutcome::Continue)
         return;
+    const QString title = tr("Game Over");
+    // The box takes the focus at once, before a screen reader has told the move.
+    const QString &report = Picture1->moveReport();
     m_services.prompts.messageBox(this,
                                   result.Outcome == MoveOutcome::Cleared
                                       ? tr("You Have Won !")
                                       : tr("No more moves !"),
-                                  tr("Game Over"));
+                                  title, report.isEmpty() ? QString() : title + QStringLiteral(". ") + report);
     if (m_unloaded || !m_services.scores.IsHighScore(m_state.GameScore))
         return;
     const int k = m_services.scores.AddHighScore(m_state.GameScore);

@@ -38,10 +38,12 @@ void MakeRoomForTitle(QMessageBox &box)
 
 } // namespace
 
-void QtPrompts::messageBox(QWidget *owner, const QString &text, const QString &title)
+void QtPrompts::messageBox(QWidget *owner, const QString &text, const QString &title, const QString &heard)
 {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle() : title, text,
                     QMessageBox::Ok, owner);
+    if (!heard.isEmpty())
+        box.setAccessibleName(heard);
     // Some styles put a picture on standard buttons; these boxes have none at all.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     MakeRoomForTitle(box);

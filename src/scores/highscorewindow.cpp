@@ -177,6 +177,9 @@ void HighScoreWindow::prepareNewEntry(int k)
     m_NewName->setProperty(TagProperty, DigitsText(k));
     m_NewName->move(pixels(RowLeftName), pixels(rowTop(k - 1)));
     m_NewName->clear();
+    // What a screen reader says when the box takes the focus: the row is only seen.
+    m_NewName->setAccessibleDescription(
+        tr("Place %1, score %2: type your name, then choose OK.").arg(k).arg(m_table.ReadSlot(k).score));
     m_NewName->show();
     m_NewName->raise();
     m_NewName->setFocus();

@@ -36,6 +36,15 @@ QStringList ColourNamesFor(const QImage &sheet)
     return {BoardText::tr("colour 1"), BoardText::tr("colour 2"), BoardText::tr("colour 3")};
 }
 
+QString MoveReport(int tiles, bool cleared, int score)
+{
+    //: Said after a move; %n is at least 2, %1 what the move scores.
+    QString report = BoardText::tr("%n tiles removed, scoring %1.", nullptr, tiles).arg((tiles - 2) * (tiles - 2));
+    if (cleared)
+        report += u' ' + BoardText::tr("The board is clear: %1 bonus points.").arg(ClearBonus);
+    return report + u' ' + BoardText::tr("The score is now %1.").arg(score);
+}
+
 namespace {
 
 bool inCurrentGroup(const GameState &state, int col, int row)
@@ -69,13 +78,34 @@ public:
         const bool empty = state.Board.isEmptyAt(m_col, m_row);
         if (kind == QAccessible::Name)
             return empty ? BoardText::tr("empty") : m_surface->colourName(state.Board.Color[m_col][m_row]);
-        if (kind != QAccessible::Description || !inCurrentGroup(state, m_col, m_row))
+        if (kind != QAccessible::Description)
             return {};
-        const int size = state.GroupSize;
+        if (const QString &report = m_surface->moveReport(); !report.isEmpty() && isCursorCell())
+            return afterMove(report);
+        return inCurrentGroup(state, m_col, m_row) ? groupText(state.GroupSize) : QString();
+    }
+
+    static QString groupText(int size)
+    {
         if (size < MinGroupSize)
             return BoardText::tr("A single tile; it cannot be removed");
-        return BoardText::tr("Group of %1 tiles; a click scores %2").arg(size).arg((size - 2) * (size - 2));
+        return BoardText::tr("Group of %n tiles; a click scores %1", nullptr, size).arg((size - 2) * (size - 2));
     }
+
+    // The move's report, then this cell's group as a step onto it tells it
+    // (the name is said before the description): after a move no group is
+    // marked until the cursor moves.
+    QString afterMove(const QString &report) const
+    {
+        const GameState &state = *m_surface->game();
+        if (state.Board.isEmptyAt(m_col, m_row))
+            return report;
+        GameState probe = state;
+        probe.FindGroup(m_col, m_row, Search::Fresh);
+        return report + u' ' + groupText(probe.GroupSize);
+    }
+
+    bool isCursorCell() const { return m_surface->keyCursor().cell() == CellPos{m_col, m_row}; }
 
     QRect rect() const override
     {
@@ -91,8 +121,7 @@ public:
         if (!isValid())
             return state;
         state.focusable = true;
-        const std::optional<CellPos> cursor = m_surface->keyCursor().cell();
-        state.focused = m_surface->hasFocus() && cursor == CellPos{m_col, m_row};
+        state.focused = m_surface->hasFocus() && isCursorCell();
         state.selectable = !m_surface->game()->Board.isEmptyAt(m_col, m_row);
         state.selected = isSelected();
         return state;
@@ -226,6 +255,16 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
+    // Focusing the new interface is a change of focus that screen readers tell;
+    // the focus given again to the object they are on is not.
+    void renewCell(int index)
+    {
+        QAccessible::Id &id = m_cells[std::size_t(index)];
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+        id = 0;
+    }
+
 private:
     mutable std::array<QAccessible::Id, BoardCols * BoardRows> m_cells;
 };
@@ -270,6 +309,12 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 }
 
 } // namespace
+
+void RenewCellAccessible(BoardSurface *surface, int index)
+{
+    if (auto *board = dynamic_cast<BoardAccessible *>(QAccessible::queryAccessibleInterface(surface)))
+        board->renewCell(index);
+}
 
 void InstallBoardAccessibility()
 {

@@ -247,11 +247,21 @@ void BoardSurface::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void BoardSurface::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Back from a window over it, a screen reader should be on the cursor's cell,
+    // not on the board as a whole, which Qt tells it has the focus after this.
+    if (m_cursor.cell() && QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &BoardSurface::notifyCursorFocus, Qt::QueuedConnection);
+}
+
 void BoardSurface::stepCursor(CursorStep direction)
 {
     if (!m_cursor.step(direction))
         return;
     const CellPos cell = *m_cursor.cell();
+    m_moveReport.clear();
     m_frame->showAt(cell.col, cell.row);
     emit keyCursorMoved(cell.col, cell.row);
     notifyCursorFocus();
@@ -262,8 +272,10 @@ void BoardSurface::followPointer(int col, int row)
     const std::optional<CellPos> before = m_cursor.cell();
     m_cursor.followPointer(col, row);
     m_frame->hide();
-    if (m_cursor.cell() != before)
-        notifyCursorFocus();
+    if (m_cursor.cell() == before)
+        return;
+    m_moveReport.clear();
+    notifyCursorFocus();
 }
 
 bool BoardSurface::focusFrameShown() const
@@ -305,6 +317,17 @@ void BoardSurface::cellChanged(int col, int row)
     QAccessibleEvent event(this, QAccessible::NameChanged);
     event.setChild(BoardCellIndex(col, row));
     QAccessible::updateAccessibility(&event);
+}
+
+void BoardSurface::moveMade(int tiles, bool cleared)
+{
+    m_moveReport.clear();
+    const std::optional<CellPos> cell = m_cursor.cell();
+    if (!hasFocus() || !cell || !m_game || !QAccessible::isActive())
+        return;
+    m_moveReport = MoveReport(tiles, cleared, m_game->GameScore);
+    RenewCellAccessible(this, BoardCellIndex(cell->col, cell->row));
+    notifyCursorFocus();
 }
 
 } // namespace Marbellan

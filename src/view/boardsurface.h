@@ -70,6 +70,16 @@ public:
     QString colourName(int color) const;
     // Cell (col, row) now shows another tile, or none.
     void cellChanged(int col, int row);
+    // A move removed tiles and the cells are drawn. While assistive technology
+    // listens and the board has the focus, the cursor's cell tells what the move
+    // did in its description until the cursor moves on, and takes the focus
+    // again under a new interface, which screen readers speak as a new focus.
+    // Qt 6.4 has no announcement, and the description change it sends carries
+    // the object, not the text, so Orca cannot say it.
+    void moveMade(int tiles, bool cleared);
+    // Empty when no move is being told.
+    const QString &moveReport() const { return m_moveReport; }
+    void forgetMove() { m_moveReport.clear(); }
 
 signals:
     // Pointer position in surface pixels, unrounded.
@@ -87,6 +97,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void scheduleRepaint(const QRect &area);
@@ -111,6 +122,7 @@ private:
     QImage m_sheet;
     // Named only when asked: telling the built-in art needs a second copy of it.
     mutable QStringList m_colourNames;
+    QString m_moveReport;
 };
 
 } // namespace Marbellan

@@ -4,9 +4,9 @@
 
 namespace Marbellan {
 
-void ScriptedPrompts::messageBox(QWidget *, const QString &text, const QString &title)
+void ScriptedPrompts::messageBox(QWidget *, const QString &text, const QString &title, const QString &heard)
 {
-    messages.append({text, title.isEmpty() ? ProgramTitle() : title});
+    messages.append({text, title.isEmpty() ? ProgramTitle() : title, heard});
 }
 
 QString ScriptedPrompts::openFile(QWidget *, const QString &fileName, const QString &title,

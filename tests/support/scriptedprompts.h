@@ -14,6 +14,7 @@ public:
     {
         QString text;
         QString title;
+        QString heard;
     };
     struct FileRequest
     {
@@ -22,7 +23,8 @@ public:
         QString filter;
     };
 
-    void messageBox(QWidget *owner, const QString &text, const QString &title = QString()) override;
+    void messageBox(QWidget *owner, const QString &text, const QString &title = QString(),
+                    const QString &heard = QString()) override;
     QString openFile(QWidget *owner, const QString &fileName, const QString &title,
                      const QString &filter) override;
 
