@@ -1,9 +1,14 @@
+#include "inireader.h"
+#include "iniwriter.h"
 #include "numbertext.h"
 #include "settingsstore.h"
-#include "settingstext.h"
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,18 +32,27 @@ private slots:
     void oddTextsReadAsStored_data();
     void oddTextsReadAsStored();
     void writeThatWouldChangeAnotherValueIsRefused();
-    void readingByPartsReadsAsTheWhole_data();
-    void readingByPartsReadsAsTheWhole();
+    void readerReadsAsQSettings_data();
+    void readerReadsAsQSettings();
+    void writtenLineReadsBackByBoth_data();
+    void writtenLineReadsBackByBoth();
     void unreadableFileReadsDefaultsAndIsKept();
-    void noWorkingCopyIsReportedAndKeepsTheFile();
+    void unusableTemporaryFoldersChangeNothing();
+    void killsDuringReadsLeaveNothingBehind();
+    void configFolderFollowsTheBaseDirectoryRules();
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
     void twoInstancesLoseNoWrite();
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
     void lockLeftByAKilledTakeoverIsTakenOver();
+    void lockPathOfEveryKind_data();
+    void lockPathOfEveryKind();
     void readHasABound_data();
     void readHasABound();
+    void sizeOverTheBoundIsStatedAboveIt_data();
+    void sizeOverTheBoundIsStatedAboveIt();
+    void fileOfExactlyTheBoundIsRead();
     void writePastTheBoundIsRefused();
     void pathLongerThanTheSystemAllowsIsNamed();
 };
@@ -345,34 +359,96 @@ void TestPlatform::writeThatWouldChangeAnotherValueIsRefused()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), name);
 }
 
-void TestPlatform::readingByPartsReadsAsTheWhole_data()
+void TestPlatform::readerReadsAsQSettings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray settings = "[Settings]\nName1=Ann\nScore1=5\n";
-    QTest::newRow("plain sections") << "top=1\n[A]\nx=1\n" + settings + "[B]\ny=\"a;b\" ; c\n";
+    QTest::newRow("quotes, kept blanks, quoted ; and =") << QByteArray("[Settings]\nName1=\"  a;b=c  \"\nName2=\"x\"  y  \n");
     QTest::newRow("a quote left open runs over a header") << "[A]\nx=\"open\n" + settings + "[B]\ny=1\n";
+    QTest::newRow("escapes") << QByteArray("[Settings]\nName1=a\\tb\\n\\x41\\101\\\"\\\\\\?\\'\\q\\x\nName2=\\x4142z\\0\n");
     QTest::newRow("a backslash at a line's end joins the next") << "[A]\nx=1\\\n" + settings;
-    QTest::newRow("a section twice") << "[Settings]\nName1=Old\nName2=Bo\n[A]\nx=1\n" + settings;
-    QTest::newRow("General is the top") << "top=1\n[A]\nx=1\n[General]\ntop=2\n" + settings;
-    QTest::newRow("an escaped name") << "[Sett%69ngs]\nName1=Esc\n[A]\nx=1\n" + settings;
-    QTest::newRow("lone carriage returns") << "[A]\rx=1\r" + settings + "[B]\ny=1\n";
-    QTest::newRow("a comment with a quote") << "[A]\n; it's \"open\n" + settings;
-    QTest::newRow("an escaped quote") << "[A]\nx=a\\\"b\n" + settings + "[B]\ny=1\n";
+    QTest::newRow("continued with CRLF") << QByteArray("[Settings]\r\nName1=a\\\r\n  b\r\nName2=c\r\n");
+    QTest::newRow("commas make lists") << QByteArray("[Settings]\nName1=a, b ,c\nName2=\"a,b\", c\nName3=,\nName4=a,\n");
+    QTest::newRow("@ values") << QByteArray("[Settings]\nName1=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nName2=@ByteArray(x y)\n"
+                                            "Name3=@@at\nName4=@Invalid()\nName5=@Rect(1 2 3 4)\nName6=@Size(1)\n"
+                                            "Name7=@String(a\\0b)\nName8=@x,@@y\nName9=@@x,y\n");
+    QTest::newRow("comments") << QByteArray("; top\n[Settings] ; after a header\nName1=a ;b,c\n  ; indented\nName2=\"a;b\";c\n");
+    QTest::newRow("CR, LF and CRLF mixed") << QByteArray("[Settings]\rName1=a\r\nName2=b\n\rName3=c\r\r[A]\nx=1");
+    QTest::newRow("UTF-8 names and %-escaped keys")
+        << QByteArray("[Sett%69ngs]\nZo\xc3\xab=1\n%U540D=2\n%E9=3\nName%=4\n%ZZ=5\n%U12=6\na\\b=7\n");
+    QTest::newRow("UTF-8 split by an escape or a quote") << QByteArray("[Settings]\nName1=\xc3\"\xab\"\nName2=a\xc3\\n\xab\nName3=a\xe5\n");
+    QTest::newRow("not UTF-8") << QByteArray("[Settings]\nName1=Zo\xeb\xff\nThe\xff=1\n");
+    QTest::newRow("duplicate keys and a section twice") << "[Settings]\nName1=Old\nName1=Mid\nName2=Bo\n[A]\nx=1\n" + settings;
+    QTest::newRow("General is the top, %General a section") << QByteArray("top=1\n[A]\nx=1\n[General]\ntop=2\n[%General]\ng=3\n");
+    QTest::newRow("a key with a slash meets a section")
+        << QByteArray("[Settings]\nName1=mine\n[General]\nSettings\\Name1=top\nSettings/Name2=slash\n[Settings\\Sub]\nk=1\n");
+    QTest::newRow("odd headers") << QByteArray("[ Settings ]\nName1=a\n[Settings\nName2=b\n[]\nName3=c\n[Settings]junk\nName4=d\n");
+    QTest::newRow("lines without = and keys with blanks") << QByteArray("[Settings]\nhello\n = \n Name1 = a \n=x\n\"a=b\"=c\n");
+    QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + settings;
+    QTest::newRow("not settings at all") << QByteArray("hello world");
+    QTest::newRow("empty") << QByteArray();
     QByteArray many;
     for (int i = 0; i < 40; ++i)
         many += "[S" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
     QTest::newRow("many sections") << many + settings;
 }
 
-void TestPlatform::readingByPartsReadsAsTheWhole()
+void TestPlatform::readerReadsAsQSettings()
 {
     QFETCH(QByteArray, bytes);
-    SettingsReader reader;
-    QCOMPARE(reader.parse(bytes), ParseSettingsText(bytes));
-    // Again after a change to one section, reusing the parts that stayed.
-    const QByteArray changed = WithSettingLine(bytes, "Settings", "Name1", "Name1=\"x,\\\"y\"");
-    QCOMPARE(reader.parse(changed), ParseSettingsText(changed));
-    QCOMPARE(reader.parse(bytes), ParseSettingsText(bytes));
+    QTemporaryDir root;
+    writeFile(root.filePath("reference.conf"), bytes);
+    QSettings reference(root.filePath("reference.conf"), QSettings::NativeFormat);
+    // Keys with an empty part are listed by QSettings but cannot be read by it.
+    const auto readable = [](const QString &key) { return !key.startsWith('/') && !key.endsWith('/') && !key.contains("//"); };
+    QMap<QString, QVariant> expected;
+    for (const QString &key : reference.allKeys()) {
+        if (readable(key))
+            expected.insert(key, reference.value(key));
+    }
+    QMap<QString, QVariant> read = IniReader::allValues(bytes);
+    read.removeIf([&](const auto &value) { return !readable(value.key()); });
+    QCOMPARE(read, expected);
+
+    // The index of one section gives the same values as the whole.
+    const IniReader section(bytes, "Settings");
+    for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
+        if (value.key().startsWith("Settings/"))
+            QCOMPARE(section.value(value.key().mid(9)), value.value());
+    }
+    QVERIFY(!section.value("Missing").isValid());
+}
+
+void TestPlatform::writtenLineReadsBackByBoth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks at both ends") << "  x  ";
+    QTest::newRow("INI punctuation") << "a=b;c,d \"q\" [s] #h \\ %";
+    QTest::newRow("control characters and a hex digit after one") << QString("\a\b\f\n\r\t\v\x01" "1a\x1f" "F");
+    QTest::newRow("NUL") << QString(QChar(0)) + "0x";
+    QTest::newRow("at signs") << "@Variant(\\0)";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë 名前 🙂 \u0085 \u007f");
+    QTest::newRow("a list as text") << "a, b";
+}
+
+void TestPlatform::writtenLineReadsBackByBoth()
+{
+    QFETCH(QString, text);
+    QTemporaryDir root;
+    SettingsStore store(root.path());
+    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name1", text));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), text);
+
+    // The same bytes as QSettings writes for it, and QSettings reads the text back.
+    const QString reference = root.filePath("reference.conf");
+    {
+        QSettings written(reference, QSettings::NativeFormat);
+        written.setValue("Settings/Name1", text);
+    }
+    QCOMPARE(readFile(settingsFile(root)), readFile(reference));
+    QSettings read(settingsFile(root), QSettings::NativeFormat);
+    QCOMPARE(read.value("Settings/Name1").toString(), text);
 }
 
 void TestPlatform::unreadableFileReadsDefaultsAndIsKept()
@@ -393,12 +469,11 @@ void TestPlatform::unreadableFileReadsDefaultsAndIsKept()
     QCOMPARE(readFile(settingsFile(root)), content);
 }
 
-void TestPlatform::noWorkingCopyIsReportedAndKeepsTheFile()
+void TestPlatform::unusableTemporaryFoldersChangeNothing()
 {
     QTemporaryDir root;
-    const QByteArray content("[Settings]\nName1=Ann\n");
-    writeFile(settingsFile(root), content);
-    // A file where the folders for the private copies should be stops even root.
+    writeFile(settingsFile(root), "[Settings]\nName1=Ann\n");
+    // A file where the temporary and runtime folders should be: the store needs neither.
     const QByteArray nowhere = QFile::encodeName(root.filePath("not a folder"));
     writeFile(QString::fromLocal8Bit(nowhere), "");
     const QByteArray oldTemp = qgetenv("TMPDIR");
@@ -412,12 +487,58 @@ void TestPlatform::noWorkingCopyIsReportedAndKeepsTheFile()
     const bool written = store.WriteSetting("Marbellan", "Settings", "Name2", "Bo");
     qputenv("TMPDIR", oldTemp);
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
-    QCOMPARE(name, QStringLiteral("Anon"));
-    QVERIFY(!written);
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains("could not read") && reports[0].contains(nowhere), qPrintable(reports[0]));
-    QCOMPARE(readFile(settingsFile(root)), content);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+    QCOMPARE(name, QStringLiteral("Ann"));
+    QVERIFY(written);
+    QCOMPARE(reports, QStringList());
+    QCOMPARE(readFile(settingsFile(root)), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+}
+
+void TestPlatform::killsDuringReadsLeaveNothingBehind()
+{
+    QTemporaryDir root;
+    QByteArray notes = "[Notes]\n";
+    for (int i = 0; i < 20000; ++i)
+        notes += "note" + QByteArray::number(i) + "=kept by hand\n";
+    writeFile(settingsFile(root), notes + "[Settings]\nName1=Ann\n");
+    QRandomGenerator random(7);
+    for (int round = 0; round < 20; ++round) {
+        QProcess reader;
+        startWriter(reader, root, {"read", "Name1"});
+        QVERIFY(reader.waitForReadyRead(30000));
+        QThread::usleep(random.bounded(30000));
+        reader.kill();
+        QVERIFY(reader.waitForFinished());
+    }
+    QCOMPARE(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QCOMPARE(QDir(root.filePath("Marbellan")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList {"Marbellan.conf"});
+}
+
+void TestPlatform::configFolderFollowsTheBaseDirectoryRules()
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto pathWith = [](const char *home, const char *config) {
+        home ? qputenv("HOME", home) : qunsetenv("HOME");
+        config ? qputenv("XDG_CONFIG_HOME", config) : qunsetenv("XDG_CONFIG_HOME");
+        return SettingsStore().filePath("Marbellan");
+    };
+    const QString absolute = pathWith("/home/ann", "/srv/config");
+    const QString relative = pathWith("/home/ann", "config");
+    const QString unset = pathWith("/home/ann", nullptr);
+    const QString noHome = pathWith(nullptr, nullptr);
+    const QString emptyHome = pathWith("", "");
+    qputenv("HOME", oldHome);
+    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    QCOMPARE(absolute, QStringLiteral("/srv/config/Marbellan/Marbellan.conf"));
+    QCOMPARE(relative, QStringLiteral("/home/ann/.config/Marbellan/Marbellan.conf"));
+    QCOMPARE(unset, QStringLiteral("/home/ann/.config/Marbellan/Marbellan.conf"));
+    const QString passwordHome = QDir::cleanPath(QFile::decodeName(::getpwuid(::getuid())->pw_dir));
+    QCOMPARE(noHome, QDir::cleanPath(passwordHome + "/.config") + "/Marbellan/Marbellan.conf");
+    QCOMPARE(emptyHome, noHome);
+    QVERIFY(!noHome.startsWith("//"));
 }
 
 void TestPlatform::unwritableFolderIsReportedAndKept()
@@ -589,16 +710,130 @@ void TestPlatform::lockLeftByAKilledTakeoverIsTakenOver()
     QVERIFY(!QFile::exists(path + ".lock.rmlock"));
 }
 
+namespace {
+
+// Makes a folder unwritable even for root, where the file system allows it, and
+// writable again when it goes.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(path)
+    {
+        if (geteuid() != 0) {
+            m_done = QFile(path).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_done = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_fd >= 0) {
+            int flags = 0;
+            if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(m_fd);
+        } else {
+            QFile(m_path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    bool done() const { return m_done; }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    bool m_done = false;
+};
+
+} // namespace
+
+void TestPlatform::lockPathOfEveryKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said"); // empty: the lock is taken and the value stored
+    QTest::addColumn<int>("withinMs");
+    QTest::newRow("a folder") << "folder" << "the lock file %1 is a folder" << 1000;
+    QTest::newRow("a dangling link") << "dangling" << "the lock file %1 is a link to %2, which does not exist" << 1000;
+    QTest::newRow("a link to a file that cannot be written")
+        << "unwritable" << "the lock file %1 is a link to %2, not a file of its own" << 1000;
+    QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "" << 1000;
+    QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3" << 1000;
+}
+
+void TestPlatform::lockPathOfEveryKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QFETCH(int, withinMs);
+    QTemporaryDir root;
+    const QString path = settingsFile(root);
+    const QString lockPath = path + ".lock";
+    const QString target = root.filePath("elsewhere");
+    writeFile(path, "[Settings]\nName1=Ann\n");
+    std::optional<ReadOnlyFolder> readOnly;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(lockPath));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(target, lockPath));
+    } else if (kind == "unwritable") {
+        writeFile(target, "12345\n");
+        QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
+        QVERIFY(QFile::link(target, lockPath));
+    } else if (kind == "ended") {
+        // A writer that held the lock is killed; its lock loses every permission.
+        QProcess holder;
+        startWriter(holder, root, {"hold"});
+        QVERIFY(holder.waitForReadyRead(30000));
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFileInfo(lockPath).isFile());
+        QVERIFY(QFile(lockPath).setPermissions({}));
+    } else {
+        readOnly.emplace(QFileInfo(path).path());
+        if (!readOnly->done())
+            QSKIP("This file system cannot make a folder read-only for root.");
+    }
+    const QByteArray before = readFile(path);
+
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QElapsedTimer clock;
+    clock.start();
+    const bool written = store.WriteSetting("Marbellan", "Settings", "Name1", "Bo");
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
+    if (said.isEmpty()) {
+        QVERIFY2(written, qPrintable(reports.join('\n')));
+        QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
+        return;
+    }
+    QVERIFY(!written);
+    QCOMPARE(reports.size(), 1);
+    const QString phrase = QString(said).replace("%1", lockPath).replace("%2", target).replace("%3", QFileInfo(path).path());
+    QVERIFY2(reports[0].contains(phrase), qPrintable(reports[0]));
+    QVERIFY2(!reports[0].contains("another"), qPrintable(reports[0]));
+    readOnly.reset();
+    QCOMPARE(readFile(path), before);
+}
+
 void TestPlatform::readHasABound_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said");
-    QTest::newRow("one byte over the bound") << "over" << "too large";
-    QTest::newRow("3 GB, sparse") << "huge" << "too large";
-    QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "not a file";
-    QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "not a file";
-    QTest::newRow("a link to /dev/zero") << "/dev/zero" << "not a file";
-    QTest::newRow("a FIFO") << "fifo" << "not a file";
+    QTest::newRow("one byte over the bound") << "over" << "is too large (16.1 MB, more than the 16 MB";
+    QTest::newRow("3 GB, sparse") << "huge" << "is too large (3072 MB, more than the 16 MB";
+    QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "is not a file on disk";
+    QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "is not a file on disk";
+    QTest::newRow("a link to /dev/zero") << "/dev/zero" << "is not a file but a device";
+    QTest::newRow("a FIFO") << "fifo" << "is not a file but a pipe";
+    QTest::newRow("a folder") << "folder" << "is not a file but a folder";
 }
 
 void TestPlatform::readHasABound()
@@ -615,6 +850,8 @@ void TestPlatform::readHasABound()
         QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : qint64(3) << 30));
     } else if (kind == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
     } else {
         QVERIFY(QFile::link(kind, path));
     }
@@ -638,6 +875,44 @@ void TestPlatform::readHasABound()
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     if (kind.startsWith('/'))
         QCOMPARE(QFileInfo(path).symLinkTarget(), kind);
+}
+
+void TestPlatform::sizeOverTheBoundIsStatedAboveIt_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("16 MiB and a byte") << qint64(MaxSettingsBytes + 1);
+    QTest::newRow("17 MiB") << qint64(17) * 1024 * 1024;
+    QTest::newRow("3 GiB") << (qint64(3) << 30);
+}
+
+void TestPlatform::sizeOverTheBoundIsStatedAboveIt()
+{
+    QFETCH(qint64, size);
+    QTemporaryDir root;
+    writeFile(settingsFile(root), "[Settings]\nName1=Ann\n");
+    QVERIFY(QFile(settingsFile(root)).resize(size));
+    SettingsStore store(root.path());
+    QString report;
+    store.setFailureReporter([&](const QString &message) { report = message; });
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    const QRegularExpressionMatch sizes =
+        QRegularExpression(R"(\((\d+(?:\.\d)?) MB, more than the (\d+) MB)").match(report);
+    QVERIFY2(sizes.hasMatch(), qPrintable(report));
+    QVERIFY2(sizes.captured(1).toDouble() > sizes.captured(2).toDouble(), qPrintable(report));
+    QCOMPARE(sizes.captured(2), QStringLiteral("16"));
+}
+
+void TestPlatform::fileOfExactlyTheBoundIsRead()
+{
+    QTemporaryDir root;
+    const QByteArray head = "[Settings]\nName1=Ann\n;";
+    writeFile(settingsFile(root), head + QByteArray(MaxSettingsBytes - head.size(), 'x'));
+    QCOMPARE(QFileInfo(settingsFile(root)).size(), MaxSettingsBytes);
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+    QCOMPARE(reports, QStringList());
 }
 
 void TestPlatform::writePastTheBoundIsRefused()

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace Marbellan {
+
+// One line of settings text as QSettings splits its INI files: a line break
+// inside quotes or after a backslash does not end it, and a ';' outside quotes
+// starts a comment. Offsets into the text.
+struct IniLine
+{
+    qsizetype start = 0;   // the first byte after leading blanks and comment lines
+    qsizetype end = 0;     // where the line stops: a line break, a ';' or the end
+    qsizetype equals = -1; // the first '=' outside quotes; -1 when there is none
+
+    friend bool operator==(const IniLine &, const IniLine &) = default;
+};
+
+// The lines of a text, in order; a UTF-8 byte-order mark at the start is skipped.
+class IniLines
+{
+public:
+    explicit IniLines(QByteArrayView text);
+    bool next(IniLine &line);
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_at = 0;
+};
+
+// Settings text read in memory the way QSettings (Qt 6, INI and native format on
+// Linux) reads it from a file: its keys, escapes, quotes, comma lists, @ values
+// and sections. The values of one section are indexed at construction, in one
+// pass; the rest of the text is only scanned.
+class IniReader
+{
+public:
+    IniReader() = default;
+    IniReader(const QByteArray &text, const QString &section);
+
+    // The line that gives key its value (the one QSettings would keep), if any.
+    std::optional<IniLine> line(const QString &key) const;
+    // key's value as QSettings gives it; invalid when the key is missing.
+    QVariant value(const QString &key) const;
+    // key's value as the program reads it: a list written by hand with no quotes
+    // or escapes reads as it stands, any other list as its parts joined by ", ".
+    std::optional<QString> text(const QString &key) const;
+
+    const QByteArray &bytes() const { return m_text; }
+    const QString &section() const { return m_section; }
+
+    // Every key of the text, as "section/key", with QSettings' value for it.
+    static QMap<QString, QVariant> allValues(QByteArrayView text);
+    // The key a header line starts, with '/' at its end ("" for the general section),
+    // or nothing when the line is not a header.
+    static std::optional<QString> headerPrefix(QByteArrayView line);
+    static QString unescapedKey(QByteArrayView key);
+    static QVariant unescapedValue(QByteArrayView value);
+
+private:
+    struct Winner
+    {
+        IniLine line;
+        QString prefix; // the section the line belongs to, as QSettings sorts them
+    };
+
+    QByteArray m_text;
+    QString m_section;
+    QHash<QString, Winner> m_winners; // by key within the section
+};
+
+} // namespace Marbellan
