@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <array>
+
 namespace Marbellan {
 
 // The blanks QSettings skips between lines, and the bytes its line scan stops at.
@@ -16,9 +18,17 @@ static bool isLineBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// A table, as the scan looks at every byte of a file that may hold megabytes.
+static constexpr auto LineSpecials = [] {
+    std::array<bool, 256> special {};
+    for (const unsigned char c : {'\n', '\r', '"', ';', '=', '\\'})
+        special[c] = true;
+    return special;
+}();
+
 static bool isLineSpecial(char c)
 {
-    return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
+    return LineSpecials[static_cast<unsigned char>(c)];
 }
 
 IniLines::IniLines(QByteArrayView text)
@@ -37,10 +47,13 @@ bool IniLines::next(IniLine &line)
     qsizetype equals = -1;
     bool quoted = false;
     qsizetype i = start;
+    const char *const text = m_text.data();
     while (i < size) {
-        const char c = m_text[i++];
-        if (!isLineSpecial(c))
-            continue;
+        while (i < size && !isLineSpecial(text[i]))
+            ++i;
+        if (i == size)
+            break;
+        const char c = text[i++];
         if (c == '=') {
             if (!quoted && equals < 0)
                 equals = i - 1;
@@ -363,19 +376,22 @@ QVariant IniReader::unescapedValue(QByteArrayView value)
     return ValueText(value).read(text, parts) ? variantOfList(parts) : variantOf(text);
 }
 
-// Calls use(line, prefix) for every line with an '=', prefix being its section.
-template<typename Use>
-static void forEachKeyLine(QByteArrayView text, Use use)
+// Calls use(line, prefix) for every line with an '=', prefix being its section,
+// and header(line, prefix) for every header line.
+template<typename Use, typename Header>
+static void forEachKeyLine(QByteArrayView text, Use use, Header header)
 {
     IniLines lines(text);
     IniLine line;
     QString prefix;
     while (lines.next(line)) {
         const QByteArrayView bytes = text.sliced(line.start, line.end - line.start);
-        if (const std::optional<QString> header = IniReader::headerPrefix(bytes))
-            prefix = *header;
-        else if (line.equals >= 0)
+        if (std::optional<QString> starts = IniReader::headerPrefix(bytes)) {
+            prefix = std::move(*starts);
+            header(line, prefix);
+        } else if (line.equals >= 0) {
             use(line, prefix);
+        }
     }
 }
 
@@ -406,7 +422,16 @@ IniReader::IniReader(const QByteArray &text, const QString &section)
         Winner &winner = m_winners[key.sliced(wanted.size())];
         if (winner.line.end == 0 || !(prefix < winner.prefix))
             winner = {line, prefix};
+    }, [&](const IniLine &line, const QString &prefix) {
+        if (m_lastHeader >= 0 && m_lastSectionEnd < 0)
+            m_lastSectionEnd = line.start;
+        if (prefix == wanted) {
+            m_lastHeader = line.start;
+            m_lastSectionEnd = -1;
+        }
     });
+    if (m_lastHeader >= 0 && m_lastSectionEnd < 0)
+        m_lastSectionEnd = m_text.size();
 }
 
 std::optional<IniLine> IniReader::line(const QString &key) const
@@ -443,7 +468,8 @@ QMap<QString, QVariant> IniReader::allValues(QByteArrayView text)
 {
     // As QSettings does: the lines of each section in order, the sections by name.
     QMap<QString, QList<IniLine>> sections;
-    forEachKeyLine(text, [&](const IniLine &line, const QString &prefix) { sections[prefix].append(line); });
+    forEachKeyLine(text, [&](const IniLine &line, const QString &prefix) { sections[prefix].append(line); },
+                   [](const IniLine &, const QString &) {});
     QMap<QString, QVariant> values;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
         for (const IniLine &line : section.value())

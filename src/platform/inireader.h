@@ -52,6 +52,11 @@ public:
     // or escapes reads as it stands, any other list as its parts joined by ", ".
     std::optional<QString> text(const QString &key) const;
 
+    // Where the last header of the section starts, and where the next header (or
+    // the text) after it does; -1 in both when the section has no header.
+    qsizetype lastHeaderStart() const { return m_lastHeader; }
+    qsizetype lastSectionEnd() const { return m_lastSectionEnd; }
+
     const QByteArray &bytes() const { return m_text; }
     const QString &section() const { return m_section; }
 
@@ -73,6 +78,8 @@ private:
     QByteArray m_text;
     QString m_section;
     QHash<QString, Winner> m_winners; // by key within the section
+    qsizetype m_lastHeader = -1;
+    qsizetype m_lastSectionEnd = -1;
 };
 
 } // namespace Marbellan

@@ -163,30 +163,14 @@ bool isBlank(char c)
 // Where a line added to the section goes: after the physical line that holds the
 // last text of the section's last header, comments included; -1 when there is no
 // such header. needsBreak when the text ends there without a line break.
-qsizetype insertionPoint(QByteArrayView text, const QString &section, bool &needsBreak)
+qsizetype insertionPoint(const IniReader &now, bool &needsBreak)
 {
-    const QString wanted = section + u'/';
-    qsizetype regionStart = -1;
-    qsizetype regionEnd = -1;
-    IniLines lines(text);
-    for (IniLine line; lines.next(line);) {
-        const std::optional<QString> prefix =
-            IniReader::headerPrefix(text.sliced(line.start, line.end - line.start));
-        if (!prefix)
-            continue;
-        if (regionStart >= 0 && regionEnd < 0)
-            regionEnd = line.start;
-        if (*prefix == wanted) {
-            regionStart = line.start;
-            regionEnd = -1;
-        }
-    }
-    if (regionStart < 0)
+    const QByteArrayView text = now.bytes();
+    const qsizetype start = now.lastHeaderStart();
+    if (start < 0)
         return -1;
-    if (regionEnd < 0)
-        regionEnd = text.size();
-    qsizetype last = regionEnd - 1;
-    while (last > regionStart && isBlank(text[last]))
+    qsizetype last = now.lastSectionEnd() - 1;
+    while (last > start && isBlank(text[last]))
         --last;
     for (qsizetype i = last; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
@@ -227,7 +211,7 @@ std::optional<QByteArray> IniWriter::withWrites(const QByteArray &text, const QS
     }
     if (!added.isEmpty()) {
         bool needsBreak = false;
-        const qsizetype at = insertionPoint(text, section, needsBreak);
+        const qsizetype at = insertionPoint(now, needsBreak);
         if (at >= 0) {
             edits.append({at, 0, (needsBreak ? QByteArray("\n") : QByteArray()) + added});
         } else {
