@@ -29,11 +29,6 @@ constexpr int LockRetryMs = 100;
 // How long a lock that no running program holds may resist being taken over.
 constexpr int OrphanWaitMs = 800;
 
-static QString tr(const char *text)
-{
-    return QCoreApplication::translate("Marbellan::SettingsStore", text);
-}
-
 SettingsLock::SettingsLock(const QString &settingsPath)
     : m_path(settingsPath + QStringLiteral(".lock"))
     , m_folder(QFileInfo(settingsPath).path())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QString>
 
@@ -10,6 +11,9 @@ namespace Marbellan {
 // wait; a lock path that can never work is told at once.
 class SettingsLock
 {
+    // Its reasons complete the store's messages.
+    Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
+
 public:
     explicit SettingsLock(const QString &settingsPath);
 
