@@ -54,6 +54,8 @@ private slots:
     void sizeOverTheBoundIsStatedAboveIt();
     void fileOfExactlyTheBoundIsRead();
     void writePastTheBoundIsRefused();
+    void fullDiskIsNamedAtEveryStep_data();
+    void fullDiskIsNamedAtEveryStep();
     void pathLongerThanTheSystemAllowsIsNamed();
 };
 
@@ -931,6 +933,45 @@ void TestPlatform::writePastTheBoundIsRefused()
     QVERIFY2(reports[0].contains("larger than"), qPrintable(reports[0]));
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name2", "Anon"), QStringLiteral("Anon"));
+}
+
+void TestPlatform::fullDiskIsNamedAtEveryStep_data()
+{
+    QTest::addColumn<bool>("roomForTheLock");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no room at all: met at the lock") << false << "could not be made (the disk is full)";
+    QTest::newRow("room for the lock only: met at the file") << true << "could not be written (the disk is full)";
+}
+
+void TestPlatform::fullDiskIsNamedAtEveryStep()
+{
+    QFETCH(bool, roomForTheLock);
+    QFETCH(QString, said);
+    if (QStandardPaths::findExecutable("unshare").isEmpty())
+        QSKIP("unshare is missing: no small file system can be made to fill.");
+    QTemporaryDir root;
+    // A small file system of its own, filled up, in a mount namespace of the writer's.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77\n"
+        "mkdir -p \"$1/Marbellan\" && printf '[Settings]\\nName1=Ann\\n' > \"$1/Marbellan/Marbellan.conf\"\n"
+        "[ \"$3\" = room ] && head -c 4096 /dev/zero > \"$1/room\"\n"
+        "cat /dev/zero > \"$1/fill\" 2>/dev/null\n"
+        "rm -f \"$1/room\"\n"
+        "\"$2\" \"$1\" count Name1 1; status=$?\n"
+        "cat \"$1/Marbellan/Marbellan.conf\" >&2\n"
+        "ls -A \"$1/Marbellan\" >&2\n"
+        "exit $status\n");
+    QProcess writer;
+    writer.start("unshare", {"-rm", "sh", "-c", script, "sh", root.path(), SETTINGS_WRITER,
+                             roomForTheLock ? "room" : "none"});
+    QVERIFY(writer.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(writer.readAllStandardError());
+    if (writer.exitCode() == 77 || errors.contains("unshare:"))
+        QSKIP("No mount namespace may be made here.");
+    QCOMPARE(writer.exitCode(), 1);
+    QVERIFY2(errors.contains(said), qPrintable(errors));
+    // The file as it was, and no lock or half-written file left beside it.
+    QVERIFY2(errors.endsWith("[Settings]\nName1=Ann\nMarbellan.conf\n"), qPrintable(errors));
 }
 
 void TestPlatform::pathLongerThanTheSystemAllowsIsNamed()

@@ -273,8 +273,11 @@ bool SettingsStore::ChangeSettings(const QString &application, const QString &se
                           .arg(path, sizeText(MaxSettingsBytes)));
     // Written whole to a new file beside it that then takes the old one's place,
     // so the file is never seen half written, even if the program is killed meanwhile.
+    // Unbuffered: a buffered save file that fails to flush (a full disk) still takes
+    // the old file's place, empty.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*after) != after->size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*after) != after->size()
+        || !file.commit())
         return refuse(tr("%1 could not be written (%2).").arg(path, writeFailure(file, folder)));
     m_failing = false;
     return true;
