@@ -38,9 +38,10 @@ QByteArray streamed(const QVariant &value)
     return bytes;
 }
 
+// Keys that are empty or have an empty part are listed by QSettings but cannot be read by it.
 bool readable(const QString &key)
 {
-    return !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
+    return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
 }
 
 void compareReaders(const QByteArray &bytes)

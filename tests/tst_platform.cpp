@@ -401,8 +401,10 @@ void TestPlatform::readerReadsAsQSettings()
     QTemporaryDir root;
     writeFile(root.filePath("reference.conf"), bytes);
     QSettings reference(root.filePath("reference.conf"), QSettings::NativeFormat);
-    // Keys with an empty part are listed by QSettings but cannot be read by it.
-    const auto readable = [](const QString &key) { return !key.startsWith('/') && !key.endsWith('/') && !key.contains("//"); };
+    // Keys that are empty or have an empty part are listed by QSettings but cannot be read by it.
+    const auto readable = [](const QString &key) {
+        return !key.isEmpty() && !key.startsWith('/') && !key.endsWith('/') && !key.contains("//");
+    };
     QMap<QString, QVariant> expected;
     for (const QString &key : reference.allKeys()) {
         if (readable(key))
