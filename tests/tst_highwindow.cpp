@@ -118,6 +118,7 @@ private slots:
     void resetDuringNewEntryKeepsTheBox();
     void resetDuringNewEntryThenAnEmptyNameIsStored();
     void loadReadsTheTableOnce();
+    void bigFileWithAnUnusableLockIsShownAndTheResetRefusedAtOnce();
     void twoCopiesNameTheirOwnEntries_data();
     void twoCopiesNameTheirOwnEntries();
     void entryGoneMeanwhileStoresNothingAndSaysSo();
@@ -450,6 +451,35 @@ void TestHighWindow::loadReadsTheTableOnce()
     QCOMPARE(table.reads, 1);
     QCOMPARE(rowNames(window), anons());
     QCOMPARE(rowScores(window), defaultScores());
+}
+
+void TestHighWindow::bigFileWithAnUnusableLockIsShownAndTheResetRefusedAtOnce()
+{
+    Fixture f;
+    QByteArray notes = "[Notes]\n";
+    for (int i = 0; i < 200000; ++i)
+        notes += "note" + QByteArray::number(i) + "=a line kept by hand, number " + QByteArray::number(i) + "\n";
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(f.filePath()).path()));
+        QFile file(f.filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(notes + "[Settings]\nName1=Ann\nScore1=2000\n");
+    }
+    QVERIFY(QDir().mkpath(f.filePath() + ".lock"));
+    const QByteArray before = f.fileBytes();
+    QStringList reports;
+    f.store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    HighScoreWindow window(f.table, nullptr);
+    QCOMPARE(window.HSName(0)->text(), QStringLiteral("Ann"));
+    QCOMPARE(window.Score(0)->text(), QStringLiteral("2000"));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains("the lock file " + f.filePath() + ".lock is a folder"), qPrintable(reports[0]));
+    QCOMPARE(window.HSName(0)->text(), QStringLiteral("Ann"));
+    QCOMPARE(f.fileBytes(), before);
 }
 
 void TestHighWindow::twoCopiesNameTheirOwnEntries_data()

@@ -39,6 +39,7 @@ private slots:
     void unreadableFileReadsDefaultsAndIsKept();
     void unusableTemporaryFoldersChangeNothing();
     void killsDuringReadsLeaveNothingBehind();
+    void fileGrowingWhileReadIsNeverCalledNotAFile();
     void configFolderFollowsTheBaseDirectoryRules();
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
@@ -517,6 +518,32 @@ void TestPlatform::killsDuringReadsLeaveNothingBehind()
              QStringList());
     QCOMPARE(QDir(root.filePath("Marbellan")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList {"Marbellan.conf"});
+}
+
+void TestPlatform::fileGrowingWhileReadIsNeverCalledNotAFile()
+{
+    QTemporaryDir root;
+    QByteArray content = "[Settings]\nName1=Ann\n[Notes]\n";
+    for (int i = 0; i < 20000; ++i)
+        content += "note" + QByteArray::number(i) + "=kept by hand\n";
+    writeFile(settingsFile(root), content);
+    // Another program appends to the file in place, over and over.
+    QProcess appender;
+    appender.start("sh", {"-c", "while :; do echo 'more=lines' >> \"$0\"; done", settingsFile(root)});
+    QVERIFY(appender.waitForStarted());
+    QTRY_VERIFY(QFileInfo(settingsFile(root)).size() > content.size() + 1000);
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    // Each read gives what the file held at one moment, or the defaults with the reason.
+    for (int i = 0; i < 50; ++i) {
+        const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
+        QVERIFY(name == "Ann" || !reports.isEmpty());
+        QVERIFY2(reports.isEmpty() || reports[0].contains("kept changing while it was read"),
+                 qPrintable(reports.value(0)));
+    }
+    appender.kill();
+    appender.waitForFinished();
 }
 
 void TestPlatform::configFolderFollowsTheBaseDirectoryRules()
