@@ -795,6 +795,9 @@ void TestPlatform::lockPathOfEveryKind_data()
         << "unwritable" << "the lock file %1 is a link to %2, not a file of its own" << 1000;
     QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "" << 1000;
     QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3" << 1000;
+    // The one case that waits, and the one message that speaks of another instance.
+    QTest::newRow("a running writer holds it")
+        << "held" << "another running Marbellan kept %4 locked for 10 seconds" << 12000;
 }
 
 void TestPlatform::lockPathOfEveryKind()
@@ -808,6 +811,7 @@ void TestPlatform::lockPathOfEveryKind()
     const QString target = root.filePath("elsewhere");
     writeFile(path, "[Settings]\nName1=Ann\n");
     std::optional<ReadOnlyFolder> readOnly;
+    QProcess holder;
     if (kind == "folder") {
         QVERIFY(QDir().mkpath(lockPath));
     } else if (kind == "dangling") {
@@ -816,9 +820,11 @@ void TestPlatform::lockPathOfEveryKind()
         writeFile(target, "12345\n");
         QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
         QVERIFY(QFile::link(target, lockPath));
+    } else if (kind == "held") {
+        startWriter(holder, root, {"hold"});
+        QVERIFY(holder.waitForReadyRead(30000));
     } else if (kind == "ended") {
         // A writer that held the lock is killed; its lock loses every permission.
-        QProcess holder;
         startWriter(holder, root, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
         holder.kill();
@@ -839,6 +845,10 @@ void TestPlatform::lockPathOfEveryKind()
     clock.start();
     const bool written = store.WriteSetting("Marbellan", "Settings", "Name1", "Bo");
     const qint64 took = clock.elapsed();
+    if (holder.state() != QProcess::NotRunning) {
+        holder.kill();
+        holder.waitForFinished();
+    }
     QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
         QVERIFY2(written, qPrintable(reports.join('\n')));
@@ -847,9 +857,14 @@ void TestPlatform::lockPathOfEveryKind()
     }
     QVERIFY(!written);
     QCOMPARE(reports.size(), 1);
-    const QString phrase = QString(said).replace("%1", lockPath).replace("%2", target).replace("%3", QFileInfo(path).path());
+    const QString phrase = QString(said)
+                               .replace("%1", lockPath)
+                               .replace("%2", target)
+                               .replace("%3", QFileInfo(path).path())
+                               .replace("%4", path);
     QVERIFY2(reports[0].contains(phrase), qPrintable(reports[0]));
-    QVERIFY2(!reports[0].contains("another"), qPrintable(reports[0]));
+    if (kind != "held")
+        QVERIFY2(!reports[0].contains("another"), qPrintable(reports[0]));
     readOnly.reset();
     QCOMPARE(readFile(path), before);
 }

@@ -30,7 +30,8 @@ constexpr int LockRetryMs = 100;
 constexpr int OrphanWaitMs = 800;
 
 SettingsLock::SettingsLock(const QString &settingsPath)
-    : m_path(settingsPath + QStringLiteral(".lock"))
+    : m_file(settingsPath)
+    , m_path(settingsPath + QStringLiteral(".lock"))
     , m_folder(QFileInfo(settingsPath).path())
     , m_lock(m_path)
 {
@@ -126,9 +127,8 @@ QString SettingsLock::take()
         const Holder held = holder();
         if (held == Holder::Running) {
             orphaned = QDeadlineTimer(QDeadlineTimer::Forever);
-            if (deadline.hasExpired()) {
-                return tr("another running Marbellan kept %1 locked for %2 seconds").arg(m_path).arg(LockWaitMs / 1000);
-            }
+            if (deadline.hasExpired())
+                return tr("another running Marbellan kept %1 locked for %2 seconds").arg(m_file).arg(LockWaitMs / 1000);
         } else if (held == Holder::Ended || ageMs() > LockStaleMs) {
             // Left by a program that has ended, yet not taken over at once.
             clearHelperLock();

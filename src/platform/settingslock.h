@@ -28,7 +28,8 @@ private:
     qint64 ageMs() const;
     void clearHelperLock() const;
 
-    QString m_path;
+    QString m_file;
+    QString m_path; // of the lock file
     QString m_folder;
     QLockFile m_lock;
 };
