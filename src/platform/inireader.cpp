@@ -191,6 +191,7 @@ public:
     bool read(QString &text, QStringList &parts);
 
 private:
+    bool readEscape(QString &text);
     void skipBlanks();
     void chopBlanks(QString &text) const;
 
@@ -214,47 +215,64 @@ void ValueText::chopBlanks(QString &text) const
     text.truncate(n);
 }
 
+// Reads the escape after a backslash into text. False when the value ends
+// inside it: then the blanks before the end stay.
+bool ValueText::readEscape(QString &text)
+{
+    const qsizetype size = m_in.size();
+    if (++m_at >= size)
+        return false;
+    const char e = m_in[m_at++];
+    if (const char plain = escapedChar(e)) {
+        text += QLatin1Char(plain);
+    } else if (e == 'x') {
+        if (m_at >= size)
+            return false;
+        if (hexDigit(m_in[m_at]) >= 0) {
+            char16_t code = 0;
+            while (m_at < size && hexDigit(m_in[m_at]) >= 0)
+                code = char16_t((code << 4) + hexDigit(m_in[m_at++]));
+            text += QChar(code);
+            if (m_at >= size)
+                return false;
+        }
+    } else if (const int first = octalDigit(e); first >= 0) {
+        char16_t code = char16_t(first);
+        while (m_at < size && octalDigit(m_in[m_at]) >= 0)
+            code = char16_t((code << 3) + octalDigit(m_in[m_at++]));
+        text += QChar(code);
+        if (m_at >= size)
+            return false;
+    } else if (e == '\n' || e == '\r') {
+        // A line continued: the break is dropped, with its pair.
+        if (m_at < size && (m_in[m_at] == '\n' || m_in[m_at] == '\r') && m_in[m_at] != e)
+            ++m_at;
+    }
+    // Any other escaped byte is dropped.
+    m_chopLimit = text.size();
+    return true;
+}
+
 bool ValueText::read(QString &text, QStringList &parts)
 {
     bool isList = false;
     bool inQuotes = false;
     bool partQuoted = false;
+    const auto finish = [&](bool chop) {
+        if (chop && !partQuoted)
+            chopBlanks(text);
+        if (isList)
+            parts.append(text);
+        return isList;
+    };
     const qsizetype size = m_in.size();
     skipBlanks();
     m_chopLimit = text.size();
     while (m_at < size) {
         const char c = m_in[m_at];
         if (c == '\\') {
-            if (++m_at >= size)
-                return isList ? (parts.append(text), true) : false;
-            const char e = m_in[m_at++];
-            if (const char plain = escapedChar(e)) {
-                text += QLatin1Char(plain);
-            } else if (e == 'x') {
-                if (m_at >= size)
-                    return isList ? (parts.append(text), true) : false;
-                if (hexDigit(m_in[m_at]) >= 0) {
-                    char16_t code = 0;
-                    while (m_at < size && hexDigit(m_in[m_at]) >= 0)
-                        code = char16_t((code << 4) + hexDigit(m_in[m_at++]));
-                    text += QChar(code);
-                    if (m_at >= size)
-                        return isList ? (parts.append(text), true) : false;
-                }
-            } else if (const int first = octalDigit(e); first >= 0) {
-                char16_t code = char16_t(first);
-                while (m_at < size && octalDigit(m_in[m_at]) >= 0)
-                    code = char16_t((code << 3) + octalDigit(m_in[m_at++]));
-                text += QChar(code);
-                if (m_at >= size)
-                    return isList ? (parts.append(text), true) : false;
-            } else if (e == '\n' || e == '\r') {
-                // A line continued: the break is dropped, with its pair.
-                if (m_at < size && (m_in[m_at] == '\n' || m_in[m_at] == '\r') && m_in[m_at] != e)
-                    ++m_at;
-            }
-            // Any other escaped byte is dropped.
-            m_chopLimit = text.size();
+            if (!readEscape(text))
+                return finish(false);
         } else if (c == '"') {
             ++m_at;
             partQuoted = true;
@@ -277,6 +295,8 @@ bool ValueText::read(QString &text, QStringList &parts)
             skipBlanks();
             m_chopLimit = text.size();
         } else {
+            // UTF-8 runs between the bytes that matter; one decoder for all, so a
+            // character split by a quote or an escape still reads whole.
             qsizetype j = m_at + 1;
             while (j < size && m_in[j] != '\\' && m_in[j] != '"' && m_in[j] != ',')
                 ++j;
@@ -284,11 +304,7 @@ bool ValueText::read(QString &text, QStringList &parts)
             m_at = j;
         }
     }
-    if (!partQuoted)
-        chopBlanks(text);
-    if (isList)
-        parts.append(text);
-    return isList;
+    return finish(true);
 }
 
 QStringList splitArguments(const QString &s, qsizetype open)
