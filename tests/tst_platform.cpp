@@ -81,8 +81,8 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
-// Starts the writer with its private copies in a folder of root's, so what a
-// killed one leaves behind goes with root.
+// Starts the writer with its temporary and runtime folders in root, so that
+// anything a killed one left there would show, and go with root.
 void startWriter(QProcess &writer, const QTemporaryDir &root, const QStringList &arguments)
 {
     const QString temp = root.filePath("tmp");
@@ -718,6 +718,9 @@ void TestPlatform::killedWriterLeavesTheOldTableOrTheNew()
                  qPrintable(QString("%1 after \"%2\": %3").arg(describe(table), announced, describe(stored))));
         table = stored;
     }
+    // Nothing was made outside the settings folder.
+    QCOMPARE(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 void TestPlatform::lockLeftByAKilledTakeoverIsTakenOver()
