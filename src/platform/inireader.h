@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inilines.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
@@ -9,30 +11,6 @@
 #include <optional>
 
 namespace Marbellan {
-
-// One line of settings text as QSettings splits its INI files: a line break
-// inside quotes or after a backslash does not end it, and a ';' outside quotes
-// starts a comment. Offsets into the text.
-struct IniLine
-{
-    qsizetype start = 0;   // the first byte after leading blanks and comment lines
-    qsizetype end = 0;     // where the line stops: a line break, a ';' or the end
-    qsizetype equals = -1; // the first '=' outside quotes; -1 when there is none
-
-    friend bool operator==(const IniLine &, const IniLine &) = default;
-};
-
-// The lines of a text, in order; a UTF-8 byte-order mark at the start is skipped.
-class IniLines
-{
-public:
-    explicit IniLines(QByteArrayView text);
-    bool next(IniLine &line);
-
-private:
-    QByteArrayView m_text;
-    qsizetype m_at = 0;
-};
 
 // Settings text read in memory the way QSettings (Qt 6, INI and native format on
 // Linux) reads it from a file: its keys, escapes, quotes, comma lists, @ values
@@ -66,7 +44,6 @@ public:
     // or nothing when the line is not a header.
     static std::optional<QString> headerPrefix(QByteArrayView line);
     static QString unescapedKey(QByteArrayView key);
-    static QVariant unescapedValue(QByteArrayView value);
 
 private:
     struct Winner

@@ -1,6 +1,7 @@
 #include "iniwriter.h"
 
 #include "inireader.h"
+#include "inivalue.h"
 
 #include <QStringEncoder>
 
@@ -99,7 +100,7 @@ QByteArray IniWriter::escapedText(const QString &text)
 
 bool IniWriter::readsBack(const QString &text)
 {
-    const QVariant back = IniReader::unescapedValue(escapedText(text));
+    const QVariant back = IniValue::read(escapedText(text));
     return back.typeId() == QMetaType::QString && back.toString() == text;
 }
 
