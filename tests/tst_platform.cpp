@@ -560,7 +560,7 @@ void TestPlatform::configFolderFollowsTheBaseDirectoryRules()
     const QString unset = pathWith("/home/ann", nullptr);
     const QString noHome = pathWith(nullptr, nullptr);
     const QString emptyHome = pathWith("", "");
-    qputenv("HOME", oldHome);
+    oldHome.isNull() ? qunsetenv("HOME") : qputenv("HOME", oldHome);
     oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
 
     QCOMPARE(absolute, QStringLiteral("/srv/config/Marbellan/Marbellan.conf"));
