@@ -1,15 +1,20 @@
 // The high-score table's changes on a settings file kept by hand to 10 MB, beside
-// the same changes on a file that holds only the game's own keys.
+// the same changes on a file that holds only the game's own keys, and the memory
+// a change takes beside the size of the file.
 #include "figures.h"
 #include "highscoretable.h"
+#include "highscorewindow.h"
 #include "settingsstore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 using namespace Marbellan;
 
@@ -25,11 +30,11 @@ QByteArray gameKeys()
     return lines;
 }
 
-// 151,000 keys added by hand in a section of their own: about 10 MB.
+// 200,000 keys added by hand in a section of their own: about 10 MB.
 QByteArray bigFile()
 {
     QByteArray lines = "[Notes]\n";
-    for (int i = 0; i < 151000; ++i)
+    for (int i = 0; i < 200000; ++i)
         lines += "note" + QByteArray::number(i) + "=a line kept by hand, number " + QByteArray::number(i) + " of many\n";
     return lines + '\n' + gameKeys();
 }
@@ -72,10 +77,71 @@ void Reset(benchmark::State &bench, const QByteArray &content)
         benchmark::DoNotOptimize(s.table.ResetTable());
 }
 
+// From the click on Reset Scores to the rows showing the file as written.
+void ResetClick(benchmark::State &bench, const QByteArray &content)
+{
+    Store s(content);
+    HighScoreWindow window(s.table, nullptr);
+    for (auto _ : bench)
+        window.cmdReset()->click();
+}
+
+qint64 statusField(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+// How far the resident memory rises above where it was during a name entry, a
+// reset and a load of the window's table: the counter PeakBytes.
+void PeakMemory(benchmark::State &bench, const QByteArray &content)
+{
+    Store s(content);
+    qint64 growth = 0;
+    for (auto _ : bench) {
+        malloc_trim(0);
+        const qint64 before = statusField("VmRSS:");
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly))
+            reset.write("5");
+        reset.close();
+        const int k = s.table.AddHighScore(650);
+        s.table.NameNewEntry(k, QStringLiteral("Ann"));
+        s.table.ResetTable();
+        benchmark::DoNotOptimize(s.table.ReadTable());
+        growth = std::max(growth, statusField("VmHWM:") - before);
+    }
+    bench.counters["PeakBytes"] = double(growth);
+}
+
+// The size of the file, as the counter PeakBytes, for the figure to compare with.
+void FileSize(benchmark::State &bench, const QByteArray &content)
+{
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(content.size());
+    bench.counters["PeakBytes"] = double(content.size());
+}
+
+const QByteArray &big()
+{
+    static const QByteArray content = bigFile();
+    return content;
+}
+
 void InsertionSmallFile(benchmark::State &bench) { Insertion(bench, gameKeys()); }
-void InsertionBigFile(benchmark::State &bench) { Insertion(bench, bigFile()); }
+void InsertionBigFile(benchmark::State &bench) { Insertion(bench, big()); }
 void ResetSmallFile(benchmark::State &bench) { Reset(bench, gameKeys()); }
-void ResetBigFile(benchmark::State &bench) { Reset(bench, bigFile()); }
+void ResetBigFile(benchmark::State &bench) { Reset(bench, big()); }
+void ResetClickBigFile(benchmark::State &bench) { ResetClick(bench, big()); }
+void PeakMemoryEmptyStore(benchmark::State &bench) { PeakMemory(bench, QByteArray()); }
+void PeakMemoryBigFile(benchmark::State &bench) { PeakMemory(bench, big()); }
+void BigFileSize(benchmark::State &bench) { FileSize(bench, big()); }
 
 } // namespace
 
@@ -83,19 +149,36 @@ BENCHMARK(InsertionSmallFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(InsertionBigFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResetSmallFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResetBigFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResetClickBigFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryEmptyStore)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryBigFile)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BigFileSize)->Iterations(1)->Repetitions(3);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    // "Well under a second": at most half of one on the big file.
+    // Large buffers come from the system and go back to it when freed, so the
+    // resident memory shows what a change holds at once, not what the heap kept.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return Bench::RunFigures(argc, argv, {
         {.title = "High-score insertion, 10 MB settings file, against a second",
-         .measured = "InsertionBigFile", .baselineSeconds = 1.0, .target = 0.5},
+         .measured = "InsertionBigFile", .baselineSeconds = 1.0, .target = 0.2},
         {.title = "  the same against a file of the game's own keys", .measured = "InsertionBigFile",
          .baseline = "InsertionSmallFile"},
+        {.title = "High-score insertion, the game's own keys, against 10 ms",
+         .measured = "InsertionSmallFile", .baselineSeconds = 0.01, .target = 0.5},
         {.title = "Reset Scores, 10 MB settings file, against a second",
-         .measured = "ResetBigFile", .baselineSeconds = 1.0, .target = 0.5},
+         .measured = "ResetBigFile", .baselineSeconds = 1.0, .target = 0.2},
         {.title = "  the same against a file of the game's own keys", .measured = "ResetBigFile",
          .baseline = "ResetSmallFile"},
+        {.title = "Reset Scores, the game's own keys, against 10 ms",
+         .measured = "ResetSmallFile", .baselineSeconds = 0.01, .target = 0.5},
+        {.title = "Reset Scores clicked in the window, 10 MB file, against 0.5 s",
+         .measured = "ResetClickBigFile", .baselineSeconds = 0.5, .target = 0.5},
+        {.title = "Peak memory of a change, 10 MB file, against the file",
+         .measured = "PeakMemoryBigFile", .baseline = "BigFileSize", .target = 3.0, .counter = "PeakBytes"},
+        {.title = "  the same on an empty store", .measured = "PeakMemoryEmptyStore", .counter = "PeakBytes"},
     });
 }

@@ -21,6 +21,8 @@ struct Fixture
     QTemporaryDir root;
     SettingsStore store {root.path()};
     HighScoreTable table {store};
+    // Answers every message box, so a test that goes wrong fails instead of waiting for a person.
+    ScriptedPrompts prompts;
 
     QString filePath() const { return store.filePath(QStringLiteral("Marbellan")); }
 
@@ -114,6 +116,9 @@ private slots:
     void okStoresTheNameUnchanged_data();
     void okStoresTheNameUnchanged();
     void resetDuringNewEntryKeepsTheBox();
+    void resetDuringNewEntryThenAnEmptyNameIsStored();
+    void loadReadsTheTableOnce();
+    void bigFileWithAnUnusableLockIsShownAndTheResetRefusedAtOnce();
     void twoCopiesNameTheirOwnEntries_data();
     void twoCopiesNameTheirOwnEntries();
     void entryGoneMeanwhileStoresNothingAndSaysSo();
@@ -261,7 +266,7 @@ void TestHighWindow::newEntryBoxCoversItsRow()
     Fixture f;
     QCOMPARE(f.table.AddHighScore(score), slot);
     HighScoreWindow window(f.table, nullptr);
-    window.prepareNewEntry(slot);
+    prepareNewEntry(window, slot, f.prompts);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -308,7 +313,7 @@ void TestHighWindow::showNewHighScoreStoresTheTypedName()
         QTest::keyClicks(window->NewName(), "Zoe");
         QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
     });
-    ShowNewHighScore(&owner, f.table, k);
+    ShowNewHighScore(&owner, f.table, k, &f.prompts);
     QVERIFY(opened.isNull());
     QVERIFY(boxShown);
     QCOMPARE(focus, QStringLiteral("NewName"));
@@ -324,7 +329,7 @@ void TestHighWindow::showNewHighScoreWithoutASlotOnlyViews()
         boxHidden = !window->NewName()->isVisible();
         QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
     });
-    ShowNewHighScore(nullptr, f.table, HighScoreTable::NoSlot);
+    ShowNewHighScore(nullptr, f.table, HighScoreTable::NoSlot, &f.prompts);
     QVERIFY(boxHidden);
     QVERIFY(!QFileInfo::exists(f.filePath()));
 }
@@ -348,7 +353,7 @@ void TestHighWindow::okStoresTheNameUnchanged()
     QCOMPARE(f.table.AddHighScore(150), 10);
     {
         HighScoreWindow window(f.table, nullptr);
-        window.prepareNewEntry(10);
+        prepareNewEntry(window, 10, f.prompts);
         window.show();
         window.NewName()->insert(name);
         QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
@@ -364,7 +369,7 @@ void TestHighWindow::resetDuringNewEntryKeepsTheBox()
     f.writeFile("Name1=Ann\nScore1=5000\nName2=Bob\nScore2=abc\n");
     QCOMPARE(f.table.AddHighScore(4000), 2);
     HighScoreWindow window(f.table, nullptr);
-    window.prepareNewEntry(2);
+    prepareNewEntry(window, 2, f.prompts);
     window.show();
     QTest::keyClicks(window.NewName(), "Max");
     const QRect boxPlace = window.NewName()->geometry();
@@ -383,6 +388,99 @@ void TestHighWindow::resetDuringNewEntryKeepsTheBox()
     QCOMPARE(f.stored("Name2"), QStringLiteral("Max"));
     QCOMPARE(f.stored("Score2"), QStringLiteral("900"));
     QCOMPARE(f.stored("Name1"), QStringLiteral("Anon"));
+}
+
+void TestHighWindow::resetDuringNewEntryThenAnEmptyNameIsStored()
+{
+    Fixture f;
+    QCOMPARE(f.table.AddHighScore(2000), 1);
+    HighScoreWindow window(f.table, nullptr);
+    prepareNewEntry(window, 1, f.prompts);
+    window.show();
+    QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
+    QCOMPARE(f.stored("Name1"), QStringLiteral("Anon"));
+    QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+    QCOMPARE(f.stored("Name1"), QString());
+    QCOMPARE(f.stored("Score1"), QStringLiteral("1000"));
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+namespace {
+
+// Lets another copy of the game enter a score right after each read of the table.
+class ChangingTable : public HighScoreTable
+{
+public:
+    ChangingTable(SettingsStore &store, HighScoreTable &other) : HighScoreTable(store), m_other(other) {}
+
+    mutable int reads = 0;
+
+protected:
+    SettingsSnapshot readTable() const override
+    {
+        ++reads;
+        const SettingsSnapshot now = HighScoreTable::readTable();
+        m_other.AddHighScore(5000 + reads);
+        return now;
+    }
+
+private:
+    HighScoreTable &m_other;
+};
+
+} // namespace
+
+void TestHighWindow::loadReadsTheTableOnce()
+{
+    Fixture f;
+    f.writeFile("Name1=Ann\nScore1=2000\n");
+    OtherCopy other(f);
+    ChangingTable table(f.store, other.table);
+    HighScoreWindow window(table, nullptr);
+    QCOMPARE(table.reads, 1);
+    // Every row as the file held it at that one read, none from the later ones.
+    QStringList names = anons();
+    names[0] = "Ann";
+    QStringList scores = defaultScores();
+    scores[0] = "2000";
+    QCOMPARE(rowNames(window), names);
+    QCOMPARE(rowScores(window), scores);
+
+    // Reset Scores shows the table from one read after its change, too.
+    table.reads = 0;
+    QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
+    QCOMPARE(table.reads, 1);
+    QCOMPARE(rowNames(window), anons());
+    QCOMPARE(rowScores(window), defaultScores());
+}
+
+void TestHighWindow::bigFileWithAnUnusableLockIsShownAndTheResetRefusedAtOnce()
+{
+    Fixture f;
+    QByteArray notes = "[Notes]\n";
+    for (int i = 0; i < 200000; ++i)
+        notes += "note" + QByteArray::number(i) + "=a line kept by hand, number " + QByteArray::number(i) + "\n";
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(f.filePath()).path()));
+        QFile file(f.filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(notes + "[Settings]\nName1=Ann\nScore1=2000\n");
+    }
+    QVERIFY(QDir().mkpath(f.filePath() + ".lock"));
+    const QByteArray before = f.fileBytes();
+    QStringList reports;
+    f.store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    HighScoreWindow window(f.table, nullptr);
+    QCOMPARE(window.HSName(0)->text(), QStringLiteral("Ann"));
+    QCOMPARE(window.Score(0)->text(), QStringLiteral("2000"));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains("the lock file " + f.filePath() + ".lock is a folder"), qPrintable(reports[0]));
+    QCOMPARE(window.HSName(0)->text(), QStringLiteral("Ann"));
+    QCOMPARE(f.fileBytes(), before);
 }
 
 void TestHighWindow::twoCopiesNameTheirOwnEntries_data()
@@ -499,7 +597,7 @@ void TestHighWindow::enterAndEscPressNothing()
     QCOMPARE(f.table.AddHighScore(850), 3);
     const QByteArray before = f.fileBytes();
     HighScoreWindow window(f.table, nullptr);
-    window.prepareNewEntry(3);
+    prepareNewEntry(window, 3, f.prompts);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClicks(window.NewName(), "Max");
@@ -525,7 +623,7 @@ void TestHighWindow::closingOtherwiseStoresNothing()
         QTest::keyClicks(window->NewName(), "Max");
         window->close();
     });
-    ShowNewHighScore(nullptr, f.table, 3);
+    ShowNewHighScore(nullptr, f.table, 3, &f.prompts);
     QVERIFY(opened.isNull());
     QCOMPARE(f.stored("Name3"), QString());
     QCOMPARE(f.fileBytes(), before);
@@ -587,7 +685,7 @@ void TestHighWindow::handEditedFileShownAndKeptByANewEntry()
         window->cmdOK()->click();
     });
     QCOMPARE(f.table.AddHighScore(13), 4);
-    ShowNewHighScore(nullptr, f.table, 4);
+    ShowNewHighScore(nullptr, f.table, 4, &f.prompts);
     QVERIFY(f.fileBytes().startsWith("[Settings]\n" + above));
     HighScoreWindow after(f.table, nullptr);
     QCOMPARE(rowNames(after).mid(3), (QStringList {"Eve", "a,b", "", "spaced", "Ann", "Bo", "Cy"}));

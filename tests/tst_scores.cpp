@@ -124,6 +124,9 @@ private slots:
     void refusedInsertionChangesNothing();
     void newEntryIsNamedWhereverItWasPushed_data();
     void newEntryIsNamedWhereverItWasPushed();
+    void equalScoresAreNamedInTheirOrder_data();
+    void equalScoresAreNamedInTheirOrder();
+    void readTableIsOneRead();
 };
 
 void TestScores::emptyStoreReadsDefaultsAndCreatesNothing()
@@ -431,6 +434,92 @@ void TestScores::newEntryIsNamedWhereverItWasPushed()
     QCOMPARE(f.names(), names);
     QCOMPARE(f.scores(), scoresBefore);
     QCOMPARE(f.table.changes, 1);
+}
+
+void TestScores::equalScoresAreNamedInTheirOrder_data()
+{
+    // Each step "X500": player X's game ends with 500; "name X": X presses OK.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("names");  // slots 1 to 10 afterwards
+    QTest::addColumn<QStringList>("scores");
+    const QStringList scores700 {"1000", "900", "800", "700", "700", "600", "500", "500", "500", "400"};
+    QTest::newRow("C above both")
+        << QStringList {"A500", "B500", "C700", "name B", "name A"}
+        << QStringList {"Anon", "Anon", "Anon", "Anon", "", "Anon", "Anon", "A", "B", "Anon"} << scores700;
+    QTest::newRow("C between them")
+        << QStringList {"A500", "C700", "B500", "name B", "name A"}
+        << QStringList {"Anon", "Anon", "Anon", "Anon", "", "Anon", "Anon", "A", "B", "Anon"} << scores700;
+    QTest::newRow("C below them")
+        << QStringList {"A500", "B500", "C450", "name B", "name A"}
+        << QStringList {"Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "A", "B", "", "Anon"}
+        << QStringList {"1000", "900", "800", "700", "600", "500", "500", "500", "450", "400"};
+    QTest::newRow("named in the order they scored")
+        << QStringList {"A500", "B500", "C700", "name A", "name B", "name C"}
+        << QStringList {"Anon", "Anon", "Anon", "Anon", "C", "Anon", "Anon", "A", "B", "Anon"} << scores700;
+}
+
+void TestScores::equalScoresAreNamedInTheirOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, scores);
+    Fixture f;
+    // Each player plays in a copy of the game of their own, on the same store.
+    std::map<QString, std::unique_ptr<HighScoreTable>> players;
+    std::map<QString, int> entered;
+    for (const QString &step : steps) {
+        if (step.startsWith("name ")) {
+            const QString player = step.mid(5);
+            QCOMPARE(players.at(player)->NameNewEntry(entered.at(player), player), Naming::Stored);
+        } else {
+            const QString player = step.left(1);
+            players[player] = std::make_unique<HighScoreTable>(f.store);
+            entered[player] = players[player]->AddHighScore(step.mid(1).toInt());
+            QVERIFY(entered[player] != HighScoreTable::NoSlot);
+        }
+    }
+    QCOMPARE(f.names(), names);
+    QCOMPARE(f.scores(), scores);
+}
+
+namespace {
+
+// Counts the table's reads of the store, and lets another copy of the game
+// change the store right after each.
+class ChangingTable : public HighScoreTable
+{
+public:
+    ChangingTable(SettingsStore &store, HighScoreTable &other) : HighScoreTable(store), m_other(other) {}
+
+    mutable int reads = 0;
+
+protected:
+    SettingsSnapshot readTable() const override
+    {
+        ++reads;
+        const SettingsSnapshot now = HighScoreTable::readTable();
+        m_other.AddHighScore(5000 + reads);
+        return now;
+    }
+
+private:
+    HighScoreTable &m_other;
+};
+
+} // namespace
+
+void TestScores::readTableIsOneRead()
+{
+    Fixture f;
+    HighScoreTable other(f.store);
+    ChangingTable table(f.store, other);
+    const QList<HighScoreSlot> rows = table.ReadTable();
+    QCOMPARE(table.reads, 1);
+    QCOMPARE(rows.size(), HighScoreTable::SlotCount);
+    for (int k = 1; k <= HighScoreTable::SlotCount; ++k) {
+        QCOMPARE(rows[k - 1].name, QStringLiteral("Anon"));
+        QCOMPARE(rows[k - 1].score, QString::number(HighScoreTable::DefaultScore(k)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScores)

@@ -1,15 +1,20 @@
+#include "inireader.h"
+#include "iniwriter.h"
 #include "numbertext.h"
 #include "settingsstore.h"
-#include "settingstext.h"
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Marbellan;
 
-class TestPlatform : public QObject
+class TestSettings : public QObject
 {
     Q_OBJECT
 
@@ -27,19 +32,31 @@ private slots:
     void oddTextsReadAsStored_data();
     void oddTextsReadAsStored();
     void writeThatWouldChangeAnotherValueIsRefused();
-    void readingByPartsReadsAsTheWhole_data();
-    void readingByPartsReadsAsTheWhole();
+    void readerReadsAsQSettings_data();
+    void readerReadsAsQSettings();
+    void writtenLineReadsBackByBoth_data();
+    void writtenLineReadsBackByBoth();
     void unreadableFileReadsDefaultsAndIsKept();
-    void noWorkingCopyIsReportedAndKeepsTheFile();
+    void unusableTemporaryFoldersChangeNothing();
+    void killsDuringReadsLeaveNothingBehind();
+    void fileGrowingWhileReadIsNeverCalledNotAFile();
+    void configFolderFollowsTheBaseDirectoryRules();
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
     void twoInstancesLoseNoWrite();
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
     void lockLeftByAKilledTakeoverIsTakenOver();
+    void lockPathOfEveryKind_data();
+    void lockPathOfEveryKind();
     void readHasABound_data();
     void readHasABound();
+    void sizeOverTheBoundIsStatedAboveIt_data();
+    void sizeOverTheBoundIsStatedAboveIt();
+    void fileOfExactlyTheBoundIsRead();
     void writePastTheBoundIsRefused();
+    void fullDiskIsNamedAtEveryStep_data();
+    void fullDiskIsNamedAtEveryStep();
     void pathLongerThanTheSystemAllowsIsNamed();
 };
 
@@ -64,8 +81,8 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
-// Starts the writer with its private copies in a folder of root's, so what a
-// killed one leaves behind goes with root.
+// Starts the writer with its temporary and runtime folders in root, so that
+// anything a killed one left there would show, and go with root.
 void startWriter(QProcess &writer, const QTemporaryDir &root, const QStringList &arguments)
 {
     const QString temp = root.filePath("tmp");
@@ -141,7 +158,7 @@ Table changed(Table table, const QString &announced, qsizetype &insertedAt)
 
 } // namespace
 
-void TestPlatform::leadingNumber_data()
+void TestSettings::leadingNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
@@ -165,21 +182,21 @@ void TestPlatform::leadingNumber_data()
     QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0665") << 0.0;
 }
 
-void TestPlatform::leadingNumber()
+void TestSettings::leadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, number);
     QCOMPARE(LeadingNumber(text), number);
 }
 
-void TestPlatform::digitsText()
+void TestSettings::digitsText()
 {
     QCOMPARE(DigitsText(0), QStringLiteral("0"));
     QCOMPARE(DigitsText(1000), QStringLiteral("1000"));
     QCOMPARE(DigitsText(22904), QStringLiteral("22904"));
 }
 
-void TestPlatform::readGivesDefaultAndCreatesNothing()
+void TestSettings::readGivesDefaultAndCreatesNothing()
 {
     QTemporaryDir root;
     SettingsStore store(root.path());
@@ -188,7 +205,7 @@ void TestPlatform::readGivesDefaultAndCreatesNothing()
     QVERIFY(QDir(root.path()).isEmpty());
 }
 
-void TestPlatform::writeThenRead_data()
+void TestSettings::writeThenRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << "";
@@ -201,7 +218,7 @@ void TestPlatform::writeThenRead_data()
     QTest::newRow("very long") << QString(10000, u'n');
 }
 
-void TestPlatform::writeThenRead()
+void TestSettings::writeThenRead()
 {
     QFETCH(QString, text);
     QTemporaryDir root;
@@ -215,7 +232,7 @@ void TestPlatform::writeThenRead()
     QVERIFY(file.readAll().contains("[Settings]"));
 }
 
-void TestPlatform::unwritableStoreIsReportedOnceAndKeepsNothing()
+void TestSettings::unwritableStoreIsReportedOnceAndKeepsNothing()
 {
     QTemporaryDir root;
     // The application folder's place is taken by a file, so nothing can be stored.
@@ -233,7 +250,7 @@ void TestPlatform::unwritableStoreIsReportedOnceAndKeepsNothing()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
 }
 
-void TestPlatform::unreadableFileIsNeverOverwritten()
+void TestSettings::unreadableFileIsNeverOverwritten()
 {
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath("Marbellan"));
@@ -249,7 +266,7 @@ void TestPlatform::unreadableFileIsNeverOverwritten()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
 }
 
-void TestPlatform::writeKeepsEveryOtherByte_data()
+void TestSettings::writeKeepsEveryOtherByte_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after"); // after writing "77" to Score3
@@ -277,7 +294,7 @@ void TestPlatform::writeKeepsEveryOtherByte_data()
     QTest::newRow("empty file") << QByteArray("") << QByteArray("[Settings]\nScore3=77\n");
 }
 
-void TestPlatform::writeKeepsEveryOtherByte()
+void TestSettings::writeKeepsEveryOtherByte()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
@@ -292,7 +309,7 @@ void TestPlatform::writeKeepsEveryOtherByte()
     QCOMPARE(reports, 0);
 }
 
-void TestPlatform::oddTextsReadAsStored_data()
+void TestSettings::oddTextsReadAsStored_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("text");
@@ -312,7 +329,7 @@ void TestPlatform::oddTextsReadAsStored_data()
     QTest::newRow("text after a semicolon is a comment") << QByteArray("Name1=a;b,c") << "a";
 }
 
-void TestPlatform::oddTextsReadAsStored()
+void TestSettings::oddTextsReadAsStored()
 {
     QFETCH(QByteArray, line);
     QFETCH(QString, text);
@@ -327,7 +344,7 @@ void TestPlatform::oddTextsReadAsStored()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", key, "default"), text);
 }
 
-void TestPlatform::writeThatWouldChangeAnotherValueIsRefused()
+void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
 {
     QTemporaryDir root;
     // A line that goes on into the next one: a line added after it would become
@@ -345,37 +362,101 @@ void TestPlatform::writeThatWouldChangeAnotherValueIsRefused()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), name);
 }
 
-void TestPlatform::readingByPartsReadsAsTheWhole_data()
+void TestSettings::readerReadsAsQSettings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray settings = "[Settings]\nName1=Ann\nScore1=5\n";
-    QTest::newRow("plain sections") << "top=1\n[A]\nx=1\n" + settings + "[B]\ny=\"a;b\" ; c\n";
+    QTest::newRow("quotes, kept blanks, quoted ; and =") << QByteArray("[Settings]\nName1=\"  a;b=c  \"\nName2=\"x\"  y  \n");
     QTest::newRow("a quote left open runs over a header") << "[A]\nx=\"open\n" + settings + "[B]\ny=1\n";
+    QTest::newRow("escapes") << QByteArray("[Settings]\nName1=a\\tb\\n\\x41\\101\\\"\\\\\\?\\'\\q\\x\nName2=\\x4142z\\0\n");
     QTest::newRow("a backslash at a line's end joins the next") << "[A]\nx=1\\\n" + settings;
-    QTest::newRow("a section twice") << "[Settings]\nName1=Old\nName2=Bo\n[A]\nx=1\n" + settings;
-    QTest::newRow("General is the top") << "top=1\n[A]\nx=1\n[General]\ntop=2\n" + settings;
-    QTest::newRow("an escaped name") << "[Sett%69ngs]\nName1=Esc\n[A]\nx=1\n" + settings;
-    QTest::newRow("lone carriage returns") << "[A]\rx=1\r" + settings + "[B]\ny=1\n";
-    QTest::newRow("a comment with a quote") << "[A]\n; it's \"open\n" + settings;
-    QTest::newRow("an escaped quote") << "[A]\nx=a\\\"b\n" + settings + "[B]\ny=1\n";
+    QTest::newRow("continued with CRLF") << QByteArray("[Settings]\r\nName1=a\\\r\n  b\r\nName2=c\r\n");
+    QTest::newRow("commas make lists") << QByteArray("[Settings]\nName1=a, b ,c\nName2=\"a,b\", c\nName3=,\nName4=a,\n");
+    QTest::newRow("@ values") << QByteArray("[Settings]\nName1=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nName2=@ByteArray(x y)\n"
+                                            "Name3=@@at\nName4=@Invalid()\nName5=@Rect(1 2 3 4)\nName6=@Size(1)\n"
+                                            "Name7=@String(a\\0b)\nName8=@x,@@y\nName9=@@x,y\n");
+    QTest::newRow("comments") << QByteArray("; top\n[Settings] ; after a header\nName1=a ;b,c\n  ; indented\nName2=\"a;b\";c\n");
+    QTest::newRow("CR, LF and CRLF mixed") << QByteArray("[Settings]\rName1=a\r\nName2=b\n\rName3=c\r\r[A]\nx=1");
+    QTest::newRow("UTF-8 names and %-escaped keys")
+        << QByteArray("[Sett%69ngs]\nZo\xc3\xab=1\n%U540D=2\n%E9=3\nName%=4\n%ZZ=5\n%U12=6\na\\b=7\n");
+    QTest::newRow("UTF-8 split by an escape or a quote") << QByteArray("[Settings]\nName1=\xc3\"\xab\"\nName2=a\xc3\\n\xab\nName3=a\xe5\n");
+    QTest::newRow("not UTF-8") << QByteArray("[Settings]\nName1=Zo\xeb\xff\nThe\xff=1\n");
+    QTest::newRow("duplicate keys and a section twice") << "[Settings]\nName1=Old\nName1=Mid\nName2=Bo\n[A]\nx=1\n" + settings;
+    QTest::newRow("General is the top, %General a section") << QByteArray("top=1\n[A]\nx=1\n[General]\ntop=2\n[%General]\ng=3\n");
+    QTest::newRow("a key with a slash meets a section")
+        << QByteArray("[Settings]\nName1=mine\n[General]\nSettings\\Name1=top\nSettings/Name2=slash\n[Settings\\Sub]\nk=1\n");
+    QTest::newRow("odd headers") << QByteArray("[ Settings ]\nName1=a\n[Settings\nName2=b\n[]\nName3=c\n[Settings]junk\nName4=d\n");
+    QTest::newRow("lines without = and keys with blanks") << QByteArray("[Settings]\nhello\n = \n Name1 = a \n=x\n\"a=b\"=c\n");
+    QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + settings;
+    QTest::newRow("not settings at all") << QByteArray("hello world");
+    QTest::newRow("empty") << QByteArray();
     QByteArray many;
     for (int i = 0; i < 40; ++i)
         many += "[S" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
     QTest::newRow("many sections") << many + settings;
 }
 
-void TestPlatform::readingByPartsReadsAsTheWhole()
+void TestSettings::readerReadsAsQSettings()
 {
     QFETCH(QByteArray, bytes);
-    SettingsReader reader;
-    QCOMPARE(reader.parse(bytes), ParseSettingsText(bytes));
-    // Again after a change to one section, reusing the parts that stayed.
-    const QByteArray changed = WithSettingLine(bytes, "Settings", "Name1", "Name1=\"x,\\\"y\"");
-    QCOMPARE(reader.parse(changed), ParseSettingsText(changed));
-    QCOMPARE(reader.parse(bytes), ParseSettingsText(bytes));
+    QTemporaryDir root;
+    writeFile(root.filePath("reference.conf"), bytes);
+    QSettings reference(root.filePath("reference.conf"), QSettings::NativeFormat);
+    // Keys that are empty or have an empty part are listed by QSettings but cannot be read by it.
+    const auto readable = [](const QString &key) {
+        return !key.isEmpty() && !key.startsWith('/') && !key.endsWith('/') && !key.contains("//");
+    };
+    QMap<QString, QVariant> expected;
+    for (const QString &key : reference.allKeys()) {
+        if (readable(key))
+            expected.insert(key, reference.value(key));
+    }
+    QMap<QString, QVariant> read = IniReader::allValues(bytes);
+    read.removeIf([&](const auto &value) { return !readable(value.key()); });
+    QCOMPARE(read, expected);
+
+    // The index of one section gives the same values as the whole.
+    const IniReader section(bytes, "Settings");
+    for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
+        if (value.key().startsWith("Settings/"))
+            QCOMPARE(section.value(value.key().mid(9)), value.value());
+    }
+    QVERIFY(!section.value("Missing").isValid());
 }
 
-void TestPlatform::unreadableFileReadsDefaultsAndIsKept()
+void TestSettings::writtenLineReadsBackByBoth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks at both ends") << "  x  ";
+    QTest::newRow("INI punctuation") << "a=b;c,d \"q\" [s] #h \\ %";
+    QTest::newRow("control characters and a hex digit after one") << QString("\a\b\f\n\r\t\v\x01" "1a\x1f" "F");
+    QTest::newRow("NUL") << QString(QChar(0)) + "0x";
+    QTest::newRow("at signs") << "@Variant(\\0)";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë 名前 🙂 \u0085 \u007f");
+    QTest::newRow("a list as text") << "a, b";
+}
+
+void TestSettings::writtenLineReadsBackByBoth()
+{
+    QFETCH(QString, text);
+    QTemporaryDir root;
+    SettingsStore store(root.path());
+    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name1", text));
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), text);
+
+    // The same bytes as QSettings writes for it, and QSettings reads the text back.
+    const QString reference = root.filePath("reference.conf");
+    {
+        QSettings written(reference, QSettings::NativeFormat);
+        written.setValue("Settings/Name1", text);
+    }
+    QCOMPARE(readFile(settingsFile(root)), readFile(reference));
+    QSettings read(settingsFile(root), QSettings::NativeFormat);
+    QCOMPARE(read.value("Settings/Name1").toString(), text);
+}
+
+void TestSettings::unreadableFileReadsDefaultsAndIsKept()
 {
     if (geteuid() == 0)
         QSKIP("Running as root: a file without read permission can still be read.");
@@ -393,12 +474,11 @@ void TestPlatform::unreadableFileReadsDefaultsAndIsKept()
     QCOMPARE(readFile(settingsFile(root)), content);
 }
 
-void TestPlatform::noWorkingCopyIsReportedAndKeepsTheFile()
+void TestSettings::unusableTemporaryFoldersChangeNothing()
 {
     QTemporaryDir root;
-    const QByteArray content("[Settings]\nName1=Ann\n");
-    writeFile(settingsFile(root), content);
-    // A file where the folders for the private copies should be stops even root.
+    writeFile(settingsFile(root), "[Settings]\nName1=Ann\n");
+    // A file where the temporary and runtime folders should be: the store needs neither.
     const QByteArray nowhere = QFile::encodeName(root.filePath("not a folder"));
     writeFile(QString::fromLocal8Bit(nowhere), "");
     const QByteArray oldTemp = qgetenv("TMPDIR");
@@ -412,15 +492,87 @@ void TestPlatform::noWorkingCopyIsReportedAndKeepsTheFile()
     const bool written = store.WriteSetting("Marbellan", "Settings", "Name2", "Bo");
     qputenv("TMPDIR", oldTemp);
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
-    QCOMPARE(name, QStringLiteral("Anon"));
-    QVERIFY(!written);
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains("could not read") && reports[0].contains(nowhere), qPrintable(reports[0]));
-    QCOMPARE(readFile(settingsFile(root)), content);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+    QCOMPARE(name, QStringLiteral("Ann"));
+    QVERIFY(written);
+    QCOMPARE(reports, QStringList());
+    QCOMPARE(readFile(settingsFile(root)), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
 }
 
-void TestPlatform::unwritableFolderIsReportedAndKept()
+void TestSettings::killsDuringReadsLeaveNothingBehind()
+{
+    QTemporaryDir root;
+    QByteArray notes = "[Notes]\n";
+    for (int i = 0; i < 20000; ++i)
+        notes += "note" + QByteArray::number(i) + "=kept by hand\n";
+    writeFile(settingsFile(root), notes + "[Settings]\nName1=Ann\n");
+    QRandomGenerator random(7);
+    for (int round = 0; round < 20; ++round) {
+        QProcess reader;
+        startWriter(reader, root, {"read", "Name1"});
+        QVERIFY(reader.waitForReadyRead(30000));
+        QThread::usleep(random.bounded(30000));
+        reader.kill();
+        QVERIFY(reader.waitForFinished());
+    }
+    QCOMPARE(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QCOMPARE(QDir(root.filePath("Marbellan")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList {"Marbellan.conf"});
+}
+
+void TestSettings::fileGrowingWhileReadIsNeverCalledNotAFile()
+{
+    QTemporaryDir root;
+    QByteArray content = "[Settings]\nName1=Ann\n[Notes]\n";
+    for (int i = 0; i < 20000; ++i)
+        content += "note" + QByteArray::number(i) + "=kept by hand\n";
+    writeFile(settingsFile(root), content);
+    // Another program appends to the file in place, over and over.
+    QProcess appender;
+    appender.start("sh", {"-c", "while :; do echo 'more=lines' >> \"$0\"; done", settingsFile(root)});
+    QVERIFY(appender.waitForStarted());
+    QTRY_VERIFY(QFileInfo(settingsFile(root)).size() > content.size() + 1000);
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    // Each read gives what the file held at one moment, or the defaults with the reason.
+    for (int i = 0; i < 50; ++i) {
+        const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
+        QVERIFY(name == "Ann" || !reports.isEmpty());
+        QVERIFY2(reports.isEmpty() || reports[0].contains("kept changing while it was read"),
+                 qPrintable(reports.value(0)));
+    }
+    appender.kill();
+    appender.waitForFinished();
+}
+
+void TestSettings::configFolderFollowsTheBaseDirectoryRules()
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto pathWith = [](const char *home, const char *config) {
+        home ? qputenv("HOME", home) : qunsetenv("HOME");
+        config ? qputenv("XDG_CONFIG_HOME", config) : qunsetenv("XDG_CONFIG_HOME");
+        return SettingsStore().filePath("Marbellan");
+    };
+    const QString absolute = pathWith("/home/ann", "/srv/config");
+    const QString relative = pathWith("/home/ann", "config");
+    const QString unset = pathWith("/home/ann", nullptr);
+    const QString noHome = pathWith(nullptr, nullptr);
+    const QString emptyHome = pathWith("", "");
+    oldHome.isNull() ? qunsetenv("HOME") : qputenv("HOME", oldHome);
+    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    QCOMPARE(absolute, QStringLiteral("/srv/config/Marbellan/Marbellan.conf"));
+    QCOMPARE(relative, QStringLiteral("/home/ann/.config/Marbellan/Marbellan.conf"));
+    QCOMPARE(unset, QStringLiteral("/home/ann/.config/Marbellan/Marbellan.conf"));
+    const QString passwordHome = QDir::cleanPath(QFile::decodeName(::getpwuid(::getuid())->pw_dir));
+    QCOMPARE(noHome, QDir::cleanPath(passwordHome + "/.config") + "/Marbellan/Marbellan.conf");
+    QCOMPARE(emptyHome, noHome);
+    QVERIFY(!noHome.startsWith("//"));
+}
+
+void TestSettings::unwritableFolderIsReportedAndKept()
 {
     QTemporaryDir root;
     const QByteArray content("[Settings]\nName1=Ann\n");
@@ -445,7 +597,7 @@ void TestPlatform::unwritableFolderIsReportedAndKept()
         QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
 }
 
-void TestPlatform::changeByAnotherInstanceIsSeen()
+void TestSettings::changeByAnotherInstanceIsSeen()
 {
     QTemporaryDir root;
     SettingsStore store(root.path());
@@ -469,7 +621,7 @@ void TestPlatform::changeByAnotherInstanceIsSeen()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("3"));
 }
 
-void TestPlatform::twoInstancesLoseNoWrite()
+void TestSettings::twoInstancesLoseNoWrite()
 {
     QTemporaryDir root;
     constexpr int Writes = 150;
@@ -487,7 +639,7 @@ void TestPlatform::twoInstancesLoseNoWrite()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QString::number(Writes));
 }
 
-void TestPlatform::twoInstancesInsertingAtOnceKeepTheTableWhole()
+void TestSettings::twoInstancesInsertingAtOnceKeepTheTableWhole()
 {
     for (int round = 0; round < 4; ++round) {
         QTemporaryDir root;
@@ -518,7 +670,7 @@ void TestPlatform::twoInstancesInsertingAtOnceKeepTheTableWhole()
     }
 }
 
-void TestPlatform::killedWriterLeavesTheOldTableOrTheNew()
+void TestSettings::killedWriterLeavesTheOldTableOrTheNew()
 {
     QTemporaryDir root;
     const QString path = settingsFile(root);
@@ -566,9 +718,12 @@ void TestPlatform::killedWriterLeavesTheOldTableOrTheNew()
                  qPrintable(QString("%1 after \"%2\": %3").arg(describe(table), announced, describe(stored))));
         table = stored;
     }
+    // Nothing was made outside the settings folder.
+    QCOMPARE(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
-void TestPlatform::lockLeftByAKilledTakeoverIsTakenOver()
+void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
 {
     QTemporaryDir root;
     const QString path = settingsFile(root);
@@ -589,19 +744,148 @@ void TestPlatform::lockLeftByAKilledTakeoverIsTakenOver()
     QVERIFY(!QFile::exists(path + ".lock.rmlock"));
 }
 
-void TestPlatform::readHasABound_data()
+namespace {
+
+// Makes a folder unwritable even for root, where the file system allows it, and
+// writable again when it goes.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(path)
+    {
+        if (geteuid() != 0) {
+            m_done = QFile(path).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_done = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_fd >= 0) {
+            int flags = 0;
+            if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(m_fd);
+        } else {
+            QFile(m_path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    bool done() const { return m_done; }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    bool m_done = false;
+};
+
+} // namespace
+
+void TestSettings::lockPathOfEveryKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said"); // empty: the lock is taken and the value stored
+    QTest::addColumn<int>("withinMs");
+    QTest::newRow("a folder") << "folder" << "the lock file %1 is a folder" << 1000;
+    QTest::newRow("a dangling link") << "dangling" << "the lock file %1 is a link to %2, which does not exist" << 1000;
+    QTest::newRow("a link to a file that cannot be written")
+        << "unwritable" << "the lock file %1 is a link to %2, not a file of its own" << 1000;
+    QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "" << 1000;
+    QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3" << 1000;
+    // The one case that waits, and the one message that speaks of another instance.
+    QTest::newRow("a running writer holds it")
+        << "held" << "another running Marbellan kept %4 locked for 10 seconds" << 12000;
+}
+
+void TestSettings::lockPathOfEveryKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QFETCH(int, withinMs);
+    QTemporaryDir root;
+    const QString path = settingsFile(root);
+    const QString lockPath = path + ".lock";
+    const QString target = root.filePath("elsewhere");
+    writeFile(path, "[Settings]\nName1=Ann\n");
+    std::optional<ReadOnlyFolder> readOnly;
+    QProcess holder;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(lockPath));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(target, lockPath));
+    } else if (kind == "unwritable") {
+        writeFile(target, "12345\n");
+        QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
+        QVERIFY(QFile::link(target, lockPath));
+    } else if (kind == "held") {
+        startWriter(holder, root, {"hold"});
+        QVERIFY(holder.waitForReadyRead(30000));
+    } else if (kind == "ended") {
+        // A writer that held the lock is killed; its lock loses every permission.
+        startWriter(holder, root, {"hold"});
+        QVERIFY(holder.waitForReadyRead(30000));
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFileInfo(lockPath).isFile());
+        QVERIFY(QFile(lockPath).setPermissions({}));
+    } else {
+        readOnly.emplace(QFileInfo(path).path());
+        if (!readOnly->done())
+            QSKIP("This file system cannot make a folder read-only for root.");
+    }
+    const QByteArray before = readFile(path);
+
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QElapsedTimer clock;
+    clock.start();
+    const bool written = store.WriteSetting("Marbellan", "Settings", "Name1", "Bo");
+    const qint64 took = clock.elapsed();
+    if (holder.state() != QProcess::NotRunning) {
+        holder.kill();
+        holder.waitForFinished();
+    }
+    QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
+    if (said.isEmpty()) {
+        QVERIFY2(written, qPrintable(reports.join('\n')));
+        QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
+        return;
+    }
+    QVERIFY(!written);
+    QCOMPARE(reports.size(), 1);
+    const QString phrase = QString(said)
+                               .replace("%1", lockPath)
+                               .replace("%2", target)
+                               .replace("%3", QFileInfo(path).path())
+                               .replace("%4", path);
+    QVERIFY2(reports[0].contains(phrase), qPrintable(reports[0]));
+    if (kind != "held")
+        QVERIFY2(!reports[0].contains("another"), qPrintable(reports[0]));
+    readOnly.reset();
+    QCOMPARE(readFile(path), before);
+}
+
+void TestSettings::readHasABound_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said");
-    QTest::newRow("one byte over the bound") << "over" << "too large";
-    QTest::newRow("3 GB, sparse") << "huge" << "too large";
-    QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "not a file";
-    QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "not a file";
-    QTest::newRow("a link to /dev/zero") << "/dev/zero" << "not a file";
-    QTest::newRow("a FIFO") << "fifo" << "not a file";
+    QTest::newRow("one byte over the bound") << "over" << "is too large (16.1 MB, more than the 16 MB";
+    QTest::newRow("3 GB, sparse") << "huge" << "is too large (3072 MB, more than the 16 MB";
+    QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "is not a file on disk";
+    QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "is not a file on disk";
+    QTest::newRow("a link to /dev/zero") << "/dev/zero" << "is not a file but a device";
+    QTest::newRow("a FIFO") << "fifo" << "is not a file but a pipe";
+    QTest::newRow("a folder") << "folder" << "is not a file but a folder";
 }
 
-void TestPlatform::readHasABound()
+void TestSettings::readHasABound()
 {
     QFETCH(QString, kind);
     QFETCH(QString, said);
@@ -615,6 +899,8 @@ void TestPlatform::readHasABound()
         QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : qint64(3) << 30));
     } else if (kind == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
     } else {
         QVERIFY(QFile::link(kind, path));
     }
@@ -640,7 +926,45 @@ void TestPlatform::readHasABound()
         QCOMPARE(QFileInfo(path).symLinkTarget(), kind);
 }
 
-void TestPlatform::writePastTheBoundIsRefused()
+void TestSettings::sizeOverTheBoundIsStatedAboveIt_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("16 MiB and a byte") << qint64(MaxSettingsBytes + 1);
+    QTest::newRow("17 MiB") << qint64(17) * 1024 * 1024;
+    QTest::newRow("3 GiB") << (qint64(3) << 30);
+}
+
+void TestSettings::sizeOverTheBoundIsStatedAboveIt()
+{
+    QFETCH(qint64, size);
+    QTemporaryDir root;
+    writeFile(settingsFile(root), "[Settings]\nName1=Ann\n");
+    QVERIFY(QFile(settingsFile(root)).resize(size));
+    SettingsStore store(root.path());
+    QString report;
+    store.setFailureReporter([&](const QString &message) { report = message; });
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    const QRegularExpressionMatch sizes =
+        QRegularExpression(R"(\((\d+(?:\.\d)?) MB, more than the (\d+) MB)").match(report);
+    QVERIFY2(sizes.hasMatch(), qPrintable(report));
+    QVERIFY2(sizes.captured(1).toDouble() > sizes.captured(2).toDouble(), qPrintable(report));
+    QCOMPARE(sizes.captured(2), QStringLiteral("16"));
+}
+
+void TestSettings::fileOfExactlyTheBoundIsRead()
+{
+    QTemporaryDir root;
+    const QByteArray head = "[Settings]\nName1=Ann\n;";
+    writeFile(settingsFile(root), head + QByteArray(MaxSettingsBytes - head.size(), 'x'));
+    QCOMPARE(QFileInfo(settingsFile(root)).size(), MaxSettingsBytes);
+    SettingsStore store(root.path());
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+    QCOMPARE(reports, QStringList());
+}
+
+void TestSettings::writePastTheBoundIsRefused()
 {
     QTemporaryDir root;
     // A long comment, cheap to read, that leaves room for a little more.
@@ -658,7 +982,46 @@ void TestPlatform::writePastTheBoundIsRefused()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name2", "Anon"), QStringLiteral("Anon"));
 }
 
-void TestPlatform::pathLongerThanTheSystemAllowsIsNamed()
+void TestSettings::fullDiskIsNamedAtEveryStep_data()
+{
+    QTest::addColumn<bool>("roomForTheLock");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no room at all: met at the lock") << false << "could not be made (the disk is full)";
+    QTest::newRow("room for the lock only: met at the file") << true << "could not be written (the disk is full)";
+}
+
+void TestSettings::fullDiskIsNamedAtEveryStep()
+{
+    QFETCH(bool, roomForTheLock);
+    QFETCH(QString, said);
+    if (QStandardPaths::findExecutable("unshare").isEmpty())
+        QSKIP("unshare is missing: no small file system can be made to fill.");
+    QTemporaryDir root;
+    // A small file system of its own, filled up, in a mount namespace of the writer's.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77\n"
+        "mkdir -p \"$1/Marbellan\" && printf '[Settings]\\nName1=Ann\\n' > \"$1/Marbellan/Marbellan.conf\"\n"
+        "[ \"$3\" = room ] && head -c 4096 /dev/zero > \"$1/room\"\n"
+        "cat /dev/zero > \"$1/fill\" 2>/dev/null\n"
+        "rm -f \"$1/room\"\n"
+        "\"$2\" \"$1\" count Name1 1; status=$?\n"
+        "cat \"$1/Marbellan/Marbellan.conf\" >&2\n"
+        "ls -A \"$1/Marbellan\" >&2\n"
+        "exit $status\n");
+    QProcess writer;
+    writer.start("unshare", {"-rm", "sh", "-c", script, "sh", root.path(), SETTINGS_WRITER,
+                             roomForTheLock ? "room" : "none"});
+    QVERIFY(writer.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(writer.readAllStandardError());
+    if (writer.exitCode() == 77 || errors.contains("unshare:"))
+        QSKIP("No mount namespace may be made here.");
+    QCOMPARE(writer.exitCode(), 1);
+    QVERIFY2(errors.contains(said), qPrintable(errors));
+    // The file as it was, and no lock or half-written file left beside it.
+    QVERIFY2(errors.endsWith("[Settings]\nName1=Ann\nMarbellan.conf\n"), qPrintable(errors));
+}
+
+void TestSettings::pathLongerThanTheSystemAllowsIsNamed()
 {
     QTemporaryDir root;
     SettingsStore store(root.filePath(QString(300, u'x')));
@@ -671,5 +1034,5 @@ void TestPlatform::pathLongerThanTheSystemAllowsIsNamed()
     QVERIFY(QDir(root.path()).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestPlatform)
+QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

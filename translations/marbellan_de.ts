@@ -218,10 +218,6 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
 <context>
     <name>Marbellan::SettingsStore</name>
     <message>
-        <source>%1 is not a file</source>
-        <translation>%1 ist keine Datei</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 konnte nicht gelesen werden (%2)</translation>
     </message>
@@ -254,10 +250,6 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <translation>Marbellan konnte seine Einstellungen nicht speichern: %1</translation>
     </message>
     <message>
-        <source>no working copy of the settings could be made (%1)</source>
-        <translation>Es ließ sich keine Arbeitskopie der Einstellungen anlegen (%1)</translation>
-    </message>
-    <message>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
@@ -276,19 +268,7 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     </message>
     <message>
         <source>%1 is not a file on disk (it holds other than its size says)</source>
-        <translation>%1 ist keine gewöhnliche Datei (sie enthält anderes, als ihre Größe angibt)</translation>
-    </message>
-    <message>
-        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
-        <translation>Eine andere Kopie von Marbellan hielt %1 %2 Sekunden lang gesperrt, daher blieb die Datei unverändert.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made in that folder.</source>
-        <translation>Die Sperrdatei %1.lock ließ sich in diesem Ordner nicht anlegen.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made.</source>
-        <translation>Die Sperrdatei %1.lock ließ sich nicht anlegen.</translation>
+        <translation>%1 ist keine gewöhnliche Datei (sie enthält etwas anderes, als ihre Größe angibt)</translation>
     </message>
     <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
@@ -303,12 +283,76 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <translation>%1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <source>the folder is full</source>
-        <translation>der Ordner ist voll</translation>
+        <source>the lock file %1 is a folder</source>
+        <translation>Die Sperrdatei %1 ist ein Ordner</translation>
     </message>
     <message>
-        <source>the copy could not be written</source>
-        <translation>die Kopie ließ sich nicht schreiben</translation>
+        <source>the lock file %1 is a link to %2, which does not exist</source>
+        <translation>Die Sperrdatei %1 ist eine Verknüpfung auf %2, doch dieses Ziel gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is a link to %2, not a file of its own</source>
+        <translation>Die Sperrdatei %1 ist eine Verknüpfung auf %2 und keine eigene Datei</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a file</source>
+        <translation>Die Sperrdatei %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be read and belongs to another user</source>
+        <translation>Die Sperrdatei %1 ist nicht lesbar und gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>Die Sperrdatei %1 lässt sich nicht prüfen (%2)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the folder %1 (%2)</source>
+        <translation>Im Ordner %1 lässt sich keine Sperrdatei anlegen (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (%2)</source>
+        <translation>Die Sperrdatei %1 ließ sich nicht anlegen (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>Die Sperrdatei %1 ließ sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>another running Marbellan kept %1 locked for %2 seconds</source>
+        <translation>%1 war %2 Sekunden lang von einer anderen laufenden Marbellan-Instanz gesperrt</translation>
+    </message>
+    <message>
+        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
+        <translation>Die Sperrdatei %1 stammt von einem beendeten Programm und lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be taken</source>
+        <translation>Die Sperrdatei %1 ließ sich nicht übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 ist keine Datei, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 ist keine Datei, sondern eine Pipe</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 ist keine Datei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 ist keine Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 hat sich beim Lesen immer wieder geändert (ein anderes Programm schreibt gerade hinein)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2).</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2).</translation>
     </message>
 </context>
 <context>

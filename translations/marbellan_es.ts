@@ -218,16 +218,12 @@ En su lugar se usa el tema integrado.</translation>
 <context>
     <name>Marbellan::SettingsStore</name>
     <message>
-        <source>%1 is not a file</source>
-        <translation>%1 no es un archivo</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>no se pudo leer %1 (%2)</translation>
     </message>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
-        <translation>Marbellan no pudo leer su configuración: %1, así que usa los valores predeterminados.</translation>
+        <translation>Marbellan no pudo leer su configuración: %1, así que se usarán los valores predeterminados.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made.</source>
@@ -235,15 +231,15 @@ En su lugar se usa el tema integrado.</translation>
     </message>
     <message>
         <source>%1, so it was left unchanged.</source>
-        <translation>%1, así que el archivo quedó sin cambios.</translation>
+        <translation>%1, así que el archivo no se ha modificado.</translation>
     </message>
     <message>
         <source>%1, so %2 was left unchanged.</source>
-        <translation>%1, así que %2 quedó sin cambios.</translation>
+        <translation>%1, así que %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
-        <translation>%1 contiene texto que no sobreviviría al cambio, así que quedó sin cambios.</translation>
+        <translation>%1 contiene texto que no sobreviviría al cambio, así que no se ha modificado.</translation>
     </message>
     <message>
         <source>the text for %1 cannot be stored</source>
@@ -252,10 +248,6 @@ En su lugar se usa el tema integrado.</translation>
     <message>
         <source>Marbellan could not save its settings: %1</source>
         <translation>Marbellan no pudo guardar su configuración: %1</translation>
-    </message>
-    <message>
-        <source>no working copy of the settings could be made (%1)</source>
-        <translation>no se pudo crear una copia de trabajo de la configuración (%1)</translation>
     </message>
     <message>
         <source></source>
@@ -279,20 +271,8 @@ En su lugar se usa el tema integrado.</translation>
         <translation>%1 no es un archivo normal (contiene algo distinto de lo que indica su tamaño)</translation>
     </message>
     <message>
-        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
-        <translation>otra copia de Marbellan mantuvo %1 bloqueado durante %2 segundos, así que quedó sin cambios.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made in that folder.</source>
-        <translation>no se pudo crear su archivo de bloqueo %1.lock en esa carpeta.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made.</source>
-        <translation>no se pudo crear su archivo de bloqueo %1.lock.</translation>
-    </message>
-    <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
-        <translation>el cambio haría que %1 superase los %2 que puede ocupar un archivo de configuración, así que quedó sin cambios.</translation>
+        <translation>el cambio haría que %1 superase los %2 que puede ocupar un archivo de configuración, así que no se ha modificado.</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -303,12 +283,76 @@ En su lugar se usa el tema integrado.</translation>
         <translation>no se pudo escribir %1 (%2).</translation>
     </message>
     <message>
-        <source>the folder is full</source>
-        <translation>la carpeta está llena</translation>
+        <source>the lock file %1 is a folder</source>
+        <translation>el archivo de bloqueo %1 es una carpeta</translation>
     </message>
     <message>
-        <source>the copy could not be written</source>
-        <translation>no se pudo escribir la copia</translation>
+        <source>the lock file %1 is a link to %2, which does not exist</source>
+        <translation>el archivo de bloqueo %1 es un enlace a %2, que no existe</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is a link to %2, not a file of its own</source>
+        <translation>el archivo de bloqueo %1 es un enlace a %2 y no un archivo propio</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a file</source>
+        <translation>el archivo de bloqueo %1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be read and belongs to another user</source>
+        <translation>el archivo de bloqueo %1 no se puede leer y pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>no se puede examinar el archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the folder %1 (%2)</source>
+        <translation>no se puede crear un archivo de bloqueo en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (%2)</source>
+        <translation>no se pudo crear el archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>no se pudo crear el archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>another running Marbellan kept %1 locked for %2 seconds</source>
+        <translation>otra instancia de Marbellan en ejecución mantuvo bloqueado %1 durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
+        <translation>el archivo de bloqueo %1 lo dejó un programa que ya terminó y no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be taken</source>
+        <translation>no se pudo tomar el archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 no es un archivo, sino una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 no es un archivo, sino una tubería</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 no es un archivo, sino un dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 no es un archivo, sino un socket</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 cambiaba una y otra vez mientras se leía (otro programa lo está escribiendo)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2).</source>
+        <translation>no se pudo crear la carpeta %1 (%2).</translation>
     </message>
 </context>
 <context>

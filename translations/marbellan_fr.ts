@@ -218,10 +218,6 @@ Le thème intégré est utilisé à la place.</translation>
 <context>
     <name>Marbellan::SettingsStore</name>
     <message>
-        <source>%1 is not a file</source>
-        <translation>%1 n’est pas un fichier</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 n’a pas pu être lu (%2)</translation>
     </message>
@@ -254,10 +250,6 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>Marbellan n’a pas pu enregistrer ses réglages&#xa0;: %1</translation>
     </message>
     <message>
-        <source>no working copy of the settings could be made (%1)</source>
-        <translation>aucune copie de travail des réglages n’a pu être créée (%1)</translation>
-    </message>
-    <message>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
@@ -279,18 +271,6 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>%1 n’est pas un fichier ordinaire (son contenu ne correspond pas à sa taille)</translation>
     </message>
     <message>
-        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
-        <translation>une autre copie de Marbellan a gardé %1 verrouillé pendant %2 secondes&#xa0;; le fichier est donc resté inchangé.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made in that folder.</source>
-        <translation>son fichier de verrou %1.lock n’a pas pu être créé dans ce dossier.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made.</source>
-        <translation>son fichier de verrou %1.lock n’a pas pu être créé.</translation>
-    </message>
-    <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
         <translation>la modification rendrait %1 plus volumineux que les %2 autorisés pour un fichier de réglages&#xa0;; le fichier est donc resté inchangé.</translation>
     </message>
@@ -303,12 +283,76 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>%1 n’a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <source>the folder is full</source>
-        <translation>le dossier est plein</translation>
+        <source>the lock file %1 is a folder</source>
+        <translation>le fichier de verrouillage %1 est un dossier</translation>
     </message>
     <message>
-        <source>the copy could not be written</source>
-        <translation>la copie n’a pas pu être écrite</translation>
+        <source>the lock file %1 is a link to %2, which does not exist</source>
+        <translation>le fichier de verrouillage %1 est un lien vers %2, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is a link to %2, not a file of its own</source>
+        <translation>le fichier de verrouillage %1 est un lien vers %2 et non un fichier à part entière</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a file</source>
+        <translation>le fichier de verrouillage %1 n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be read and belongs to another user</source>
+        <translation>le fichier de verrouillage %1 est illisible et appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>le fichier de verrouillage %1 ne peut pas être examiné (%2)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the folder %1 (%2)</source>
+        <translation>aucun fichier de verrouillage ne peut être créé dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (%2)</source>
+        <translation>le fichier de verrouillage %1 n’a pas pu être créé (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>le fichier de verrouillage %1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>another running Marbellan kept %1 locked for %2 seconds</source>
+        <translation>une autre instance de Marbellan en cours d’exécution a gardé %1 verrouillé pendant %2 secondes</translation>
+    </message>
+    <message>
+        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
+        <translation>le fichier de verrouillage %1 a été laissé par un programme terminé et ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be taken</source>
+        <translation>le fichier de verrouillage %1 n’a pas pu être repris</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 n’est pas un fichier mais un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 n’est pas un fichier mais un tube</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 n’est pas un fichier mais un périphérique</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 n’est pas un fichier mais un socket</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 n’a cessé de changer pendant sa lecture (un autre programme est en train de l’écrire)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2).</source>
+        <translation>le dossier %1 n’a pas pu être créé (%2).</translation>
     </message>
 </context>
 <context>

@@ -218,16 +218,12 @@ Al suo posto viene usato il tema incorporato.</translation>
 <context>
     <name>Marbellan::SettingsStore</name>
     <message>
-        <source>%1 is not a file</source>
-        <translation>%1 non è un file</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>impossibile leggere %1 (%2)</translation>
     </message>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
-        <translation>Marbellan non ha potuto leggere le sue impostazioni: %1, quindi usa quelle predefinite.</translation>
+        <translation>Marbellan non è riuscito a leggere le impostazioni: %1, quindi usa quelle predefinite.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made.</source>
@@ -251,11 +247,7 @@ Al suo posto viene usato il tema incorporato.</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>
-        <translation>Marbellan non ha potuto salvare le sue impostazioni: %1</translation>
-    </message>
-    <message>
-        <source>no working copy of the settings could be made (%1)</source>
-        <translation>impossibile creare una copia di lavoro delle impostazioni (%1)</translation>
+        <translation>Marbellan non è riuscito a salvare le impostazioni: %1</translation>
     </message>
     <message>
         <source></source>
@@ -279,18 +271,6 @@ Al suo posto viene usato il tema incorporato.</translation>
         <translation>%1 non è un normale file su disco (contiene altro rispetto a quanto dice la sua dimensione)</translation>
     </message>
     <message>
-        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
-        <translation>un’altra copia di Marbellan ha tenuto %1 bloccato per %2 secondi, quindi è rimasto invariato.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made in that folder.</source>
-        <translation>impossibile creare il suo file di blocco %1.lock in quella cartella.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made.</source>
-        <translation>impossibile creare il suo file di blocco %1.lock.</translation>
-    </message>
-    <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
         <translation>la modifica renderebbe %1 più grande dei %2 consentiti a un file di impostazioni, quindi è rimasto invariato.</translation>
     </message>
@@ -303,12 +283,76 @@ Al suo posto viene usato il tema incorporato.</translation>
         <translation>impossibile scrivere %1 (%2).</translation>
     </message>
     <message>
-        <source>the folder is full</source>
-        <translation>la cartella è piena</translation>
+        <source>the lock file %1 is a folder</source>
+        <translation>il file di blocco %1 è una cartella</translation>
     </message>
     <message>
-        <source>the copy could not be written</source>
-        <translation>impossibile scrivere la copia</translation>
+        <source>the lock file %1 is a link to %2, which does not exist</source>
+        <translation>il file di blocco %1 è un collegamento a %2, che non esiste</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is a link to %2, not a file of its own</source>
+        <translation>il file di blocco %1 è un collegamento a %2 e non un file a sé</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a file</source>
+        <translation>il file di blocco %1 non è un file</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be read and belongs to another user</source>
+        <translation>il file di blocco %1 non è leggibile e appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>impossibile esaminare il file di blocco %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the folder %1 (%2)</source>
+        <translation>impossibile creare un file di blocco nella cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (%2)</source>
+        <translation>impossibile creare il file di blocco %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>impossibile creare il file di blocco %1</translation>
+    </message>
+    <message>
+        <source>another running Marbellan kept %1 locked for %2 seconds</source>
+        <translation>un'altra istanza di Marbellan in esecuzione ha tenuto bloccato %1 per %2 secondi</translation>
+    </message>
+    <message>
+        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
+        <translation>il file di blocco %1 è stato lasciato da un programma terminato e non può essere rimosso</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be taken</source>
+        <translation>impossibile prendere il file di blocco %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 non è un file ma una cartella</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 non è un file ma una pipe</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 non è un file ma un dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 non è un file ma un socket</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 continuava a cambiare durante la lettura (un altro programma lo sta scrivendo)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2).</source>
+        <translation>impossibile creare la cartella %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -218,10 +218,6 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
 <context>
     <name>Marbellan::SettingsStore</name>
     <message>
-        <source>%1 is not a file</source>
-        <translation>%1 is geen bestand</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 kon niet worden gelezen (%2)</translation>
     </message>
@@ -254,10 +250,6 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <translation>Marbellan kon zijn instellingen niet opslaan: %1</translation>
     </message>
     <message>
-        <source>no working copy of the settings could be made (%1)</source>
-        <translation>er kon geen werkkopie van de instellingen worden gemaakt (%1)</translation>
-    </message>
-    <message>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
@@ -279,18 +271,6 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <translation>%1 is geen gewoon bestand (de inhoud klopt niet met de grootte)</translation>
     </message>
     <message>
-        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
-        <translation>een andere kopie van Marbellan hield %1 %2 seconden lang vergrendeld, dus is het bestand ongewijzigd gebleven.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made in that folder.</source>
-        <translation>het vergrendelingsbestand %1.lock kon niet in die map worden aangemaakt.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made.</source>
-        <translation>het vergrendelingsbestand %1.lock kon niet worden aangemaakt.</translation>
-    </message>
-    <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
         <translation>door de wijziging zou %1 groter worden dan de %2 die een instellingenbestand mag bevatten, dus is het bestand ongewijzigd gebleven.</translation>
     </message>
@@ -303,12 +283,76 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <translation>%1 kon niet worden geschreven (%2).</translation>
     </message>
     <message>
-        <source>the folder is full</source>
-        <translation>de map is vol</translation>
+        <source>the lock file %1 is a folder</source>
+        <translation>het vergrendelingsbestand %1 is een map</translation>
     </message>
     <message>
-        <source>the copy could not be written</source>
-        <translation>de kopie kon niet worden geschreven</translation>
+        <source>the lock file %1 is a link to %2, which does not exist</source>
+        <translation>het vergrendelingsbestand %1 is een koppeling naar %2, dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is a link to %2, not a file of its own</source>
+        <translation>het vergrendelingsbestand %1 is een koppeling naar %2 en geen eigen bestand</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a file</source>
+        <translation>het vergrendelingsbestand %1 is geen bestand</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be read and belongs to another user</source>
+        <translation>het vergrendelingsbestand %1 is niet leesbaar en is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>het vergrendelingsbestand %1 kan niet worden bekeken (%2)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the folder %1 (%2)</source>
+        <translation>in de map %1 kan geen vergrendelingsbestand worden aangemaakt (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (%2)</source>
+        <translation>het vergrendelingsbestand %1 kon niet worden aangemaakt (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>het vergrendelingsbestand %1 kon niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>another running Marbellan kept %1 locked for %2 seconds</source>
+        <translation>%1 was %2 seconden lang vergrendeld door een andere actieve instantie van Marbellan</translation>
+    </message>
+    <message>
+        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
+        <translation>het vergrendelingsbestand %1 is achtergelaten door een beëindigd programma en kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be taken</source>
+        <translation>het vergrendelingsbestand %1 kon niet worden overgenomen</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 is geen bestand maar een map</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 is geen bestand maar een pipe</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 is geen bestand maar een apparaat</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 is geen bestand maar een socket</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 bleef veranderen terwijl het werd gelezen (een ander programma schrijft erin)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2).</source>
+        <translation>de map %1 kon niet worden aangemaakt (%2).</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ Zamiast niego używany jest motyw wbudowany.</translation>
 <context>
     <name>Marbellan::SettingsStore</name>
     <message>
-        <source>%1 is not a file</source>
-        <translation>%1 nie jest plikiem</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>nie udało się odczytać %1 (%2)</translation>
     </message>
@@ -241,7 +237,7 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     </message>
     <message>
         <source>%1, so %2 was left unchanged.</source>
-        <translation>%1, więc %2 pozostał bez zmian.</translation>
+        <translation>%1, więc plik %2 pozostał bez zmian.</translation>
     </message>
     <message>
         <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
@@ -254,10 +250,6 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     <message>
         <source>Marbellan could not save its settings: %1</source>
         <translation>Marbellan nie mógł zapisać swoich ustawień: %1</translation>
-    </message>
-    <message>
-        <source>no working copy of the settings could be made (%1)</source>
-        <translation>nie udało się utworzyć kopii roboczej ustawień (%1)</translation>
     </message>
     <message>
         <source></source>
@@ -274,27 +266,15 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     </message>
     <message>
         <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
-        <translation>%1 jest za duży (%2, więcej niż %3 dozwolone dla pliku ustawień)</translation>
+        <translation>plik %1 jest za duży (%2, a plik ustawień może mieć najwyżej %3)</translation>
     </message>
     <message>
         <source>%1 is not a file on disk (it holds other than its size says)</source>
         <translation>%1 nie jest zwykłym plikiem (zawiera co innego, niż wskazuje jego rozmiar)</translation>
     </message>
     <message>
-        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
-        <translation>inna kopia Marbellan blokowała %1 przez %2 s, więc plik pozostał bez zmian.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made in that folder.</source>
-        <translation>nie udało się utworzyć pliku blokady %1.lock w tym folderze.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made.</source>
-        <translation>nie udało się utworzyć pliku blokady %1.lock.</translation>
-    </message>
-    <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
-        <translation>po zmianie %1 przekroczyłby %2 dozwolone dla pliku ustawień, więc plik pozostał bez zmian.</translation>
+        <translation>po zmianie plik %1 przekroczyłby dozwolony rozmiar (%2), więc pozostał bez zmian.</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -305,12 +285,76 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <translation>nie udało się zapisać %1 (%2).</translation>
     </message>
     <message>
-        <source>the folder is full</source>
-        <translation>folder jest pełny</translation>
+        <source>the lock file %1 is a folder</source>
+        <translation>plik blokady %1 jest folderem</translation>
     </message>
     <message>
-        <source>the copy could not be written</source>
-        <translation>nie udało się zapisać kopii</translation>
+        <source>the lock file %1 is a link to %2, which does not exist</source>
+        <translation>plik blokady %1 jest dowiązaniem do nieistniejącego celu %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is a link to %2, not a file of its own</source>
+        <translation>plik blokady %1 jest dowiązaniem do %2, a nie osobnym plikiem</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a file</source>
+        <translation>plik blokady %1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be read and belongs to another user</source>
+        <translation>plik blokady %1 jest nieczytelny i należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>nie można sprawdzić pliku blokady %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the folder %1 (%2)</source>
+        <translation>w folderze %1 nie można utworzyć pliku blokady (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (%2)</source>
+        <translation>nie udało się utworzyć pliku blokady %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>nie udało się utworzyć pliku blokady %1</translation>
+    </message>
+    <message>
+        <source>another running Marbellan kept %1 locked for %2 seconds</source>
+        <translation>inna uruchomiona instancja Marbellan blokowała plik %1 przez %2 s</translation>
+    </message>
+    <message>
+        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
+        <translation>plik blokady %1 pozostawił zakończony program i nie można go usunąć</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be taken</source>
+        <translation>nie udało się przejąć pliku blokady %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 nie jest plikiem, lecz folderem</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 nie jest plikiem, lecz potokiem</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 nie jest plikiem, lecz urządzeniem</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 nie jest plikiem, lecz gniazdem</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>plik %1 ciągle się zmieniał podczas odczytu (zapisuje go inny program)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2).</source>
+        <translation>nie udało się utworzyć folderu %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -218,16 +218,12 @@ O tema embutido será usado no lugar dele.</translation>
 <context>
     <name>Marbellan::SettingsStore</name>
     <message>
-        <source>%1 is not a file</source>
-        <translation>%1 não é um arquivo</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>não foi possível ler %1 (%2)</translation>
     </message>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
-        <translation>O Marbellan não conseguiu ler suas configurações: %1, então usa as configurações padrão.</translation>
+        <translation>O Marbellan não conseguiu ler suas configurações: %1, então as configurações padrão serão usadas.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made.</source>
@@ -254,10 +250,6 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>O Marbellan não conseguiu salvar suas configurações: %1</translation>
     </message>
     <message>
-        <source>no working copy of the settings could be made (%1)</source>
-        <translation>não foi possível criar uma cópia de trabalho das configurações (%1)</translation>
-    </message>
-    <message>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
@@ -279,18 +271,6 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>%1 não é um arquivo comum (contém algo diferente do que seu tamanho indica)</translation>
     </message>
     <message>
-        <source>another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.</source>
-        <translation>outra cópia do Marbellan manteve %1 bloqueado por %2 segundos, então o arquivo ficou como estava.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made in that folder.</source>
-        <translation>não foi possível criar o arquivo de bloqueio %1.lock nessa pasta.</translation>
-    </message>
-    <message>
-        <source>its lock file %1.lock could not be made.</source>
-        <translation>não foi possível criar o arquivo de bloqueio %1.lock.</translation>
-    </message>
-    <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
         <translation>a alteração deixaria %1 maior que os %2 permitidos para um arquivo de configurações, então o arquivo ficou como estava.</translation>
     </message>
@@ -303,12 +283,76 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>não foi possível gravar %1 (%2).</translation>
     </message>
     <message>
-        <source>the folder is full</source>
-        <translation>a pasta está cheia</translation>
+        <source>the lock file %1 is a folder</source>
+        <translation>o arquivo de bloqueio %1 é uma pasta</translation>
     </message>
     <message>
-        <source>the copy could not be written</source>
-        <translation>não foi possível gravar a cópia</translation>
+        <source>the lock file %1 is a link to %2, which does not exist</source>
+        <translation>o arquivo de bloqueio %1 é um link para %2, que não existe</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is a link to %2, not a file of its own</source>
+        <translation>o arquivo de bloqueio %1 é um link para %2, e não um arquivo próprio</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a file</source>
+        <translation>o arquivo de bloqueio %1 não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be read and belongs to another user</source>
+        <translation>o arquivo de bloqueio %1 não pode ser lido e pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>não foi possível examinar o arquivo de bloqueio %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the folder %1 (%2)</source>
+        <translation>não é possível criar um arquivo de bloqueio na pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (%2)</source>
+        <translation>não foi possível criar o arquivo de bloqueio %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>não foi possível criar o arquivo de bloqueio %1</translation>
+    </message>
+    <message>
+        <source>another running Marbellan kept %1 locked for %2 seconds</source>
+        <translation>outra instância do Marbellan em execução manteve %1 bloqueado por %2 segundos</translation>
+    </message>
+    <message>
+        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
+        <translation>o arquivo de bloqueio %1 foi deixado por um programa já encerrado e não pode ser removido</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be taken</source>
+        <translation>não foi possível assumir o arquivo de bloqueio %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 não é um arquivo, e sim uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 não é um arquivo, e sim um pipe</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 não é um arquivo, e sim um dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 não é um arquivo, e sim um socket</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 mudou sem parar enquanto era lido (outro programa está gravando nele)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2).</source>
+        <translation>não foi possível criar a pasta %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -28,22 +28,7 @@ int HighScoreTable::DefaultScore(int k)
     return 1100 - 100 * k;
 }
 
-HighScoreSlot HighScoreTable::ReadSlot(int k) const
-{
-    return {readKey(nameKey(k), DefaultName), readKey(scoreKey(k), DigitsText(DefaultScore(k)))};
-}
-
-double HighScoreTable::SlotScore(int k) const
-{
-    return LeadingNumber(readKey(scoreKey(k), DigitsText(DefaultScore(k))));
-}
-
-bool HighScoreTable::IsHighScore(int score) const
-{
-    return score > SlotScore(SlotCount);
-}
-
-// Slot k's keys in the change's view of the table, with their defaults.
+// Slot k's keys in one view of the table, with their defaults.
 static QString nameIn(const SettingsSnapshot &now, int k)
 {
     return now.value(nameKey(k), DefaultName);
@@ -52,6 +37,50 @@ static QString nameIn(const SettingsSnapshot &now, int k)
 static QString scoreIn(const SettingsSnapshot &now, int k)
 {
     return now.value(scoreKey(k), DigitsText(HighScoreTable::DefaultScore(k)));
+}
+
+HighScoreSlot HighScoreTable::ReadSlot(int k) const
+{
+    const SettingsSnapshot now = readTable();
+    return {nameIn(now, k), scoreIn(now, k)};
+}
+
+QList<HighScoreSlot> HighScoreTable::ReadTable() const
+{
+    const SettingsSnapshot now = readTable();
+    QList<HighScoreSlot> rows;
+    for (int k = 1; k <= SlotCount; ++k)
+        rows.append({nameIn(now, k), scoreIn(now, k)});
+    return rows;
+}
+
+double HighScoreTable::SlotScore(int k) const
+{
+    return LeadingNumber(scoreIn(readTable(), k));
+}
+
+bool HighScoreTable::IsHighScore(int score) const
+{
+    return score > SlotScore(SlotCount);
+}
+
+// How many entries from slot 1 to slot k hold a score equal to score's.
+static int rankAt(const SettingsSnapshot &now, int k, double score)
+{
+    int rank = 0;
+    for (int j = 1; j <= k; ++j)
+        rank += LeadingNumber(scoreIn(now, j)) == score;
+    return rank;
+}
+
+// The slot of the rank-th entry whose score equals score; NoSlot when there are fewer.
+static int slotOfRank(const SettingsSnapshot &now, double score, int rank)
+{
+    for (int j = 1; j <= HighScoreTable::SlotCount; ++j) {
+        if (LeadingNumber(scoreIn(now, j)) == score && --rank == 0)
+            return j;
+    }
+    return HighScoreTable::NoSlot;
 }
 
 // The first slot the score strictly beats, so equal scores stay above it.
@@ -87,13 +116,16 @@ static QList<SettingWrite> reset(int k)
 int HighScoreTable::AddHighScore(int score)
 {
     int k = NoSlot;
+    int rank = 0;
     const bool stored = changeTable([&](const SettingsSnapshot &now) {
         k = slotFor(now, score);
+        // Every equal score above stays above, so the new entry comes after them.
+        rank = k == NoSlot ? 0 : rankAt(now, k - 1, score) + 1;
         return k == NoSlot ? QList<SettingWrite>() : insertion(now, k, score);
     });
     if (!stored || k == NoSlot)
         return NoSlot;
-    m_newEntry = NewEntry {k, DigitsText(score), QString()};
+    m_newEntry = NewEntry {k, DigitsText(score), QString(), rank};
     return k;
 }
 
@@ -110,12 +142,10 @@ Naming HighScoreTable::NameNewEntry(int k, const QString &name)
     const NewEntry entry = *m_newEntry;
     int named = NoSlot;
     const bool stored = changeTable([&](const SettingsSnapshot &now) {
-        // Other insertions only push an entry down, so it is at its slot or below.
-        named = NoSlot;
-        for (int j = k; j <= SlotCount && named == NoSlot; ++j) {
-            if (scoreIn(now, j) == entry.score && nameIn(now, j) == entry.name)
-                named = j;
-        }
+        // Other insertions push an entry down or out, never past an equal score.
+        named = slotOfRank(now, LeadingNumber(entry.score), entry.rank);
+        if (named != NoSlot && (scoreIn(now, named) != entry.score || nameIn(now, named) != entry.name))
+            named = NoSlot;
         return named == NoSlot ? QList<SettingWrite>() : QList<SettingWrite> {{nameKey(named), name}};
     });
     if (!stored)
@@ -141,7 +171,7 @@ bool HighScoreTable::ResetTable()
     });
     // The entry waiting for a name is now its slot's reset one.
     if (stored && m_newEntry)
-        m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName};
+        m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName, 1};
     return stored;
 }
 
@@ -150,9 +180,9 @@ bool HighScoreTable::changeTable(const Change &change)
     return m_store.ChangeSettings(ProgramTitle(), SettingsSection, change);
 }
 
-QString HighScoreTable::readKey(const QString &key, const QString &defaultText) const
+SettingsSnapshot HighScoreTable::readTable() const
 {
-    return m_store.ReadSetting(ProgramTitle(), SettingsSection, key, defaultText);
+    return m_store.ReadSection(ProgramTitle(), SettingsSection);
 }
 
 } // namespace Marbellan

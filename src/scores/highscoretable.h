@@ -39,6 +39,8 @@ public:
 
     // Both texts exactly as stored, or their defaults.
     HighScoreSlot ReadSlot(int k) const;
+    // Slots 1 to 10 as ReadSlot gives them, all from one read of the store.
+    QList<HighScoreSlot> ReadTable() const;
     // The number at the start of the slot's score text; 0 when there is none.
     double SlotScore(int k) const;
     bool IsHighScore(int score) const;
@@ -51,9 +53,10 @@ public:
 
     bool SetSlotName(int k, const QString &name);
     // Gives the name to the entry the last AddHighScore made at slot k, wherever
-    // other instances' insertions have pushed it since: the first slot from k down
-    // that still holds its score with an empty name. After a ResetTable it is slot
-    // k's reset entry instead. Stores nothing when the entry has left the table.
+    // other instances' insertions have pushed it since. Entries of equal score keep
+    // their order, so it is the one of its rank among them. After a ResetTable it
+    // is slot k's reset entry instead. Stores nothing when the entry has left the
+    // table or has a name already.
     Naming NameNewEntry(int k, const QString &name);
     // Name "Anon", then the slot's default score.
     bool ResetSlot(int k);
@@ -64,17 +67,18 @@ protected:
     using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
     // The one place the table writes; a test can watch the writes of each change here.
     virtual bool changeTable(const Change &change);
+    // The one place the table reads, once for each call.
+    virtual SettingsSnapshot readTable() const;
 
 private:
     // An entry the table made that still waits for its name.
     struct NewEntry
     {
         int slot;
-        QString score;
-        QString name;
+        QString score; // as stored
+        QString name;  // as stored while it waits
+        int rank;      // 1 for the first entry of its score in the table, 2 for the next ...
     };
-
-    QString readKey(const QString &key, const QString &defaultText) const;
 
     SettingsStore &m_store;
     std::optional<NewEntry> m_newEntry;

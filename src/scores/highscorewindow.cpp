@@ -199,15 +199,17 @@ void HighScoreWindow::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// All ten rows from one read, so they never mix the table before and after
+// another instance's change.
 void HighScoreWindow::Load()
 {
+    const QList<HighScoreSlot> table = m_table.ReadTable();
     for (int k = 1; k <= RowCount; ++k)
-        showSlot(k);
+        showSlot(k, table[k - 1]);
 }
 
-void HighScoreWindow::showSlot(int k)
+void HighScoreWindow::showSlot(int k, const HighScoreSlot &slot)
 {
-    const HighScoreSlot slot = m_table.ReadSlot(k);
     m_HSName[k - 1]->setText(slot.name);
     m_Score[k - 1]->setText(slot.score);
     // Each on its own: one long name shrinks only itself.

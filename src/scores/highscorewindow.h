@@ -13,6 +13,7 @@ namespace Marbellan {
 
 class HighScoreTable;
 class Prompts;
+struct HighScoreSlot;
 
 // Opens the window modally over owner and returns once it has closed and is gone.
 void ShowHighScores(QWidget *owner, HighScoreTable &table);
@@ -60,7 +61,7 @@ private:
     void createNameBox();
     void createButtons();
     void Load();
-    void showSlot(int k);
+    void showSlot(int k, const HighScoreSlot &slot);
     void cmdOKClick();
     void cmdResetClick();
 

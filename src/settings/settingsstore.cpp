@@ -1,47 +1,53 @@
 #include "settingsstore.h"
 
-#include "settingstext.h"
+#include "diskspace.h"
+#include "settingslock.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QLocale>
 #include <QSaveFile>
-#include <QStandardPaths>
-#include <QStorageInfo>
 
-#include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Marbellan {
 
-// How long a write waits for another instance that is writing the same file.
-constexpr int LockWaitMs = 10000;
-// A lock left by a killed writer is mostly seen to be stale from its owner's
-// process id; when it is not, only its age frees it, after 30 s by default.
-// A write holds the lock for milliseconds, so one this old is taken over.
-constexpr int LockStaleMs = 3000;
-// How often a waiting write looks again at a lock it cannot take.
-constexpr int LockRetryMs = 100;
-
 /* TRANSLATOR Marbellan::SettingsStore
    The short reasons complete "Marbellan could not save its settings: <reason>" or
    "Marbellan could not read its settings: <reason>, so its defaults are used." */
 
-static QString qualifiedKey(const QString &section, const QString &key)
+static QString homeFolder()
 {
-    return section + u'/' + key;
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/'))
+        return QFile::decodeName(home);
+    // Started with no home in its environment: the password database knows it.
+    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return QFile::decodeName(entry->pw_dir);
+    return QDir::homePath();
+}
+
+// The base-directory rules: $XDG_CONFIG_HOME when absolute (a relative one is to
+// be ignored), else ~/.config.
+static QString configFolder()
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    if (configHome.startsWith('/'))
+        return QDir::cleanPath(QFile::decodeName(configHome));
+    return QDir::cleanPath(homeFolder() + QStringLiteral("/.config"));
 }
 
 SettingsStore::SettingsStore(QString rootFolder)
     : m_root(std::move(rootFolder))
 {
     if (m_root.isEmpty())
-        m_root = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        m_root = configFolder();
 }
 
 QString SettingsStore::filePath(const QString &application) const
@@ -49,30 +55,88 @@ QString SettingsStore::filePath(const QString &application) const
     return m_root + u'/' + application + u'/' + application + QStringLiteral(".conf");
 }
 
-SettingsSnapshot::SettingsSnapshot(const SettingsValues &values, const QString &section)
-    : m_values(values)
-    , m_prefix(section + u'/')
+SettingsSnapshot::SettingsSnapshot(IniReader reader)
+    : m_reader(std::move(reader))
 {
 }
 
 QString SettingsSnapshot::value(const QString &key, const QString &defaultText) const
 {
-    return m_values.value(m_prefix + key, defaultText);
+    return m_reader.text(key).value_or(defaultText);
 }
 
+// Whole megabytes, else rounded up to a tenth, so a size over the bound never
+// reads as the bound itself.
 static QString sizeText(qint64 bytes)
 {
-    return SettingsStore::tr("%1 MB").arg(bytes / (1024 * 1024));
+    constexpr double Megabyte = 1024 * 1024;
+    const double tenths = std::ceil(double(bytes) / Megabyte * 10);
+    const int decimals = bytes % qint64(Megabyte) == 0 ? 0 : 1;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return SettingsStore::tr("%1 MB").arg(locale.toString(tenths / 10, 'f', decimals));
 }
 
-// Reads the open file to its end; nothing when it holds other than its size
-// says, as files under /proc and /sys do, or when it is longer than the bound.
-static std::optional<QByteArray> contentOfSize(int fd, qint64 size, QString &failure)
+// What kind of thing other than a file is at the settings file's path.
+static QString notAFile(const QString &path, mode_t mode)
 {
+    if (S_ISDIR(mode))
+        return SettingsStore::tr("%1 is not a file but a folder").arg(path);
+    if (S_ISFIFO(mode))
+        return SettingsStore::tr("%1 is not a file but a pipe").arg(path);
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return SettingsStore::tr("%1 is not a file but a device").arg(path);
+    return SettingsStore::tr("%1 is not a file but a socket").arg(path);
+}
+
+// Whether the file can be read, judged without opening it (opening a pipe or a
+// device may wait or act); failure says why not. Missing: nothing stored yet.
+static bool looksReadable(const QString &path, struct stat &status, bool &missing, QString &failure)
+{
+    missing = false;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            missing = true;
+            return true;
+        }
+        failure = errno == ENAMETOOLONG
+                      ? SettingsStore::tr("the path %1 is longer than the system allows").arg(path)
+                      : SettingsStore::tr("%1 could not be read (%2)").arg(path, qt_error_string(errno));
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = notAFile(path, status.st_mode);
+        return false;
+    }
+    if (status.st_size > MaxSettingsBytes) {
+        failure = SettingsStore::tr("%1 is too large (%2, more than the %3 a settings file may hold)")
+                      .arg(path, sizeText(status.st_size), sizeText(MaxSettingsBytes));
+        return false;
+    }
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0) {
+        failure = SettingsStore::tr("%1 could not be read (%2)").arg(path, qt_error_string(errno));
+        return false;
+    }
+    return true;
+}
+
+enum class ReadResult { Read, Changed, Failed };
+
+// Reads the open file to its end, while its size and time stay what they were.
+static ReadResult readOnce(int fd, QByteArray &bytes, QString &failure)
+{
+    struct stat before {};
+    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+        failure = qt_error_string(errno);
+        return ReadResult::Failed;
+    }
     constexpr qint64 Chunk = 64 * 1024;
-    QByteArray bytes;
+    bytes.clear();
+    bytes.reserve(before.st_size + Chunk);
     for (;;) {
         const qint64 at = bytes.size();
+        if (at > MaxSettingsBytes)
+            break;
         bytes.resize(at + Chunk);
         const ssize_t got = ::read(fd, bytes.data() + at, Chunk);
         if (got < 0 && errno == EINTR) {
@@ -81,87 +145,78 @@ static std::optional<QByteArray> contentOfSize(int fd, qint64 size, QString &fai
         }
         if (got < 0) {
             failure = qt_error_string(errno);
-            return std::nullopt;
+            return ReadResult::Failed;
         }
         bytes.resize(at + got);
-        if (got == 0 || bytes.size() > size)
+        if (got == 0)
             break;
     }
-    if (bytes.size() != size)
-        return std::nullopt;
-    return bytes;
+    struct stat after {};
+    if (::fstat(fd, &after) != 0 || after.st_size != before.st_size || after.st_mtim.tv_sec != before.st_mtim.tv_sec
+        || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec)
+        return ReadResult::Changed;
+    return qint64(bytes.size()) == before.st_size ? ReadResult::Read : ReadResult::Failed;
 }
 
-std::optional<QByteArray> SettingsStore::fileBytes(const QString &path, QString &failure)
+// The file's content; empty when there is no file, nothing when it cannot be
+// read, is too large or is not a file on disk, and failure then says why.
+static std::optional<QByteArray> fileBytes(const QString &path, QString &failure)
 {
-    const QByteArray name = QFile::encodeName(path);
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        // No file, or no folder for it: nothing stored yet.
-        if (errno == ENOENT || errno == ENOTDIR)
-            return QByteArray();
-        failure = errno == ENAMETOOLONG
-                      ? tr("the path %1 is longer than the system allows").arg(path)
-                      : tr("%1 could not be read (%2)").arg(path, qt_error_string(errno));
+    bool missing = false;
+    if (!looksReadable(path, status, missing, failure))
         return std::nullopt;
-    }
-    // Checked before it is opened: opening a pipe or a device may wait or act.
-    if (!S_ISREG(status.st_mode)) {
-        failure = tr("%1 is not a file").arg(path);
-        return std::nullopt;
-    }
-    if (status.st_size > MaxSettingsBytes) {
-        failure = tr("%1 is too large (%2, more than the %3 a settings file may hold)")
-                      .arg(path, sizeText(status.st_size), sizeText(MaxSettingsBytes));
-        return std::nullopt;
-    }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (missing)
+        return QByteArray();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        failure = tr("%1 could not be read (%2)").arg(path, qt_error_string(errno));
+        if (errno == ENOENT)
+            return QByteArray();
+        failure = SettingsStore::tr("%1 could not be read (%2)").arg(path, qt_error_string(errno));
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes;
+    QByteArray bytes;
     QString readFailure;
-    // A file edited in place may change size while it is read: a few tries.
-    for (int attempt = 0; attempt < 3 && !bytes && readFailure.isEmpty(); ++attempt) {
-        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxSettingsBytes
-            || ::lseek(fd, 0, SEEK_SET) != 0)
-            break;
-        bytes = contentOfSize(fd, status.st_size, readFailure);
-    }
+    ReadResult result = ReadResult::Changed;
+    // A file being written in place changes while it is read: a few tries.
+    for (int attempt = 0; attempt < 5 && result == ReadResult::Changed; ++attempt)
+        result = readOnce(fd, bytes, readFailure);
     ::close(fd);
-    if (!bytes) {
-        failure = !readFailure.isEmpty()
-                      ? tr("%1 could not be read (%2)").arg(path, readFailure)
-                      : tr("%1 is not a file on disk (it holds other than its size says)").arg(path);
+    switch (result) {
+    case ReadResult::Read:
+        if (bytes.size() > MaxSettingsBytes) {
+            failure = SettingsStore::tr("%1 is too large (%2, more than the %3 a settings file may hold)")
+                          .arg(path, sizeText(bytes.size()), sizeText(MaxSettingsBytes));
+            return std::nullopt;
+        }
+        return bytes;
+    case ReadResult::Changed:
+        failure = SettingsStore::tr("%1 kept changing while it was read (another program is writing it)").arg(path);
+        return std::nullopt;
+    case ReadResult::Failed:
+        break;
     }
-    return bytes;
-}
-
-const SettingsValues *SettingsStore::parsed(const QByteArray &bytes, QString &failure) const
-{
-    // The content itself is the key, so another instance's write is never missed.
-    if (!m_parsedBytes || *m_parsedBytes != bytes) {
-        std::optional<SettingsValues> values = m_reader.parse(bytes, &failure);
-        if (!values)
-            return nullptr;
-        m_parsedBytes = bytes;
-        m_parsedValues = std::move(*values);
-    }
-    return &m_parsedValues;
+    failure = !readFailure.isEmpty()
+                  ? SettingsStore::tr("%1 could not be read (%2)").arg(path, readFailure)
+                  : SettingsStore::tr("%1 is not a file on disk (it holds other than its size says)").arg(path);
+    return std::nullopt;
 }
 
 QString SettingsStore::ReadSetting(const QString &application, const QString &section,
                                    const QString &key, const QString &defaultText) const
 {
+    return ReadSection(application, section).value(key, defaultText);
+}
+
+SettingsSnapshot SettingsStore::ReadSection(const QString &application, const QString &section) const
+{
     QString failure;
     const std::optional<QByteArray> bytes = fileBytes(filePath(application), failure);
-    const SettingsValues *values = bytes ? parsed(*bytes, failure) : nullptr;
-    if (!values) {
+    if (!bytes) {
         report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
-        return defaultText;
+        return SettingsSnapshot();
     }
-    return values->value(qualifiedKey(section, key), defaultText);
+    return SettingsSnapshot(IniReader(*bytes, section));
 }
 
 bool SettingsStore::WriteSetting(const QString &application, const QString &section,
@@ -172,37 +227,11 @@ bool SettingsStore::WriteSetting(const QString &application, const QString &sect
     });
 }
 
-// QLockFile takes a stale lock over only while holding a helper lock beside it.
-// A writer killed at that moment leaves the helper empty, and Qt would wait 30 s
-// before judging it stale, refusing every write meanwhile; it is judged by the
-// same age as the lock itself.
-static bool takeLock(QLockFile &lock, const QString &lockPath)
+// Why the file could not be replaced: the disk first, as the save file's own
+// error then only says that writing failed.
+static QString writeFailure(const QSaveFile &file, const QString &folder)
 {
-    const QDeadlineTimer deadline(LockWaitMs);
-    for (;;) {
-        if (lock.tryLock(std::min<qint64>(LockRetryMs, deadline.remainingTime())))
-            return true;
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QLockFile helper(lockPath + QStringLiteral(".rmlock"));
-        helper.setStaleLockTime(LockStaleMs);
-        if (helper.tryLock(0))
-            helper.unlock();
-    }
-}
-
-static QString lockFailure(const QLockFile &lock, const QString &path)
-{
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return SettingsStore::tr("another copy of Marbellan kept %1 locked for %2 seconds, so it was left unchanged.")
-            .arg(path)
-            .arg(LockWaitMs / 1000);
-    case QLockFile::PermissionError:
-        return SettingsStore::tr("its lock file %1.lock could not be made in that folder.").arg(path);
-    default:
-        return SettingsStore::tr("its lock file %1.lock could not be made.").arg(path);
-    }
+    return DiskIsFull(folder) ? SettingsStore::tr("the disk is full") : file.errorString();
 }
 
 bool SettingsStore::ChangeSettings(const QString &application, const QString &section,
@@ -211,70 +240,47 @@ bool SettingsStore::ChangeSettings(const QString &application, const QString &se
     const QString path = filePath(application);
     QString failure;
     // A file that cannot be read is never written over; the folder is made only
-    // for a file that can be.
-    if (!fileBytes(path, failure))
+    // for a file that can be. The file itself is read once, under the lock.
+    struct stat status {};
+    bool missing = false;
+    if (!looksReadable(path, status, missing, failure))
         return refuse(tr("%1, so it was left unchanged.").arg(failure));
     const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder)) {
+        if (DiskIsFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath()))
+            return refuse(tr("the folder %1 could not be made (%2).").arg(folder, tr("the disk is full")));
         return refuse(tr("the folder %1 could not be made.").arg(folder));
-    // The same lock file as QSettings takes, so instances change it one at a time.
-    const QString lockPath = path + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(LockStaleMs);
-    if (!takeLock(lock, lockPath))
-        return refuse(lockFailure(lock, path));
-    // Read again under the lock: the change is made to what is there now.
+    }
+    SettingsLock lock(path);
+    if (const QString trouble = lock.take(); !trouble.isEmpty())
+        return refuse(tr("%1, so %2 was left unchanged.").arg(trouble, path));
     const std::optional<QByteArray> before = fileBytes(path, failure);
     if (!before)
         return refuse(tr("%1, so it was left unchanged.").arg(failure));
-    const SettingsValues *values = parsed(*before, failure);
-    if (!values)
-        return refuse(tr("%1, so %2 was left unchanged.").arg(failure, path));
-    const QList<SettingWrite> writes = change(SettingsSnapshot(*values, section));
+    const QList<SettingWrite> writes = change(SettingsSnapshot(IniReader(*before, section)));
     if (writes.isEmpty())
         return true;
-    const std::optional<QByteArray> after = withWrites(*before, section, writes, failure);
-    if (!after && !failure.isEmpty())
-        return refuse(tr("%1, so %2 was left unchanged.").arg(failure, path));
+    for (const SettingWrite &write : writes) {
+        if (!IniWriter::readsBack(write.text))
+            return refuse(tr("%1, so %2 was left unchanged.")
+                              .arg(tr("the text for %1 cannot be stored").arg(write.key), path));
+    }
+    const std::optional<QByteArray> after = IniWriter::withWrites(*before, section, writes);
     if (!after)
         return refuse(tr("%1 holds text that would not survive the change, so it was left unchanged.").arg(path));
     if (after->size() > MaxSettingsBytes)
         return refuse(tr("the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.")
                           .arg(path, sizeText(MaxSettingsBytes)));
-    // Written whole to a new file that then takes the old one's place, so the file
-    // is never seen half written, even if the program is killed meanwhile.
+    // Written whole to a new file beside it that then takes the old one's place,
+    // so the file is never seen half written, even if the program is killed meanwhile.
+    // Unbuffered: a buffered save file that fails to flush (a full disk) still takes
+    // the old file's place, empty.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*after) != after->size() || !file.commit()) {
-        const QString reason = QStorageInfo(folder).bytesAvailable() == 0 ? tr("the disk is full")
-                                                                           : file.errorString();
-        return refuse(tr("%1 could not be written (%2).").arg(path, reason));
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*after) != after->size()
+        || !file.commit())
+        return refuse(tr("%1 could not be written (%2).").arg(path, writeFailure(file, folder)));
     m_failing = false;
     return true;
-}
-
-std::optional<QByteArray> SettingsStore::withWrites(const QByteArray &before, const QString &section,
-                                                    const QList<SettingWrite> &writes, QString &failure) const
-{
-    const SettingsValues *oldValues = parsed(before, failure);
-    if (!oldValues)
-        return std::nullopt;
-    SettingsValues expected = *oldValues;
-    QByteArray after = before;
-    // In order, so a key written twice keeps its last text, as one write after another would.
-    for (const SettingWrite &write : writes) {
-        const std::optional<QByteArray> line = SettingLine(section, write.key, write.text, &failure);
-        if (!line && failure.isEmpty())
-            failure = tr("the text for %1 cannot be stored").arg(write.key);
-        if (!line)
-            return std::nullopt;
-        after = WithSettingLine(after, section, write.key, *line);
-        expected.insert(qualifiedKey(section, write.key), write.text);
-    }
-    const SettingsValues *newValues = parsed(after, failure);
-    if (!newValues || *newValues != expected)
-        return std::nullopt;
-    return after;
 }
 
 void SettingsStore::setFailureReporter(std::function<void(const QString &)> reporter)

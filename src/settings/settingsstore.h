@@ -1,6 +1,7 @@
 #pragma once
 
-#include "settingstext.h"
+#include "inireader.h"
+#include "iniwriter.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -17,54 +18,52 @@ inline const QString SettingsSection = QStringLiteral("Settings");
 
 // The most a settings file may hold. The game's own values fill a few kilobytes;
 // the rest is room for a file kept by hand (a hundred thousand extra keys take
-// about 10 MB). A larger file, which only a fault or a mistake makes, would cost
-// seconds and hundreds of megabytes at every use, so it is reported instead of
-// read, and no write may make one.
+// about 10 MB). A larger file, which only a fault or a mistake makes, is
+// reported instead of read, and no write may make one.
 constexpr qint64 MaxSettingsBytes = 16 * 1024 * 1024;
 
-// One value to store, as part of a change.
-struct SettingWrite
-{
-    QString key;
-    QString text;
-};
-
-// The values of one section as the file holds them at the start of a change.
+// The values of one section as one read of the file found them. With nothing
+// read, every key reads as its default.
 class SettingsSnapshot
 {
 public:
-    SettingsSnapshot(const SettingsValues &values, const QString &section);
+    SettingsSnapshot() = default;
+    explicit SettingsSnapshot(IniReader reader);
     QString value(const QString &key, const QString &defaultText) const;
 
 private:
-    const SettingsValues &m_values;
-    QString m_prefix;
+    IniReader m_reader;
 };
 
 // Per-user text values addressed by (application, section, key), one INI file per
-// application below the store's root folder. Each call reads the file afresh, so
-// values written by another process are seen at the next use. A write changes
-// only its own key's line: hand-edited lines, comments and bytes that are not
-// UTF-8 stay as they were, and a write that would change how any other value
-// reads is refused.
+// application below the store's root folder, in the text QSettings reads and
+// writes. Each call reads the file afresh, once, into memory, so values written by
+// another process are seen at the next use. A write changes only its own key's
+// line: hand-edited lines, comments and bytes that are not UTF-8 stay as they
+// were, and a write that would change how any other value reads is refused. No
+// file is made anywhere but in the settings folder.
 class SettingsStore
 {
     Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
 
 public:
-    // The root defaults to the user's configuration folder ($XDG_CONFIG_HOME).
+    // The root defaults to the user's configuration folder: $XDG_CONFIG_HOME when
+    // it is an absolute path, else ~/.config, the home folder coming from the
+    // password database when $HOME is not set.
     explicit SettingsStore(QString rootFolder = QString());
 
     QString ReadSetting(const QString &application, const QString &section,
                         const QString &key, const QString &defaultText) const;
+    // Every value of section from one read of the file.
+    SettingsSnapshot ReadSection(const QString &application, const QString &section) const;
     // False when the value could not be stored; the failure is also reported.
     bool WriteSetting(const QString &application, const QString &section,
                       const QString &key, const QString &text);
 
-    // Reads the file afresh and stores the writes that change gives for it, in
-    // order, as one replacement of the file under the lock: other instances see the
-    // values before or after, never between, and a kill leaves one or the other.
-    // No writes: nothing is written. False when the change could not be stored; the
+    // Reads the file under the lock and stores the writes that change gives for
+    // it, in order, as one replacement of the file: other instances see the values
+    // before or after, never between, and a kill leaves one or the other. No
+    // writes: nothing is written. False when the change could not be stored; the
     // failure is reported.
     bool ChangeSettings(const QString &application, const QString &section,
                         const std::function<QList<SettingWrite>(const SettingsSnapshot &now)> &change);
@@ -77,23 +76,12 @@ public:
     QString filePath(const QString &application) const;
 
 private:
-    // The file's content; empty when there is no file, nothing when it cannot be
-    // read, is too large or is not a file on disk, and failure then says why.
-    static std::optional<QByteArray> fileBytes(const QString &path, QString &failure);
-    const SettingsValues *parsed(const QByteArray &bytes, QString &failure) const;
-    // before with the writes made, or nothing when some other value would read
-    // differently afterwards (failure then empty) or a line could not be made.
-    std::optional<QByteArray> withWrites(const QByteArray &before, const QString &section,
-                                         const QList<SettingWrite> &writes, QString &failure) const;
     // Reports message unless a failure has been reported since the last good write.
     void report(const QString &message) const;
     // Reports that a write was refused; always false.
     bool refuse(const QString &message) const;
 
     QString m_root;
-    mutable std::optional<QByteArray> m_parsedBytes;
-    mutable SettingsValues m_parsedValues;
-    mutable SettingsReader m_reader;
     std::function<void(const QString &)> m_reporter;
     mutable bool m_failing = false;
 };

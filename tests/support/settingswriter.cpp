@@ -10,11 +10,16 @@
 //                                    enters COUNT scores FIRST, FIRST + STEP, ...,
 //                                    each named PREFIX and its score at once
 //   settingswriter ROOT count KEY N  writes 1 to N to KEY, one write each
+//   settingswriter ROOT read KEY     reads KEY over and over, saying "reading" first
+//   settingswriter ROOT hold         takes the settings file's lock, says "locked"
+//                                    and waits to be killed
 #include "highscoretable.h"
 #include "numbertext.h"
 #include "settingsstore.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
+#include <QThread>
 
 #include <cstdio>
 
@@ -81,6 +86,19 @@ int main(int argc, char *argv[])
                 return 1;
         }
         return 0;
+    }
+    if (args[2] == QLatin1String("read") && args.size() == 4) {
+        say("reading");
+        for (;;)
+            store.ReadSetting("Marbellan", "Settings", args[3], QString());
+    }
+    if (args[2] == QLatin1String("hold") && args.size() == 3) {
+        QLockFile lock(store.filePath("Marbellan") + QStringLiteral(".lock"));
+        if (!lock.tryLock(10000))
+            return 1;
+        say("locked");
+        for (;;)
+            QThread::sleep(1);
     }
     return 2;
 }

@@ -1,0 +1,148 @@
+#include "settingslock.h"
+
+#include "diskspace.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Marbellan {
+
+// How long a write waits for another instance that is writing the same file.
+constexpr int LockWaitMs = 10000;
+// A lock left by a killed writer is mostly seen to be stale from its owner's
+// process id; when it is not, only its age frees it, after 30 s by default.
+// A write holds the lock for milliseconds, so one this old is taken over.
+constexpr int LockStaleMs = 3000;
+// How often a waiting write looks again at a lock it cannot take.
+constexpr int LockRetryMs = 100;
+// How long a lock that no running program holds may resist being taken over.
+constexpr int OrphanWaitMs = 800;
+
+SettingsLock::SettingsLock(const QString &settingsPath)
+    : m_file(settingsPath)
+    , m_path(settingsPath + QStringLiteral(".lock"))
+    , m_folder(QFileInfo(settingsPath).path())
+    , m_lock(m_path)
+{
+    m_lock.setStaleLockTime(LockStaleMs);
+}
+
+// QLockFile cannot tell a lock held by a running program from a lock path that
+// can never work (a folder, a link, a folder it may not write in): it would wait.
+QString SettingsLock::unusablePath() const
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return tr("the lock file %1 is a folder").arg(m_path);
+        if (S_ISLNK(status.st_mode)) {
+            const QString target = QFile::symLinkTarget(m_path);
+            struct stat targetStatus {};
+            if (::stat(name.constData(), &targetStatus) != 0)
+                return tr("the lock file %1 is a link to %2, which does not exist").arg(m_path, target);
+            return tr("the lock file %1 is a link to %2, not a file of its own").arg(m_path, target);
+        }
+        if (!S_ISREG(status.st_mode))
+            return tr("the lock file %1 is not a file").arg(m_path);
+        if (::access(name.constData(), R_OK) != 0) {
+            struct stat folder {};
+            const bool ours = status.st_uid == ::geteuid() && ::stat(QFile::encodeName(m_folder).constData(), &folder) == 0
+                              && folder.st_uid == ::geteuid();
+            // Every lock a running instance makes can be read; one that cannot was
+            // left behind or spoilt. Made readable, its owner can be judged.
+            if (!ours || ::chmod(name.constData(), S_IRUSR | S_IWUSR) != 0)
+                return tr("the lock file %1 cannot be read and belongs to another user").arg(m_path);
+        }
+    } else if (errno != ENOENT) {
+        return tr("the lock file %1 cannot be looked at (%2)").arg(m_path, qt_error_string(errno));
+    }
+    if (::access(QFile::encodeName(m_folder).constData(), W_OK) != 0)
+        return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(errno));
+    return QString();
+}
+
+SettingsLock::Holder SettingsLock::holder() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!m_lock.getLockInfo(&pid, &host, &application))
+        return Holder::Unknown;
+    // A lock of another machine (a shared home folder) cannot be judged: it counts.
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return Holder::Running;
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM) ? Holder::Running : Holder::Ended;
+}
+
+qint64 SettingsLock::ageMs() const
+{
+    return std::abs(QFileInfo(m_path).lastModified().msecsTo(QDateTime::currentDateTime()));
+}
+
+// QLockFile takes a stale lock over only while holding a helper lock beside it.
+// A writer killed at that moment leaves the helper empty, and Qt would wait 30 s
+// before judging it stale; it is judged by the same age as the lock itself.
+void SettingsLock::clearHelperLock() const
+{
+    QLockFile helper(m_path + QStringLiteral(".rmlock"));
+    helper.setStaleLockTime(LockStaleMs);
+    if (helper.tryLock(0))
+        helper.unlock();
+}
+
+QString SettingsLock::take()
+{
+    if (const QString trouble = unusablePath(); !trouble.isEmpty())
+        return trouble;
+    const QDeadlineTimer deadline(LockWaitMs);
+    QDeadlineTimer orphaned(QDeadlineTimer::Forever);
+    for (;;) {
+        if (m_lock.tryLock(0))
+            return QString();
+        switch (m_lock.error()) {
+        case QLockFile::NoError:
+        case QLockFile::LockFailedError:
+            break;
+        case QLockFile::PermissionError:
+            return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
+        case QLockFile::UnknownError:
+            if (DiskIsFull(m_folder))
+                return tr("the lock file %1 could not be made (%2)").arg(m_path, tr("the disk is full"));
+            if (const QString trouble = unusablePath(); !trouble.isEmpty())
+                return trouble;
+            return tr("the lock file %1 could not be made").arg(m_path);
+        }
+        const Holder held = holder();
+        if (held == Holder::Running) {
+            orphaned = QDeadlineTimer(QDeadlineTimer::Forever);
+            if (deadline.hasExpired())
+                return tr("another running Marbellan kept %1 locked for %2 seconds").arg(m_file).arg(LockWaitMs / 1000);
+        } else if (held == Holder::Ended || ageMs() > LockStaleMs) {
+            // Left by a program that has ended, yet not taken over at once.
+            clearHelperLock();
+            if (orphaned.isForever())
+                orphaned = QDeadlineTimer(OrphanWaitMs);
+            if (orphaned.hasExpired())
+                return tr("the lock file %1 was left by a program that has ended and cannot be removed").arg(m_path);
+        } else if (deadline.hasExpired()) {
+            return tr("the lock file %1 could not be taken").arg(m_path);
+        }
+        // A lock just made and not yet filled in, or one of a running program: wait.
+        if (m_lock.tryLock(std::min<qint64>(LockRetryMs, std::max<qint64>(1, deadline.remainingTime()))))
+            return QString();
+    }
+}
+
+} // namespace Marbellan
