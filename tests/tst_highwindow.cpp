@@ -1,3 +1,4 @@
+#include "changingtable.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
 #include "scriptedprompts.h"
@@ -404,31 +405,6 @@ void TestHighWindow::resetDuringNewEntryThenAnEmptyNameIsStored()
     QCOMPARE(f.stored("Score1"), QStringLiteral("1000"));
     QVERIFY(f.prompts.messages.isEmpty());
 }
-
-namespace {
-
-// Lets another copy of the game enter a score right after each read of the table.
-class ChangingTable : public HighScoreTable
-{
-public:
-    ChangingTable(SettingsStore &store, HighScoreTable &other) : HighScoreTable(store), m_other(other) {}
-
-    mutable int reads = 0;
-
-protected:
-    SettingsSnapshot readTable() const override
-    {
-        ++reads;
-        const SettingsSnapshot now = HighScoreTable::readTable();
-        m_other.AddHighScore(5000 + reads);
-        return now;
-    }
-
-private:
-    HighScoreTable &m_other;
-};
-
-} // namespace
 
 void TestHighWindow::loadReadsTheTableOnce()
 {

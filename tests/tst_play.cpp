@@ -11,8 +11,8 @@ class TestPlay : public QObject
 
 private slots:
     void hintHoldsAcrossPointerMoves();
-    void sweepingOverGroupsOfOneSizeKeepsTheTickComing();
-    void crossingAnEmptyCellKeepsTheTickComing();
+    void movingOnKeepsTheTickComing_data();
+    void movingOnKeepsTheTickComing();
     void clicksThatDoNothing_data();
     void clicksThatDoNothing();
     void pairRemovedForNothing();
@@ -46,8 +46,20 @@ void TestPlay::hintHoldsAcrossPointerMoves()
     QCOMPARE(f.window.timer()->interval(), 72);
 }
 
-void TestPlay::sweepingOverGroupsOfOneSizeKeepsTheTickComing()
+void TestPlay::movingOnKeepsTheTickComing_data()
 {
+    // Pointer positions after the first single tile, and the group size after each.
+    QTest::addColumn<QList<QPoint>>("route");
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::newRow("to another single tile") << QList<QPoint> {{4 * 40 + 5, 9 * 40 + 5}} << QList<int> {1};
+    QTest::newRow("through an empty cell to another single tile, faster than a tick")
+        << QList<QPoint> {{5 * 40 + 5, 9 * 40 + 5}, {5, 8 * 40 + 5}} << QList<int> {0, 1};
+}
+
+void TestPlay::movingOnKeepsTheTickComing()
+{
+    QFETCH(QList<QPoint>, route);
+    QFETCH(QList<int>, sizes);
     Fixture f;
     f.storeTheme(BlockSheet());
     f.window.Load();
@@ -58,29 +70,11 @@ void TestPlay::sweepingOverGroupsOfOneSizeKeepsTheTickComing()
     const int counted = f.window.timer()->remainingTime() - 5;
     while (f.window.timer()->remainingTime() > counted) {
     }
-    // Another single tile: same interval, and the count goes on.
-    f.window.Picture1MouseMove(4 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(f.window.state().GroupSize, 1);
-    QVERIFY2(f.window.timer()->remainingTime() <= counted,
-             qPrintable(QString("%1 ms left, %2 before").arg(f.window.timer()->remainingTime()).arg(counted)));
-}
-
-void TestPlay::crossingAnEmptyCellKeepsTheTickComing()
-{
-    Fixture f;
-    f.storeTheme(BlockSheet());
-    f.window.Load();
-    setBoard(f.window, TwoGroupsBoard);
-    f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(f.window.timer()->interval(), 72);
-    const int counted = f.window.timer()->remainingTime() - 5;
-    while (f.window.timer()->remainingTime() > counted) {
+    // The same interval, and the count goes on.
+    for (qsizetype i = 0; i < route.size(); ++i) {
+        f.window.Picture1MouseMove(route[i].x(), route[i].y());
+        QCOMPARE(f.window.state().GroupSize, sizes[i]);
     }
-    // Through an empty cell to another single tile, faster than a tick.
-    f.window.Picture1MouseMove(5 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(f.window.state().GroupSize, 0);
-    f.window.Picture1MouseMove(5, 8 * 40 + 5);
-    QCOMPARE(f.window.state().GroupSize, 1);
     QVERIFY2(f.window.timer()->remainingTime() <= counted,
              qPrintable(QString("%1 ms left, %2 before").arg(f.window.timer()->remainingTime()).arg(counted)));
 }

@@ -1,3 +1,4 @@
+#include "changingtable.h"
 #include "highscoretable.h"
 #include "settingsstore.h"
 
@@ -481,32 +482,6 @@ void TestScores::equalScoresAreNamedInTheirOrder()
     QCOMPARE(f.names(), names);
     QCOMPARE(f.scores(), scores);
 }
-
-namespace {
-
-// Counts the table's reads of the store, and lets another copy of the game
-// change the store right after each.
-class ChangingTable : public HighScoreTable
-{
-public:
-    ChangingTable(SettingsStore &store, HighScoreTable &other) : HighScoreTable(store), m_other(other) {}
-
-    mutable int reads = 0;
-
-protected:
-    SettingsSnapshot readTable() const override
-    {
-        ++reads;
-        const SettingsSnapshot now = HighScoreTable::readTable();
-        m_other.AddHighScore(5000 + reads);
-        return now;
-    }
-
-private:
-    HighScoreTable &m_other;
-};
-
-} // namespace
 
 void TestScores::readTableIsOneRead()
 {
