@@ -31,6 +31,7 @@ private slots:
     void writeKeepsEveryOtherByte();
     void oddTextsReadAsStored_data();
     void oddTextsReadAsStored();
+    void writeThatWouldChangeAnotherValueIsRefused_data();
     void writeThatWouldChangeAnotherValueIsRefused();
     void readerReadsAsQSettings_data();
     void readerReadsAsQSettings();
@@ -279,9 +280,27 @@ void TestSettings::writeKeepsEveryOtherByte_data()
     QTest::newRow("hand-spaced lines and a comma list")
         << QByteArray("[Settings]\n Name1 =  Ann  \nName2=a,b\nScore1=  42xyz\n")
         << QByteArray("[Settings]\n Name1 =  Ann  \nName2=a,b\nScore1=  42xyz\nScore3=77\n");
-    QTest::newRow("CRLF line breaks, no break at the end")
+    QTest::newRow("CRLF line breaks, no break at the end: the file gets one")
         << QByteArray("[Settings]\r\nScore3=5\r\nName1=x")
-        << QByteArray("[Settings]\r\nScore3=77\r\nName1=x");
+        << QByteArray("[Settings]\r\nScore3=77\r\nName1=x\r\n");
+    QTest::newRow("a key added to a CRLF file: CRLF, before the blank line")
+        << QByteArray("[Settings]\r\nName1=a\r\n\r\n[Other]\r\nk=v\r\n")
+        << QByteArray("[Settings]\r\nName1=a\r\nScore3=77\r\n\r\n[Other]\r\nk=v\r\n");
+    QTest::newRow("a key added after a lone CR in a CRLF file")
+        << QByteArray("[Settings]\r\nName1=a\r[Other]\r\nk=v\r\n")
+        << QByteArray("[Settings]\r\nName1=a\rScore3=77\r\n[Other]\r\nk=v\r\n");
+    QTest::newRow("a section added to a CRLF file with no break at the end")
+        << QByteArray("[Other]\r\nk=v")
+        << QByteArray("[Other]\r\nk=v\r\n\r\n[Settings]\r\nScore3=77\r\n");
+    QTest::newRow("the last line replaced gets a break")
+        << QByteArray("[Settings]\nScore3=5") << QByteArray("[Settings]\nScore3=77\n");
+    QTest::newRow("a comment at the end with no break gets one")
+        << QByteArray("[Settings]\nScore3=5\n; end") << QByteArray("[Settings]\nScore3=77\n; end\n");
+    QTest::newRow("a byte-order mark and a tab before another key")
+        << QByteArray("\xef\xbb\xbf\tScore3=5\n[Settings]\nScore3=6\n")
+        << QByteArray("\xef\xbb\xbf\tScore3=5\n[Settings]\nScore3=77\n");
+    QTest::newRow("a byte-order mark right before the key")
+        << QByteArray("\xef\xbb\xbfSettings\\Score3=5\n") << QByteArray("\xef\xbb\xbfSettings\\Score3=77\n");
     QTest::newRow("the last of two lines for the key is the one read")
         << QByteArray("[Settings]\nScore3=1\nScore3=2\n")
         << QByteArray("[Settings]\nScore3=1\nScore3=77\n");
@@ -344,22 +363,43 @@ void TestSettings::oddTextsReadAsStored()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", key, "default"), text);
 }
 
-void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
+void TestSettings::writeThatWouldChangeAnotherValueIsRefused_data()
 {
-    QTemporaryDir root;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("said");
     // A line that goes on into the next one: a line added after it would become
     // part of Name1's text.
-    const QByteArray content("[Settings]\nName1=x\\\n");
+    QTest::newRow("a line added after a backslash at the end")
+        << QByteArray("[Settings]\nName1=x\\\n") << "Score3" << "line 2 would read differently after the change";
+    QTest::newRow("a break added after a backslash at the very end")
+        << QByteArray("[Settings]\nName1=x \\") << "Score3" << "line 2 would read differently after the change";
+    QTest::newRow("a backslash carries the key's value over a header")
+        << QByteArray("[Settings]\nName1=a\nName3=joined \\\n[Other]\nk=v\n") << "Name3"
+        << "the value on line 3 runs on into the lines after it";
+    QTest::newRow("a quote that never closes carries it over the lines after it")
+        << QByteArray("[Settings]\nName1=a\r\nTheme=\"/old\nName2=b\nScore1=5\n") << "Theme"
+        << "the value on line 3 runs on into the lines after it";
+    QTest::newRow("a quote that never closes takes in the key written")
+        << QByteArray("[Settings]\nName3=\"open\nScore1=5\n") << "Score1" << "line 2 would read differently after the change";
+}
+
+void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(QString, said);
+    QTemporaryDir root;
     writeFile(settingsFile(root), content);
     SettingsStore store(root.path());
-    const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
+    const QString before = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score3", "77"));
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", key, "/new/b.bmp"));
     QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains("left unchanged"), qPrintable(reports[0]));
+    QVERIFY2(reports[0].contains(said + ", so " + settingsFile(root) + " was left unchanged"), qPrintable(reports[0]));
     QCOMPARE(readFile(settingsFile(root)), content);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), name);
+    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), before);
 }
 
 void TestSettings::readerReadsAsQSettings_data()
@@ -388,6 +428,16 @@ void TestSettings::readerReadsAsQSettings_data()
     QTest::newRow("odd headers") << QByteArray("[ Settings ]\nName1=a\n[Settings\nName2=b\n[]\nName3=c\n[Settings]junk\nName4=d\n");
     QTest::newRow("lines without = and keys with blanks") << QByteArray("[Settings]\nhello\n = \n Name1 = a \n=x\n\"a=b\"=c\n");
     QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + settings;
+    QTest::newRow("byte-order mark and a tab before the first key")
+        << QByteArray("\xef\xbb\xbf\tSettings/Name1=x\n[Settings]\nName2=y\n");
+    QTest::newRow("byte-order mark and a blank before a key with a backslash")
+        << QByteArray("\xef\xbb\xbf \\\nSettings\\Name1=x\n");
+    QTest::newRow("byte-order mark, blanks and a line break") << QByteArray("\xef\xbb\xbf \t\nName1=x\n");
+    QTest::newRow("byte-order mark, a blank and a comment") << QByteArray("\xef\xbb\xbf\t;c\nName1=x\n");
+    QTest::newRow("byte-order mark, a blank and a header") << QByteArray("\xef\xbb\xbf\t[Settings]\nName1=x\n");
+    QTest::newRow("two byte-order marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\tName1=x\n");
+    QTest::newRow("a backslash continued across LF CR")
+        << QByteArray("[Settings]\nName1=a\\\n\rName2=b\nName3=c\\\n\r\n\rName4=d\n");
     QTest::newRow("not settings at all") << QByteArray("hello world");
     QTest::newRow("empty") << QByteArray();
     QByteArray many;
@@ -416,7 +466,7 @@ void TestSettings::readerReadsAsQSettings()
     QCOMPARE(read, expected);
 
     // The index of one section gives the same values as the whole.
-    const IniReader section(bytes, "Settings");
+    const IniReader section(bytes, "Settings", {"Name1", "Score1"});
     for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
         if (value.key().startsWith("Settings/"))
             QCOMPARE(section.value(value.key().mid(9)), value.value());
@@ -435,6 +485,7 @@ void TestSettings::writtenLineReadsBackByBoth_data()
     QTest::newRow("at signs") << "@Variant(\\0)";
     QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë 名前 🙂 \u0085 \u007f");
     QTest::newRow("a list as text") << "a, b";
+    QTest::newRow("a trailing escaped blank") << "Ann\t";
 }
 
 void TestSettings::writtenLineReadsBackByBoth()

@@ -26,8 +26,10 @@ static bool isLineSpecial(char c)
 IniLines::IniLines(QByteArrayView text)
     : m_text(text)
 {
-    if (m_text.startsWith("\xef\xbb\xbf"))
+    if (m_text.startsWith("\xef\xbb\xbf")) {
         m_at = 3;
+        m_markLine = true;
+    }
 }
 
 bool IniLines::next(IniLine &line)
@@ -36,6 +38,10 @@ bool IniLines::next(IniLine &line)
     qsizetype start = m_at;
     while (start < size && isLineBlank(m_text[start]))
         ++start;
+    // After the mark, blanks up to a line break, a comment or a header are skipped as usual.
+    bool fromMark = m_markLine && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\n')
+                    && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\r');
+    m_markLine = false;
     qsizetype equals = -1;
     bool quoted = false;
     qsizetype i = start;
@@ -69,6 +75,7 @@ bool IniLines::next(IniLine &line)
         } else if (c == '"') {
             quoted = !quoted;
         } else if (i == start + 1) { // ';' opening a comment line: skipped whole
+            fromMark = false;
             while (i < size && m_text[i] != '\n' && m_text[i] != '\r')
                 ++i;
             while (i < size && isLineBlank(m_text[i]))
@@ -80,8 +87,31 @@ bool IniLines::next(IniLine &line)
         }
     }
     m_at = i;
+    if (fromMark && i > start && m_text[start] != '[')
+        start = 0;
     line = {start, i, equals};
     return i > start;
+}
+
+qsizetype IniLines::lineNumber(QByteArrayView text, qsizetype at)
+{
+    qsizetype number = 1;
+    for (qsizetype i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++number;
+    }
+    return number;
+}
+
+QByteArrayView IniLines::lineEnding(QByteArrayView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r')
+            return i + 1 < text.size() && text[i + 1] == '\n' ? "\r\n" : "\r";
+        if (text[i] == '\n')
+            return "\n";
+    }
+    return "\n";
 }
 
 } // namespace Marbellan

@@ -2,24 +2,9 @@
 
 #include "inivalue.h"
 
-#include <QStringList>
-
 namespace Marbellan {
 
-std::optional<QString> IniReader::headerPrefix(QByteArrayView line)
-{
-    if (!line.startsWith('['))
-        return std::nullopt;
-    const qsizetype close = line.indexOf(']');
-    const QByteArrayView name = line.first(close < 0 ? line.size() : close).sliced(1).trimmed();
-    if (name.compare("general", Qt::CaseInsensitive) == 0)
-        return QString();
-    if (name.compare("%general", Qt::CaseInsensitive) == 0)
-        return QString::fromLatin1(name.sliced(1)) + u'/';
-    return unescapedKey(name) + u'/';
-}
-
-QString IniReader::unescapedKey(QByteArrayView key)
+static QString unescapedKey(QByteArrayView key)
 {
     const QString decoded = QString::fromUtf8(key);
     const qsizetype size = decoded.size();
@@ -56,23 +41,46 @@ QString IniReader::unescapedKey(QByteArrayView key)
     return result;
 }
 
-// Calls use(line, prefix) for every line with an '=', prefix being its section,
-// and header(line, prefix) for every header line.
-template<typename Use, typename Header>
-static void forEachKeyLine(QByteArrayView text, Use use, Header header)
+// The name between a header's brackets, or nothing when the line is not a header.
+static std::optional<QByteArrayView> headerName(QByteArrayView line)
 {
-    IniLines lines(text);
-    IniLine line;
-    QString prefix;
-    while (lines.next(line)) {
-        const QByteArrayView bytes = text.sliced(line.start, line.end - line.start);
-        if (std::optional<QString> starts = IniReader::headerPrefix(bytes)) {
-            prefix = std::move(*starts);
-            header(line, prefix);
-        } else if (line.equals >= 0) {
-            use(line, prefix);
-        }
+    if (!line.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = line.indexOf(']');
+    return line.first(close < 0 ? line.size() : close).sliced(1).trimmed();
+}
+
+// The key a header's name starts, with '/' at its end ("" for the general section).
+static QString headerPrefix(QByteArrayView name)
+{
+    if (name.compare("general", Qt::CaseInsensitive) == 0)
+        return QString();
+    if (name.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(name.sliced(1)) + u'/';
+    return unescapedKey(name) + u'/';
+}
+
+// Bytes that unescape to themselves, a backslash becoming '/': no escape, no UTF-8.
+static bool isPlain(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (c == '%' || static_cast<unsigned char>(c) >= 0x80)
+            return false;
     }
+    return true;
+}
+
+// Whether plain bytes unescape to text.
+static bool sameKey(QByteArrayView plain, QStringView text)
+{
+    if (plain.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const char16_t c = plain[i] == '\\' ? u'/' : char16_t(plain[i]);
+        if (text[i] != c)
+            return false;
+    }
+    return true;
 }
 
 static QByteArrayView keyBytes(QByteArrayView text, const IniLine &line)
@@ -85,41 +93,147 @@ static QByteArrayView valueBytes(QByteArrayView text, const IniLine &line)
     return text.sliced(line.equals + 1, line.end - line.equals - 1);
 }
 
-IniReader::IniReader(const QByteArray &text, const QString &section)
+// Calls use(line, prefix) for every line with an '=', prefix being its section,
+// and header(line, prefix) for every header line.
+template<typename Use, typename Header>
+static void forEachKeyLine(QByteArrayView text, Use use, Header header)
+{
+    IniLines lines(text);
+    IniLine line;
+    QString prefix;
+    while (lines.next(line)) {
+        const QByteArrayView bytes = text.sliced(line.start, line.end - line.start);
+        if (const std::optional<QByteArrayView> name = headerName(bytes)) {
+            prefix = headerPrefix(*name);
+            header(line, prefix);
+        } else if (line.equals >= 0) {
+            use(line, prefix);
+        }
+    }
+}
+
+namespace {
+
+// The keys wanted of one section, looked for line by line. Only a section that
+// is the wanted one, a beginning of it or one below it can hold them; the others,
+// and in them every line, are passed over without a string being made.
+class KeyFinder
+{
+public:
+    KeyFinder(const QString &section, const QStringList &keys)
+        : m_wanted(section + u'/'), m_keys(keys)
+    {
+        for (const QString &key : keys)
+            m_lengths |= key.size() < 64 ? quint64(1) << key.size() : ~quint64(0);
+    }
+
+    // A header: whether the wanted keys can be in its section, which is the wanted one when own.
+    void enter(QByteArrayView name, bool &own)
+    {
+        m_related = false;
+        own = false;
+        if (isPlain(name) && name.compare("general", Qt::CaseInsensitive) != 0
+            && name.compare("%general", Qt::CaseInsensitive) != 0) {
+            // "name/" against the wanted "section/", as far as the shorter goes.
+            const qsizetype common = std::min(name.size() + 1, m_wanted.size());
+            const QByteArrayView head = name.first(std::min(name.size(), common));
+            if (!sameKey(head, QStringView(m_wanted).first(head.size()))
+                || (common > name.size() && m_wanted[name.size()] != u'/'))
+                return;
+        }
+        m_prefix = headerPrefix(name);
+        m_related = m_wanted.startsWith(m_prefix) || m_prefix.startsWith(m_wanted);
+        own = m_prefix == m_wanted;
+    }
+
+    const QString &prefix() const { return m_prefix; }
+
+    // The index in keys of the key a line's key bytes name in this section; -1 for none.
+    qsizetype match(QByteArrayView bytes) const
+    {
+        if (!m_related)
+            return -1;
+        if (m_prefix.size() <= m_wanted.size() && isPlain(bytes)) {
+            const QStringView need = QStringView(m_wanted).sliced(m_prefix.size());
+            if (bytes.size() < need.size())
+                return -1;
+            const QByteArrayView rest = bytes.sliced(need.size());
+            if (rest.size() < 64 && !(m_lengths >> rest.size() & 1))
+                return -1;
+            if (!sameKey(bytes.first(need.size()), need))
+                return -1;
+            for (qsizetype k = 0; k < m_keys.size(); ++k) {
+                if (sameKey(rest, m_keys[k]))
+                    return k;
+            }
+            return -1;
+        }
+        const QString key = m_prefix + unescapedKey(bytes);
+        return key.startsWith(m_wanted) ? m_keys.indexOf(QStringView(key).sliced(m_wanted.size())) : -1;
+    }
+
+private:
+    QString m_wanted;
+    const QStringList &m_keys;
+    quint64 m_lengths = 0; // bit n: some key has n characters
+    QString m_prefix;      // of the section met last, when related
+    bool m_related = true; // the text begins in the general section
+};
+
+} // namespace
+
+IniReader::IniReader(const QByteArray &text, const QString &section, const QStringList &keys)
     : m_text(text)
     , m_section(section)
+    , m_keys(keys)
 {
-    const QString wanted = section + u'/';
-    forEachKeyLine(m_text, [&](const IniLine &line, const QString &prefix) {
-        // Only a section that is the wanted one, or a beginning of it, can hold its keys.
-        if (!wanted.startsWith(prefix) && !prefix.startsWith(wanted))
-            return;
-        const QString key = prefix + unescapedKey(keyBytes(m_text, line));
-        if (!key.startsWith(wanted))
-            return;
-        // QSettings reads its sections in the order of their names, each whole,
-        // so the last line of the last such section counts.
-        Winner &winner = m_winners[key.sliced(wanted.size())];
-        if (winner.line.end == 0 || !(prefix < winner.prefix))
-            winner = {line, prefix};
-    }, [&](const IniLine &line, const QString &prefix) {
-        if (m_lastHeader >= 0 && m_lastSectionEnd < 0)
-            m_lastSectionEnd = line.start;
-        if (prefix == wanted) {
-            m_lastHeader = line.start;
-            m_lastSectionEnd = -1;
+    m_winners = find(m_keys, &m_lastHeader, &m_lastSectionEnd);
+}
+
+QList<IniReader::Winner> IniReader::find(const QStringList &keys, qsizetype *lastHeader,
+                                          qsizetype *sectionEnd) const
+{
+    QList<Winner> winners(keys.size());
+    KeyFinder finder(m_section, keys);
+    qsizetype header = -1;
+    qsizetype end = -1;
+    IniLines lines(m_text);
+    IniLine line;
+    while (lines.next(line)) {
+        const QByteArrayView bytes = QByteArrayView(m_text).sliced(line.start, line.end - line.start);
+        if (const std::optional<QByteArrayView> name = headerName(bytes)) {
+            bool own = false;
+            finder.enter(*name, own);
+            if (header >= 0 && end < 0)
+                end = line.start;
+            if (own) {
+                header = line.start;
+                end = -1;
+            }
+        } else if (line.equals >= 0) {
+            const qsizetype k = finder.match(keyBytes(m_text, line));
+            // QSettings reads its sections in the order of their names, each whole,
+            // so the last line of the last such section counts.
+            if (k >= 0 && (winners[k].line.end == 0 || !(finder.prefix() < winners[k].prefix)))
+                winners[k] = {line, finder.prefix()};
         }
-    });
-    if (m_lastHeader >= 0 && m_lastSectionEnd < 0)
-        m_lastSectionEnd = m_text.size();
+    }
+    if (header >= 0 && end < 0)
+        end = m_text.size();
+    if (lastHeader)
+        *lastHeader = header;
+    if (sectionEnd)
+        *sectionEnd = end;
+    return winners;
 }
 
 std::optional<IniLine> IniReader::line(const QString &key) const
 {
-    const auto found = m_winners.constFind(key);
-    if (found == m_winners.cend())
+    const qsizetype k = m_keys.indexOf(key);
+    const Winner found = k >= 0 ? m_winners[k] : find({key}).constFirst();
+    if (found.line.end == 0)
         return std::nullopt;
-    return found->line;
+    return found.line;
 }
 
 QVariant IniReader::value(const QString &key) const

@@ -216,7 +216,7 @@ SettingsSnapshot SettingsStore::ReadSection(const QString &application, const QS
         report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
         return SettingsSnapshot();
     }
-    return SettingsSnapshot(IniReader(*bytes, section));
+    return SettingsSnapshot(IniReader(*bytes, section, SettingsKeys));
 }
 
 bool SettingsStore::WriteSetting(const QString &application, const QString &section,
@@ -257,18 +257,14 @@ bool SettingsStore::ChangeSettings(const QString &application, const QString &se
     const std::optional<QByteArray> before = fileBytes(path, failure);
     if (!before)
         return refuse(tr("%1, so it was left unchanged.").arg(failure));
-    const QList<SettingWrite> writes = change(SettingsSnapshot(IniReader(*before, section)));
+    const IniReader now(*before, section, SettingsKeys);
+    const QList<SettingWrite> writes = change(SettingsSnapshot(now));
     if (writes.isEmpty())
         return true;
-    for (const SettingWrite &write : writes) {
-        if (!IniWriter::readsBack(write.text))
-            return refuse(tr("%1, so %2 was left unchanged.")
-                              .arg(tr("the text for %1 cannot be stored").arg(write.key), path));
-    }
-    const std::optional<QByteArray> after = IniWriter::withWrites(*before, section, writes);
-    if (!after)
-        return refuse(tr("%1 holds text that would not survive the change, so it was left unchanged.").arg(path));
-    if (after->size() > MaxSettingsBytes)
+    const IniChange after = IniWriter::withWrites(now, writes);
+    if (!after.refusal.isEmpty())
+        return refuse(tr("%1, so %2 was left unchanged.").arg(after.refusal, path));
+    if (after.text.size() > MaxSettingsBytes)
         return refuse(tr("the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.")
                           .arg(path, sizeText(MaxSettingsBytes)));
     // Written whole to a new file beside it that then takes the old one's place,
@@ -276,7 +272,7 @@ bool SettingsStore::ChangeSettings(const QString &application, const QString &se
     // Unbuffered: a buffered save file that fails to flush (a full disk) still takes
     // the old file's place, empty.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*after) != after->size()
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(after.text) != after.text.size()
         || !file.commit())
         return refuse(tr("%1 could not be written (%2).").arg(path, writeFailure(file, folder)));
     m_failing = false;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -15,6 +16,14 @@ namespace Marbellan {
 
 // The one section the program keeps its values in.
 inline const QString SettingsSection = QStringLiteral("Settings");
+// The keys the program keeps there: a read looks for these alone and scans past
+// every other line.
+inline const QStringList SettingsKeys = [] {
+    QStringList keys {QStringLiteral("Theme")};
+    for (int k = 1; k <= 10; ++k)
+        keys << QStringLiteral("Name%1").arg(k) << QStringLiteral("Score%1").arg(k);
+    return keys;
+}();
 
 // The most a settings file may hold. The game's own values fill a few kilobytes;
 // the rest is room for a file kept by hand (a hundred thousand extra keys take
