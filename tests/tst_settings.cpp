@@ -311,6 +311,13 @@ void TestSettings::writeKeepsEveryOtherByte_data()
         << QByteArray("hello world")
         << QByteArray("hello world\n\n[Settings]\nScore3=77\n");
     QTest::newRow("empty file") << QByteArray("") << QByteArray("[Settings]\nScore3=77\n");
+    // Half a million on each side: the shape of a file of a million keys.
+    QByteArray many;
+    for (int i = 0; i < 500000; ++i)
+        many += "k" + QByteArray::number(i) + '=' + QByteArray::number(i) + '\n';
+    QTest::newRow("a million keys of the player's around the game's, in its section")
+        << "[Settings]\nName1=x\n" + many + "Score3=5\n" + many + "Theme=/t.bmp\n[Other]\nk=v\n"
+        << "[Settings]\nName1=x\n" + many + "Score3=77\n" + many + "Theme=/t.bmp\n[Other]\nk=v\n";
 }
 
 void TestSettings::writeKeepsEveryOtherByte()
