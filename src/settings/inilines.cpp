@@ -1,16 +1,19 @@
 #include "inilines.h"
 
+#include "blank.h"
+
 #include <array>
 
 namespace Marbellan {
 
-// The blanks QSettings skips between lines, and the bytes its line scan stops at.
+// What QSettings skips between lines.
 static bool isLineBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return IsBlank(c) || IsLineBreak(c);
 }
 
-// A table, as the scan looks at every byte of a file that may hold megabytes.
+// The bytes the line scan stops at: a table, as the scan looks at every byte of
+// a file that may hold megabytes.
 static constexpr auto LineSpecials = [] {
     std::array<bool, 256> special {};
     for (const unsigned char c : {'\n', '\r', '"', ';', '=', '\\'})

@@ -1,45 +1,9 @@
 #include "inireader.h"
 
+#include "inicodec.h"
 #include "inivalue.h"
 
 namespace Marbellan {
-
-static QString unescapedKey(QByteArrayView key)
-{
-    const QString decoded = QString::fromUtf8(key);
-    const qsizetype size = decoded.size();
-    QString result;
-    result.reserve(size);
-    for (qsizetype i = 0; i < size;) {
-        const QChar c = decoded[i];
-        if (c == u'\\') {
-            result += u'/';
-            ++i;
-            continue;
-        }
-        if (c != u'%' || i == size - 1) {
-            result += c;
-            ++i;
-            continue;
-        }
-        // %XX for a Latin-1 character, %UXXXX for any other.
-        const bool wide = decoded[i + 1] == u'U';
-        const qsizetype digitsAt = i + (wide ? 2 : 1);
-        const qsizetype digits = wide ? 4 : 2;
-        bool ok = false;
-        const ushort code = digitsAt + digits <= size
-                                ? QStringView(decoded).sliced(digitsAt, digits).toUShort(&ok, 16)
-                                : 0;
-        if (!ok) {
-            result += u'%';
-            ++i;
-            continue;
-        }
-        result += QChar(code);
-        i = digitsAt + digits;
-    }
-    return result;
-}
 
 // The name between a header's brackets, or nothing when the line is not a header.
 static std::optional<QByteArrayView> headerName(QByteArrayView line)
@@ -57,7 +21,7 @@ static QString headerPrefix(QByteArrayView name)
         return QString();
     if (name.compare("%general", Qt::CaseInsensitive) == 0)
         return QString::fromLatin1(name.sliced(1)) + u'/';
-    return unescapedKey(name) + u'/';
+    return IniCodec::unescapedKey(name) + u'/';
 }
 
 // Bytes that unescape to themselves, a backslash becoming '/': no escape, no UTF-8.
@@ -168,7 +132,7 @@ public:
             }
             return -1;
         }
-        const QString key = m_prefix + unescapedKey(bytes);
+        const QString key = m_prefix + IniCodec::unescapedKey(bytes);
         return key.startsWith(m_wanted) ? m_keys.indexOf(QStringView(key).sliced(m_wanted.size())) : -1;
     }
 
@@ -267,7 +231,7 @@ QMap<QString, QVariant> IniReader::allValues(QByteArrayView text)
     QMap<QString, QVariant> values;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
         for (const IniLine &line : section.value())
-            values.insert(section.key() + unescapedKey(keyBytes(text, line)), IniValue::read(valueBytes(text, line)));
+            values.insert(section.key() + IniCodec::unescapedKey(keyBytes(text, line)), IniValue::read(valueBytes(text, line)));
     }
     return values;
 }

@@ -1,101 +1,17 @@
 #include "iniwriter.h"
 
+#include "blank.h"
+#include "inicodec.h"
 #include "inireader.h"
 #include "inivalue.h"
-
-#include <QStringEncoder>
 
 #include <algorithm>
 
 namespace Marbellan {
 
-static char hexUpper(uint digit)
-{
-    return "0123456789ABCDEF"[digit & 0xF];
-}
-
-QByteArray IniWriter::escapedKey(const QString &key)
-{
-    QByteArray result;
-    result.reserve(key.size() * 3 / 2);
-    for (const QChar qc : key) {
-        const char16_t c = qc.unicode();
-        if (c == u'/') {
-            result += '\\';
-        } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_'
-                   || c == u'-' || c == u'.') {
-            result += char(c);
-        } else if (c <= 0xFF) {
-            result += '%';
-            result += hexUpper(c >> 4);
-            result += hexUpper(c);
-        } else {
-            result += "%U";
-            for (int shift = 12; shift >= 0; shift -= 4)
-                result += hexUpper(c >> shift);
-        }
-    }
-    return result;
-}
-
-static bool isHex(char16_t c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 QByteArray IniWriter::escapedText(const QString &text)
 {
-    // A text is marked when it could be taken for a typed value: NUL inside, or "@" first.
-    QString marked = text;
-    if (text.contains(QChar::Null))
-        marked = QStringLiteral("@String(") + text + u')';
-    else if (text.startsWith(u'@'))
-        marked.prepend(u'@');
-
-    QByteArray result;
-    result.reserve(marked.size() * 3 / 2);
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    bool needsQuotes = false;
-    // After a \x or \0 escape, a hex digit would be read as part of it.
-    bool escapeNextIfHex = false;
-    for (const QChar qc : std::as_const(marked)) {
-        const char16_t c = qc.unicode();
-        if (c == u';' || c == u',' || c == u'=')
-            needsQuotes = true;
-        if (escapeNextIfHex && isHex(c)) {
-            result += "\\x" + QByteArray::number(c, 16);
-            continue;
-        }
-        escapeNextIfHex = false;
-        switch (c) {
-        case u'\0':
-            result += "\\0";
-            escapeNextIfHex = true;
-            break;
-        case u'\a': result += "\\a"; break;
-        case u'\b': result += "\\b"; break;
-        case u'\f': result += "\\f"; break;
-        case u'\n': result += "\\n"; break;
-        case u'\r': result += "\\r"; break;
-        case u'\t': result += "\\t"; break;
-        case u'\v': result += "\\v"; break;
-        case u'"':
-        case u'\\':
-            result += '\\';
-            result += char(c);
-            break;
-        default:
-            if (c <= 0x1F) {
-                result += "\\x" + QByteArray::number(c, 16);
-                escapeNextIfHex = true;
-            } else {
-                result += utf8(QStringView(&qc, 1));
-            }
-        }
-    }
-    if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
-        return '"' + result + '"';
-    return result;
+    return IniCodec::escapedString(IniCodec::variantToString(text));
 }
 
 namespace {
@@ -120,11 +36,6 @@ bool endsWithBreak(QByteArrayView text)
     return text.endsWith('\n') || text.endsWith('\r');
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // Where a line added to the section goes: after the physical line that holds the
 // last text of the section's last header, comments included; -1 when there is no
 // such header. needsBreak when the text ends there without a line break.
@@ -135,7 +46,7 @@ qsizetype insertionPoint(const IniReader &now, bool &needsBreak)
     if (start < 0)
         return -1;
     qsizetype last = now.lastSectionEnd() - 1;
-    while (last > start && isBlank(text[last]))
+    while (last > start && (IsBlank(text[last]) || IsLineBreak(text[last])))
         --last;
     for (qsizetype i = last; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
@@ -156,7 +67,7 @@ Edit addition(const IniReader &now, const QByteArray &added, const QByteArray &e
     if (at >= 0)
         return {at, 0, (needsBreak ? eol : QByteArray()) + added};
     const QByteArray gap = text.isEmpty() ? QByteArray() : endsWithBreak(text) ? eol : eol + eol;
-    return {text.size(), 0, gap + '[' + IniWriter::escapedKey(now.section()) + ']' + eol + added};
+    return {text.size(), 0, gap + '[' + IniCodec::escapedKey(now.section()) + ']' + eol + added};
 }
 
 // The edits that make the writes, in the order of the text; or why there are none.
@@ -179,7 +90,7 @@ QString plan(const IniReader &now, const QList<SettingWrite> &writes, QList<Edit
             return IniWriter::tr("the text for %1 cannot be stored").arg(key);
         const std::optional<IniLine> line = now.line(key);
         if (!line) {
-            added += IniWriter::escapedKey(key) + '=' + value + eol;
+            added += IniCodec::escapedKey(key) + '=' + value + eol;
             continue;
         }
         // Only the key's own line is replaced; a value that goes on over the lines

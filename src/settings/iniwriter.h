@@ -30,8 +30,6 @@ class IniWriter
     Q_DECLARE_TR_FUNCTIONS(Marbellan::IniWriter)
 
 public:
-    // How key is written in a line or a section header, escaped as QSettings escapes it.
-    static QByteArray escapedKey(const QString &key);
     // How text is written after "=", escaped and quoted as QSettings writes a string.
     static QByteArray escapedText(const QString &text);
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace Marbellan {
+
+// The text of a settings file as QSettings writes and reads it, each escape
+// beside its unescape: keys, strings, and the @ forms of typed values, around
+// one table of the escapes a backslash makes.
+class IniCodec
+{
+public:
+    // A key as a line or a header holds it: '/' as '\', and any character but a
+    // letter, a digit, '_', '-' and '.' as %XX (Latin-1) or %UXXXX.
+    static QByteArray escapedKey(const QString &key);
+    static QString unescapedKey(QByteArrayView key);
+
+    // A string after "=": control characters, '"' and '\' escaped, quoted where
+    // blanks at its ends, ';', ',' or '=' would otherwise be lost.
+    static QByteArray escapedString(const QString &text);
+
+    // A string marked where it could be taken for a typed value: "@" first is
+    // doubled, a NUL inside makes it @String(...).
+    static QString variantToString(const QString &text);
+};
+
+} // namespace Marbellan
