@@ -230,6 +230,10 @@ void TestIniCodec::writeKeepsEveryOtherByte_data()
     QTest::newRow("a section added to a CRLF file with no break at the end")
         << QByteArray("[Other]\r\nk=v")
         << QByteArray("[Other]\r\nk=v\r\n\r\n[Settings]\r\nScore3=77\r\n");
+    QTest::newRow("a section added after a lone CR: no LF to join it")
+        << QByteArray("[Other]\nk=v\r") << QByteArray("[Other]\nk=v\r\r[Settings]\nScore3=77\n");
+    QTest::newRow("a key added before an LF in a CR file: no CR to join it")
+        << QByteArray("[Settings]\rName1=a\n\n[Other]\r") << QByteArray("[Settings]\rName1=a\nScore3=77\n\n[Other]\r");
     QTest::newRow("the last line replaced gets a break")
         << QByteArray("[Settings]\nScore3=5") << QByteArray("[Settings]\nScore3=77\n");
     QTest::newRow("a comment at the end with no break gets one")

@@ -58,16 +58,22 @@ qsizetype insertionPoint(const IniReader &now, bool &needsBreak)
     return text.size();
 }
 
-// The lines added for keys the section lacks, at its end or in a new section.
-Edit addition(const IniReader &now, const QByteArray &added, const QByteArray &eol)
+// The lines added for keys the section lacks, at its end or in a new section,
+// each ended with eol. Never a CR just before an LF, or an LF just after a CR:
+// the two would make one line break of two.
+Edit addition(const IniReader &now, const QByteArrayList &added, const QByteArray &eol)
 {
     const QByteArray &text = now.bytes();
     bool needsBreak = false;
     const qsizetype at = insertionPoint(now, needsBreak);
-    if (at >= 0)
-        return {at, 0, (needsBreak ? eol : QByteArray()) + added};
-    const QByteArray gap = text.isEmpty() ? QByteArray() : endsWithBreak(text) ? eol : eol + eol;
-    return {text.size(), 0, gap + '[' + IniCodec::escapedKey(now.section()) + ']' + eol + added};
+    if (at >= 0) {
+        const QByteArray end = eol == "\r" && at < text.size() && text[at] == '\n' ? QByteArray("\n") : eol;
+        return {at, 0, (needsBreak ? end : QByteArray()) + added.join(end) + end};
+    }
+    QByteArray gap = text.isEmpty() ? QByteArray() : endsWithBreak(text) ? eol : eol + eol;
+    if (text.endsWith('\r') && eol == "\n")
+        gap = "\r";
+    return {text.size(), 0, gap + '[' + IniCodec::escapedKey(now.section()) + ']' + eol + added.join(eol) + eol};
 }
 
 // The edits that make the writes, in the order of the text; or why there are none.
@@ -83,14 +89,14 @@ QString plan(const IniReader &now, const QList<SettingWrite> &writes, QList<Edit
     }
     const QByteArray &text = now.bytes();
     const QByteArray eol = IniLines::lineEnding(text).toByteArray();
-    QByteArray added;
+    QByteArrayList added;
     for (const QString &key : std::as_const(keys)) {
         const QByteArray value = IniWriter::escapedText(texts.value(key));
         if (!readsBack(value, texts.value(key)))
             return IniWriter::tr("the text for %1 cannot be stored").arg(key);
         const std::optional<IniLine> line = now.line(key);
         if (!line) {
-            added += IniCodec::escapedKey(key) + '=' + value + eol;
+            added.append(IniCodec::escapedKey(key) + '=' + value);
             continue;
         }
         // Only the key's own line is replaced; a value that goes on over the lines
