@@ -310,6 +310,10 @@ void TestView::themeFiles_data()
     QTest::newRow("header claims more bytes than 64 bits count")
         << BmpHeaderOnly(std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max())
         << "header is damaged" << QSize();
+    // The image reader takes these heights as negative, for fewer rows than the
+    // header's word says; the file must still hold them all.
+    QTest::newRow("OS/2 header claims 40 x 32768, cut short") << Os2BmpCutShort(40, 32768, 3) << "incomplete" << QSize();
+    QTest::newRow("OS/2 header claims 40 x 65535, cut short") << Os2BmpCutShort(40, 65535, 1) << "incomplete" << QSize();
     QTest::newRow("PNG named .bmp") << png << "not a BMP" << QSize();
 }
 
