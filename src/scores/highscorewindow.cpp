@@ -2,11 +2,13 @@
 
 #include "contrast.h"
 #include "dialogfont.h"
+#include "highscoreaccessible.h"
 #include "highscoretable.h"
 #include "numbertext.h"
 #include "prompts.h"
 #include "screenplace.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,6 +95,7 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
                                       buttonFace.color(QPalette::ButtonText), face);
     buttonFace.setColor(QPalette::WindowText, text);
     setPalette(buttonFace);
+    InstallHighScoreAccessibility();
 
     createHeadings();
     createRows();
@@ -170,6 +173,7 @@ void HighScoreWindow::createButtons()
     FitTextsToBoxes({m_cmdOK, m_cmdReset});
     connect(m_cmdOK, &QPushButton::clicked, this, &HighScoreWindow::cmdOKClick);
     connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);
+    m_cmdReset->installEventFilter(this);
 }
 
 void HighScoreWindow::prepareNewEntry(int k)
@@ -177,12 +181,17 @@ void HighScoreWindow::prepareNewEntry(int k)
     m_NewName->setProperty(TagProperty, DigitsText(k));
     m_NewName->move(pixels(RowLeftName), pixels(rowTop(k - 1)));
     m_NewName->clear();
-    // What a screen reader says when the box takes the focus: the row is only seen.
+    // What a screen reader says when the box takes the focus: the row is only seen,
+    // and Enter presses nothing here.
     m_NewName->setAccessibleDescription(
-        tr("Place %1, score %2: type your name, then choose OK.").arg(k).arg(m_table.ReadSlot(k).score));
+        tr("Place %1, score %2: type your name, then press Tab and Space for OK.")
+            .arg(k)
+            .arg(m_table.ReadSlot(k).score));
     m_NewName->show();
     m_NewName->raise();
     m_NewName->setFocus();
+    // The prompt comes first; the rows stay readable in their list.
+    setAccessibleDescription(QString());
 }
 
 void HighScoreWindow::keyPressEvent(QKeyEvent *event)
@@ -206,6 +215,19 @@ void HighScoreWindow::Load()
     const QList<HighScoreSlot> table = m_table.ReadTable();
     for (int k = 1; k <= RowCount; ++k)
         showSlot(k, table[k - 1]);
+    describeRows();
+}
+
+// A screen reader speaks a dialog's description as it opens: the table, when
+// the window is opened to look at it.
+void HighScoreWindow::describeRows()
+{
+    if (!m_NewName->isHidden())
+        return;
+    QStringList rows;
+    for (int k = 1; k <= RowCount; ++k)
+        rows.append(HighScoreRowText(*this, k));
+    setAccessibleDescription(rows.join(u' '));
 }
 
 void HighScoreWindow::showSlot(int k, const HighScoreSlot &slot)
@@ -215,6 +237,7 @@ void HighScoreWindow::showSlot(int k, const HighScoreSlot &slot)
     // Each on its own: one long name shrinks only itself.
     FitTextsToBoxes({m_HSName[k - 1]});
     FitTextsToBoxes({m_Score[k - 1]});
+    TellRowChanged(m_Frame1, k);
 }
 
 void HighScoreWindow::cmdOKClick()
@@ -236,8 +259,26 @@ void HighScoreWindow::cmdOKClick()
 // refused reset leaves the old entries in view; the name box stays.
 void HighScoreWindow::cmdResetClick()
 {
-    m_table.ResetTable();
+    const bool reset = m_table.ResetTable();
     Load();
+    if (reset)
+        tellReset();
+}
+
+// A screen reader speaks a new description of the object it is on: cleared
+// first, so a second reset is told too, and again when the button loses the focus.
+void HighScoreWindow::tellReset()
+{
+    m_cmdReset->setAccessibleDescription(QString());
+    if (m_cmdReset->hasFocus())
+        m_cmdReset->setAccessibleDescription(tr("The high-score table is back to its ten default entries."));
+}
+
+bool HighScoreWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cmdReset && event->type() == QEvent::FocusOut)
+        m_cmdReset->setAccessibleDescription(QString());
+    return QDialog::eventFilter(watched, event);
 }
 
 static void runModal(HighScoreWindow *window)

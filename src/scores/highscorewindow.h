@@ -54,6 +54,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createHeadings();
@@ -62,6 +63,8 @@ private:
     void createButtons();
     void Load();
     void showSlot(int k, const HighScoreSlot &slot);
+    void describeRows();
+    void tellReset();
     void cmdOKClick();
     void cmdResetClick();
 
