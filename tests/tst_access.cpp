@@ -33,8 +33,7 @@ struct Recorded
     QObject *object;
     int child;
     QVariant value;
-    // What the focused object's description was when the focus came to it, or
-    // what a changed description became.
+    // What the focused object's description was when the focus came to it.
     QString description;
 };
 
@@ -46,7 +45,7 @@ void record(QAccessibleEvent *event)
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
     QString description;
-    if (event->type() == QAccessible::Focus || event->type() == QAccessible::DescriptionChanged)
+    if (event->type() == QAccessible::Focus)
         description = event->accessibleInterface()->text(QAccessible::Description);
     recorded.append({event->type(), event->object(), event->child(), value, description});
 }
@@ -633,40 +632,40 @@ void TestAccess::resetScoresIsTold()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window.Frame1());
-    const QString told = "The high-score table is back to its ten default entries.";
-    const auto toldNow = [&] {
-        QStringList descriptions;
-        for (const Recorded &event : eventsOf(QAccessible::DescriptionChanged)) {
-            if (event.object == static_cast<QObject *>(window.cmdReset()))
-                descriptions.append(event.description);
-        }
-        return descriptions;
+    auto *notice = window.findChild<QWidget *>("ResetNotice");
+    QVERIFY(notice);
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    QCOMPARE(told->text(QAccessible::Name), QString("The high-score table is back to its ten default entries."));
+    const auto timesTold = [&] {
+        return std::count_if(recorded.cbegin(), recorded.cend(), [&](const Recorded &event) {
+            return event.type == QAccessible::ObjectShow && event.object == notice;
+        });
     };
+    QVERIFY(!notice->isVisible());
     window.cmdReset()->setFocus();
     QTRY_VERIFY(window.cmdReset()->hasFocus());
 
-    // Told on the button a screen reader is on; a second reset is a change too.
+    // A screen reader speaks a notification as it shows: at every reset, and
+    // with nothing to see on the screen.
     for (int press = 0; press < 2; ++press) {
         recorded.clear();
         QTest::keyClick(window.cmdReset(), Qt::Key_Space);
-        QCOMPARE(toldNow(), (QStringList{QString(), told}));
+        QCOMPARE(timesTold(), 1);
+        QCOMPARE(notice->size(), QSize(0, 0));
         QCOMPARE(list->child(0)->text(QAccessible::Name), QString("Place 1: Anon, score 1000."));
-        QVERIFY(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description)
-                    .startsWith("Place 1: Anon, score 1000. Place 2: Anon, score 900."));
+        // What the window tells inside follows its description, which has done
+        // its work as the window opened.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description), QString());
     }
-    // The news goes with the focus.
-    QTest::keyClick(window.cmdReset(), Qt::Key_Tab);
-    QTRY_VERIFY(!window.cmdReset()->hasFocus());
-    QCOMPARE(window.cmdReset()->accessibleDescription(), QString());
+    QVERIFY(window.cmdReset()->hasFocus());
 
     // A refused reset is not told as done.
     f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann");
     QVERIFY(QDir().mkpath(f.settingsFile() + ".lock"));
-    window.cmdReset()->setFocus();
-    QTRY_VERIFY(window.cmdReset()->hasFocus());
     recorded.clear();
     QTest::keyClick(window.cmdReset(), Qt::Key_Space);
-    QVERIFY(!toldNow().contains(told));
+    QCOMPARE(timesTold(), 0);
     QCOMPARE(window.HSName(0)->text(), QString("Ann"));
 }
 

@@ -26,9 +26,9 @@ QString HighScoreRowText(const HighScoreWindow &window, int k)
 
 namespace {
 
-HighScoreWindow *windowOf(const QWidget *rows)
+HighScoreWindow *windowOf(const QWidget *child)
 {
-    return rows ? qobject_cast<HighScoreWindow *>(rows->parentWidget()) : nullptr;
+    return child ? qobject_cast<HighScoreWindow *>(child->parentWidget()) : nullptr;
 }
 
 // Row k of the list. It holds no object of its own, so the list's interface
@@ -171,6 +171,9 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String("Frame1")
         && windowOf(static_cast<QFrame *>(object)))
         return new RowListAccessible(static_cast<QFrame *>(object));
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(ResetNoticeName)
+        && windowOf(static_cast<QWidget *>(object)))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 

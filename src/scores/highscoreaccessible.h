@@ -8,8 +8,12 @@ namespace Marbellan {
 class HighScoreWindow;
 
 // Installs, once, what assistive technology reads of the high-score window's
-// rows: a list of ten items, each its place, name and score.
+// rows (a list of ten items, each its place, name and score) and of its notice
+// of a reset (a notification).
 void InstallHighScoreAccessibility();
+
+// The object name of the window's notice of a reset.
+inline constexpr char ResetNoticeName[] = "ResetNotice";
 
 // Tells assistive technology that row k of the list in rows has a new text.
 void TellRowChanged(QWidget *rows, int k);

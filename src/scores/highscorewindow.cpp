@@ -114,6 +114,7 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
     // The ordinary resizable border: no control follows a resize, they keep their
     // places. The lines some window managers draw below the buttons are their grips.
     Load();
+    describeRows();
 }
 
 void HighScoreWindow::placeWithin(const QPoint &screenOrigin, const QRect &available)
@@ -173,7 +174,12 @@ void HighScoreWindow::createButtons()
     FitTextsToBoxes({m_cmdOK, m_cmdReset});
     connect(m_cmdOK, &QPushButton::clicked, this, &HighScoreWindow::cmdOKClick);
     connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);
-    m_cmdReset->installEventFilter(this);
+
+    m_resetNotice = new QWidget(this);
+    m_resetNotice->setObjectName(QLatin1String(ResetNoticeName));
+    m_resetNotice->setAccessibleName(tr("The high-score table is back to its ten default entries."));
+    m_resetNotice->setGeometry(0, 0, 0, 0);
+    m_resetNotice->hide();
 }
 
 void HighScoreWindow::prepareNewEntry(int k)
@@ -215,11 +221,10 @@ void HighScoreWindow::Load()
     const QList<HighScoreSlot> table = m_table.ReadTable();
     for (int k = 1; k <= RowCount; ++k)
         showSlot(k, table[k - 1]);
-    describeRows();
 }
 
-// A screen reader speaks a dialog's description as it opens: the table, when
-// the window is opened to look at it.
+// A screen reader speaks a dialog's description as it opens, and again before
+// anything it tells inside: the table, when the window is opened to look at it.
 void HighScoreWindow::describeRows()
 {
     if (!m_NewName->isHidden())
@@ -261,24 +266,18 @@ void HighScoreWindow::cmdResetClick()
 {
     const bool reset = m_table.ResetTable();
     Load();
+    // The rows are read in their list from now on; the news comes first.
+    setAccessibleDescription(QString());
     if (reset)
         tellReset();
 }
 
-// A screen reader speaks a new description of the object it is on: cleared
-// first, so a second reset is told too, and again when the button loses the focus.
+// Shown anew at each reset, so a screen reader tells it each time; it has no
+// size, so nothing shows on the screen.
 void HighScoreWindow::tellReset()
 {
-    m_cmdReset->setAccessibleDescription(QString());
-    if (m_cmdReset->hasFocus())
-        m_cmdReset->setAccessibleDescription(tr("The high-score table is back to its ten default entries."));
-}
-
-bool HighScoreWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_cmdReset && event->type() == QEvent::FocusOut)
-        m_cmdReset->setAccessibleDescription(QString());
-    return QDialog::eventFilter(watched, event);
+    m_resetNotice->hide();
+    m_resetNotice->show();
 }
 
 static void runModal(HighScoreWindow *window)

@@ -54,7 +54,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createHeadings();
@@ -79,6 +78,8 @@ private:
     QLineEdit *m_NewName = nullptr;
     QPushButton *m_cmdOK = nullptr;
     QPushButton *m_cmdReset = nullptr;
+    // What a screen reader tells after a reset.
+    QWidget *m_resetNotice = nullptr;
 };
 
 } // namespace Marbellan

@@ -1,7 +1,7 @@
 """What Orca says as the About box and the high-score window open from the menu,
 for the screen-reader tests.
 
-    check_windows(pyatspi, app, window, speech)
+    check_windows(pyatspi, app, window, speech, reset=False)
 
 opens each window by its menu's access keys, checks that Orca spoke all of it
 as it opened, and closes it with OK (Space, where the focus starts), so the
@@ -10,8 +10,10 @@ the game's window has the keys and Orca has finished speaking. app is the progra
 window the game window's X id (as xdotool gives it), speech the Orca test's
 reader of the debug file (set_mark, since_mark, wait). What the windows hold is
 read from the bus, so any table and version will do; the menu's captions are
-the English ones. Reset Scores is not pressed: it would change the table the
-rest of a test may count on. Returns True when everything was heard.
+the English ones. With reset=True it also presses Reset Scores (Tab, Space) and
+checks that the window's notice of it is heard, then goes back to OK
+(Shift+Tab); that puts the default table back, so leave it off while the rest
+of a test counts on the table it set up. Returns True when everything was heard.
 """
 
 import re
@@ -104,7 +106,26 @@ def check_about(pyatspi, app, window, speech):
     return close_with_ok(pyatspi, app, speech, "the About box") and heard is not None and len(lines) == 5
 
 
-def check_high_scores(pyatspi, app, window, speech):
+def check_reset(pyatspi, app, dialog, speech):
+    """Tab to Reset Scores, Space, and the window's notice is heard; then back to OK."""
+    speech.set_mark()
+    xdotool("key", "Tab")
+    settle(speech)
+    notice = find(dialog, lambda a: a.getRole() == pyatspi.ROLE_NOTIFICATION)
+    if not check(notice is not None and bool(notice.name), "the high-score window holds a notice of a reset"):
+        return False
+    speech.set_mark()
+    xdotool("key", "space")
+    heard = speech.wait(lambda s: any(notice.name in u for u in s))
+    check(heard is not None, f"Reset Scores is told: \"{notice.name}\" ({speech.since_mark()})")
+    settle(speech)
+    speech.set_mark()
+    xdotool("key", "shift+Tab")
+    settle(speech)
+    return heard is not None
+
+
+def check_high_scores(pyatspi, app, window, speech, reset=False):
     dialog = open_from_menu(pyatspi, app, window, speech, "alt+s", HIGH_SCORES_ENTRY, "h")
     if not check(dialog is not None, "Scores, High Scores opens the high-score window"):
         return False
@@ -116,10 +137,13 @@ def check_high_scores(pyatspi, app, window, speech):
     heard = speech.wait(lambda s: in_order(s, [dialog.name] + rows))
     check(heard is not None,
           f"as the high-score window opens, its rows are spoken with their places ({speech.since_mark()})")
-    return close_with_ok(pyatspi, app, speech, "the high-score window") and placed and heard is not None
+    if heard is not None:
+        settle(speech)
+    told = check_reset(pyatspi, app, dialog, speech) if reset else True
+    return close_with_ok(pyatspi, app, speech, "the high-score window") and placed and heard is not None and told
 
 
-def check_windows(pyatspi, app, window, speech):
+def check_windows(pyatspi, app, window, speech, reset=False):
     about = check_about(pyatspi, app, window, speech)
-    high_scores = check_high_scores(pyatspi, app, window, speech)
+    high_scores = check_high_scores(pyatspi, app, window, speech, reset)
     return about and high_scores
