@@ -63,7 +63,7 @@ Widget *Control(QWidget *parent, const char *name, const QRect &geometry)
 
 // A label that is one of the lines the box's description carries.
 template<typename Widget>
-Widget *Line(QWidget *parent, const char *name, const QRect &geometry)
+Widget *LineLabel(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *line = Control<Widget>(parent, name, geometry);
     MarkAboutLine(line);
@@ -155,17 +155,17 @@ void AboutBox::createLabels()
     const QColor behind = palette().color(backgroundRole());
     const QColor black = ReadableColor(TextBlack, palette().color(QPalette::WindowText), behind);
 
-    lblTitle = Line<QLabel>(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
+    lblTitle = LineLabel<QLabel>(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
     SetColor(lblTitle, QPalette::WindowText, black);
     lblTitle->setText(ProgramTitle());
 
-    lblVersion = Line<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
+    lblVersion = LineLabel<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
     lblVersion->setText(tr("Version"));
 
-    lblNotice = Line<QLabel>(this, "lblNotice", TwipsRect(1050, 720, 2415, 255));
+    lblNotice = LineLabel<QLabel>(this, "lblNotice", TwipsRect(1050, 720, 2415, 255));
     lblNotice->setText(tr("By the Marbellan team"));
 
-    Label2 = Line<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
+    Label2 = LineLabel<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
     Label2->setText(QLatin1String(ContactAddress));
     QFont addressFont = DialogFont(DialogPointSize);
     addressFont.setUnderline(true);
@@ -178,7 +178,7 @@ void AboutBox::createLabels()
     Label2->setCursor(PointingHandCursor());
     connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2_Click);
 
-    lblDisclaimer = Line<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
+    lblDisclaimer = LineLabel<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
     SetColor(lblDisclaimer, QPalette::WindowText, black);
     lblDisclaimer->setText(tr(
         "Warning: this program is protected by copyright law and licensed under the "

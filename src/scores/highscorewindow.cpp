@@ -8,7 +8,6 @@
 #include "prompts.h"
 #include "screenplace.h"
 
-#include <QAccessible>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
