@@ -4,16 +4,17 @@ for the screen-reader tests.
     check_windows(pyatspi, app, window, speech, reset=False)
 
 opens each window by its menu's access keys, checks that Orca spoke all of it
-as it opened, and closes it with OK (Space, where the focus starts), so the
-game's window has the keys again and Orca has told the return. Call it while
-the game's window has the keys and Orca has finished speaking. app is the program's accessible application,
-window the game window's X id (as xdotool gives it), speech the Orca test's
-reader of the debug file (set_mark, since_mark, wait). What the windows hold is
-read from the bus, so any table and version will do; the menu's captions are
-the English ones. With reset=True it also presses Reset Scores (Tab, Space) and
-checks that the window's notice of it is heard, then goes back to OK
-(Shift+Tab); that puts the default table back, so leave it off while the rest
-of a test counts on the table it set up. Returns True when everything was heard.
+as it opened, and closes it with OK (Space, where the focus starts), then waits
+until Orca has told the return to the game's window. Call it while the game's
+window has the keys and Orca has finished speaking. app is the program's
+accessible application, window the game window's X id (as xdotool gives it),
+speech the Orca test's reader of the debug file (set_mark, since_mark, wait).
+What the windows hold is read from the bus, so any table and version will do;
+the menus' captions are the English ones. With reset=True it also presses
+Reset Scores (Tab, Space), checks that the window's notice of it is heard, and
+goes back to OK (Shift+Tab); that puts the default table back, so leave it off
+while the rest of a test counts on the table it set up. Returns True when
+everything was heard.
 """
 
 import re
