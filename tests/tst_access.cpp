@@ -605,7 +605,7 @@ void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
     // The labels show what they showed; they are read through their rows only.
     QCOMPARE(window.HSName(0)->text(), QString("Ann Marie Smith"));
     QCOMPARE(window.Score(0)->text(), QString("5000"));
-    QCOMPARE(textsBelow(list), QStringList(list->text(QAccessible::Name)) + rows);
+    QCOMPARE(textsBelow(list), rows);
     // Opened to look at, the window's description is the table, for a screen
     // reader to speak as it opens.
     QCOMPARE(dialog->text(QAccessible::Description), rows.join(' '));

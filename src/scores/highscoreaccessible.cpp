@@ -84,7 +84,8 @@ private:
 
 // The frame of the rows as a list: the ten rows first, then whatever else it
 // holds that is not one of their labels (the name box). The labels themselves
-// are read through the rows.
+// are read through the rows. It has no name of its own: the window's says what
+// it is, and the name box's prompt comes sooner without it.
 class RowListAccessible : public QAccessibleWidget
 {
 public:
@@ -100,13 +101,6 @@ public:
             if (id)
                 QAccessible::deleteAccessibleInterface(id);
         }
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return HighScoreWindow::tr("High Score Table");
-        return QAccessibleWidget::text(kind);
     }
 
     int childCount() const override { return RowCount + int(others().size()); }
