@@ -1,6 +1,8 @@
 // Our settings reader and writer against QSettings on any text: the same keys
 // with the same values, and the same line for any value written.
+#include "inilines.h"
 #include "inireader.h"
+#include "inivalue.h"
 #include "iniwriter.h"
 
 #include <QDataStream>
@@ -44,8 +46,26 @@ bool readable(const QString &key)
     return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
 }
 
+// QSettings decodes every @Variant it reads and trusts the counts inside, so it
+// is asked only about texts whose streams our reader would decode too.
+bool safeForReference(const QByteArray &bytes)
+{
+    Marbellan::IniLines lines(bytes);
+    Marbellan::IniLine line;
+    while (lines.next(line)) {
+        if (line.equals >= 0
+            && !Marbellan::IniValue::fitsItsBytes(QByteArrayView(bytes).sliced(line.equals + 1, line.end - line.equals - 1)))
+            return false;
+    }
+    return true;
+}
+
 void compareReaders(const QByteArray &bytes)
 {
+    if (!safeForReference(bytes)) {
+        Marbellan::IniReader::allValues(bytes);
+        return;
+    }
     const QString path = freshFile(bytes);
     QMap<QString, QVariant> expected;
     {

@@ -9,6 +9,7 @@
 #include "pointerclicks.h"
 #include "pointinghand.h"
 #include "recordinglauncher.h"
+#include "recordingregistry.h"
 #include "scriptedprompts.h"
 #include "showabout.h"
 #include "sysinfo.h"
@@ -134,7 +135,7 @@ void TestAbout::getKeyValue()
     QFETCH(KeyLookup, lookup);
     QFETCH(QString, keyVal);
 
-    MemoryRegistry registry;
+    RecordingRegistry registry;
     if (keyExists)
         registry.addKey(HkeyLocalMachine, SysInfoKey);
     if (type != 0)

@@ -1,5 +1,6 @@
 // What assistive technology reads of the game, through Qt's accessibility
 // interfaces: the board as a table of named cells, the score, the windows' texts.
+#include "aboutbox.h"
 #include "aboutservices.h"
 #include "boardaccessible.h"
 #include "highscorewindow.h"
@@ -12,7 +13,10 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -153,6 +157,9 @@ private slots:
     void cellNamesFollowANewTheme();
     void scorePanelIsAValue();
     void windowsExposeTheirTexts();
+    void aboutBoxDescriptionCarriesEveryLine();
+    void highScoreRowsReadAsPlaceNameAndScore();
+    void resetScoresIsTold();
 };
 
 void TestAccess::initTestCase()
@@ -527,7 +534,8 @@ void TestAccess::windowsExposeTheirTexts()
         nameBox = findBelow(QAccessible::queryAccessibleInterface(modal), QAccessible::EditableText, "Name");
     });
     QVERIFY(nameBox);
-    QVERIFY2(texts.contains("5000") && texts.contains("Anon") && texts.contains("Reset Scores"),
+    QVERIFY2(texts.contains("Place 1: no name, score 5000.") && texts.contains("Place 2: Anon, score 1000.")
+                 && texts.contains("Reset Scores"),
              qPrintable(texts.join(" | ")));
 
     MemoryRegistry registry;
@@ -536,6 +544,129 @@ void TestAccess::windowsExposeTheirTexts()
     texts = textsOfModal([&] { ShowAbout(&f.window, AboutServices{f.prompts, registry, launcher, mail, mail}); });
     QVERIFY2(texts.contains("Marbellan"), qPrintable(texts.join(" | ")));
     QVERIFY2(texts.filter("Version").size() == 1, qPrintable(texts.join(" | ")));
+}
+
+void TestAccess::aboutBoxDescriptionCarriesEveryLine()
+{
+    Fixture f;
+    MemoryRegistry registry;
+    RecordingLauncher launcher;
+    MemoryMail mail;
+    AboutBox box(AboutServices{f.prompts, registry, launcher, mail, mail}, &f.window);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(dialog->text(QAccessible::Description),
+             "Marbellan. " + VersionCaption(CurrentVersion())
+                 + ". By the Marbellan team. maker@example.org. Warning: this program is protected by "
+                   "copyright law and licensed under the MIT License. Every copy, whole or in substantial "
+                   "part, must keep its copyright notice and licence text.");
+    // Each line is a label for the box, so a screen reader reads it once, in the
+    // description, and not again as a loose label of the dialog.
+    for (const char *name : {"lblTitle", "lblVersion", "lblNotice", "Label2", "lblDisclaimer"}) {
+        auto *label = box.findChild<QLabel *>(name);
+        QVERIFY2(label, name);
+        QAccessibleInterface *line = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QCOMPARE(line->text(QAccessible::Name), label->text());
+        const auto related = line->relations(QAccessible::Labelled);
+        QCOMPARE(related.size(), 1);
+        QCOMPARE(related.front().first, dialog);
+        QCOMPARE(related.front().second, QAccessible::Labelled);
+    }
+    QVERIFY(QAccessible::queryAccessibleInterface(box.findChild<QLabel *>("picIcon"))->relations().isEmpty());
+}
+
+void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
+{
+    Fixture f;
+    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann Marie Smith");
+    f.store.WriteSetting("Marbellan", "Settings", "Score1", "5000");
+    f.store.WriteSetting("Marbellan", "Settings", "Name4", "");
+    HighScoreWindow window(f.scores, &f.window);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window.Frame1());
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 10);
+    QStringList rows;
+    for (int i = 0; i < 10; ++i) {
+        QAccessibleInterface *row = list->child(i);
+        QCOMPARE(row->role(), QAccessible::ListItem);
+        QCOMPARE(row->parent(), list);
+        QCOMPARE(list->indexOfChild(row), i);
+        const QRect name(window.HSName(i)->mapToGlobal(QPoint()), window.HSName(i)->size());
+        const QRect score(window.Score(i)->mapToGlobal(QPoint()), window.Score(i)->size());
+        QCOMPARE(row->rect(), name.united(score));
+        QCOMPARE(list->childAt(name.center().x(), name.center().y()), row);
+        rows.append(row->text(QAccessible::Name));
+    }
+    QCOMPARE(rows.at(0), QString("Place 1: Ann Marie Smith, score 5000."));
+    QCOMPARE(rows.at(1), QString("Place 2: Anon, score 900."));
+    QCOMPARE(rows.at(3), QString("Place 4: no name, score 700."));
+    QCOMPARE(rows.at(9), QString("Place 10: Anon, score 100."));
+    // The labels show what they showed; they are read through their rows only.
+    QCOMPARE(window.HSName(0)->text(), QString("Ann Marie Smith"));
+    QCOMPARE(window.Score(0)->text(), QString("5000"));
+    QCOMPARE(textsBelow(list), rows);
+    // Opened to look at, the window's description is the table, for a screen
+    // reader to speak as it opens.
+    QCOMPARE(dialog->text(QAccessible::Description), rows.join(' '));
+
+    // For a new entry the prompt comes first: the name box follows the rows and
+    // says how to reach OK.
+    window.prepareNewEntry(3);
+    QCOMPARE(list->childCount(), 11);
+    QAccessibleInterface *nameBox = list->child(10);
+    QCOMPARE(nameBox->object(), window.NewName());
+    QCOMPARE(nameBox->parent(), list);
+    QCOMPARE(list->indexOfChild(nameBox), 10);
+    QCOMPARE(nameBox->text(QAccessible::Description),
+             QString("Place 3, score 800: type your name, then press Tab and Space for OK."));
+    QCOMPARE(dialog->text(QAccessible::Description), QString());
+}
+
+void TestAccess::resetScoresIsTold()
+{
+    Fixture f;
+    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann");
+    f.store.WriteSetting("Marbellan", "Settings", "Score1", "5000");
+    HighScoreWindow window(f.scores, &f.window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window.Frame1());
+    auto *notice = window.findChild<QWidget *>("ResetNotice");
+    QVERIFY(notice);
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    QCOMPARE(told->text(QAccessible::Name), QString("The high-score table is back to its ten default entries."));
+    const auto timesTold = [&] {
+        return std::count_if(recorded.cbegin(), recorded.cend(), [&](const Recorded &event) {
+            return event.type == QAccessible::ObjectShow && event.object == notice;
+        });
+    };
+    QVERIFY(!notice->isVisible());
+    window.cmdReset()->setFocus();
+    QTRY_VERIFY(window.cmdReset()->hasFocus());
+
+    // A screen reader speaks a notification as it shows: at every reset, and
+    // with nothing to see on the screen.
+    for (int press = 0; press < 2; ++press) {
+        recorded.clear();
+        QTest::keyClick(window.cmdReset(), Qt::Key_Space);
+        QCOMPARE(timesTold(), 1);
+        QCOMPARE(notice->size(), QSize(0, 0));
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QString("Place 1: Anon, score 1000."));
+        // What the window tells inside follows its description, which has done
+        // its work as the window opened.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description), QString());
+    }
+    QVERIFY(window.cmdReset()->hasFocus());
+
+    // A refused reset is not told as done.
+    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann");
+    QVERIFY(QDir().mkpath(f.settingsFile() + ".lock"));
+    recorded.clear();
+    QTest::keyClick(window.cmdReset(), Qt::Key_Space);
+    QCOMPARE(timesTold(), 0);
+    QCOMPARE(window.HSName(0)->text(), QString("Ann"));
 }
 
 QTEST_MAIN(TestAccess)

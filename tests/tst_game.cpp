@@ -1,5 +1,6 @@
 #include "boardtext.h"
 #include "gamestate.h"
+#include "grouptracking.h"
 #include "scriptedrandom.h"
 #include "seededrandom.h"
 
@@ -63,6 +64,8 @@ private slots:
     void hintOnEmptyBoardChangesNothing();
     void tickIntervalFollowsGroupSize_data();
     void tickIntervalFollowsGroupSize();
+    void tickStepsPhases_data();
+    void tickStepsPhases();
 };
 
 void TestGame::resetBoardEmptiesEverything()
@@ -372,6 +375,44 @@ void TestGame::tickIntervalFollowsGroupSize()
     QFETCH(int, groupSize);
     QFETCH(int, interval);
     QCOMPARE(TickIntervalFor(groupSize), interval);
+}
+
+void TestGame::tickStepsPhases_data()
+{
+    QTest::addColumn<float>("phaseCount");
+    QTest::addColumn<int>("startPhase");
+    QTest::addColumn<QList<int>>("phases");
+    QTest::newRow("8 phases wrap after 7") << 8.0f << 6 << QList<int>{7, 0, 1};
+    QTest::newRow("1 phase stays at 0") << 1.0f << 0 << QList<int>{0, 0, 0};
+    QTest::newRow("7.5 phases count on past the sheet") << 7.5f << 6 << QList<int>{7, 8, 9};
+}
+
+void TestGame::tickStepsPhases()
+{
+    QFETCH(float, phaseCount);
+    QFETCH(int, startPhase);
+    QFETCH(QList<int>, phases);
+    GameState state;
+    state.ResetBoard();
+    state.PhaseCount = phaseCount;
+    state.Board.Color[2][9] = 1;
+    state.Board.Phase[2][9] = startPhase;
+    state.Board.Color[3][9] = 1;
+    state.Board.Phase[3][9] = startPhase;
+    state.Board.Color[4][9] = 0;
+    state.Board.Phase[4][9] = startPhase;
+    state.FindGroup(2, 9, Search::Fresh);
+    QCOMPARE(state.GroupSize, 2);
+    for (int phase : phases) {
+        QList<QList<int>> drawn;
+        AnimationTick(state, [&](int p, int c, int col, int row) { drawn.append({p, c, col, row}); });
+        QCOMPARE(drawn, (QList<QList<int>>{{phase, 1, 2, 9}, {phase, 1, 3, 9}}));
+        QCOMPARE(state.Board.Phase[4][9], startPhase);
+    }
+    state.GroupSize = 0;
+    int calls = 0;
+    AnimationTick(state, [&](int, int, int, int) { ++calls; });
+    QCOMPARE(calls, 0);
 }
 
 QTEST_APPLESS_MAIN(TestGame)

@@ -1,5 +1,6 @@
 // The settings text as our reader and writer read and write it, against QSettings.
 #include "inireader.h"
+#include "inivalue.h"
 #include "iniwriter.h"
 
 #include <QtTest>
@@ -13,6 +14,8 @@ class TestIniCodec : public QObject
 private slots:
     void readerReadsAsQSettings_data();
     void readerReadsAsQSettings();
+    void streamedValuesDecodeWithinTheirBytes_data();
+    void streamedValuesDecodeWithinTheirBytes();
     void oddTextsReadAsWritten_data();
     void oddTextsReadAsWritten();
     void writtenLineReadsBackByBoth_data();
@@ -72,6 +75,8 @@ void TestIniCodec::readerReadsAsQSettings_data()
     QTest::newRow("@ values") << QByteArray("[Settings]\nName1=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nName2=@ByteArray(x y)\n"
                                             "Name3=@@at\nName4=@Invalid()\nName5=@Rect(1 2 3 4)\nName6=@Size(1)\n"
                                             "Name7=@String(a\\0b)\nName8=@x,@@y\nName9=@@x,y\n");
+    QTest::newRow("a stream cut short reads the closing parenthesis")
+        << QByteArray("[Settings]\nScore1=@Variant(\\0\\0\\0\\x2\\0\\0\\x5)\nScore2=@Variant(\\0\\0\\0\\x2\\0)\n");
     QTest::newRow("comments") << QByteArray("; top\n[Settings] ; after a header\nName1=a ;b,c\n  ; indented\nName2=\"a;b\";c\n");
     QTest::newRow("CR, LF and CRLF mixed") << QByteArray("[Settings]\rName1=a\r\nName2=b\n\rName3=c\r\r[A]\nx=1");
     QTest::newRow("UTF-8 names and %-escaped keys")
@@ -132,6 +137,85 @@ void TestIniCodec::readerReadsAsQSettings()
     QVERIFY(!section.value("Missing").isValid());
 }
 
+
+namespace {
+
+QByteArray streamOf(const QVariant &value, QDataStream::Version version)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(version);
+    stream << value;
+    return bytes;
+}
+
+QByteArray bigEndian(quint32 number)
+{
+    QByteArray bytes(4, 0);
+    qToBigEndian(number, bytes.data());
+    return bytes;
+}
+
+// A stream as a settings value, every byte escaped.
+QByteArray streamedValue(const char *form, const QByteArray &stream)
+{
+    QByteArray value = form;
+    for (const char c : stream)
+        value += "\\x" + QByteArray::number(uchar(c), 16);
+    return value + ')';
+}
+
+} // namespace
+
+void TestIniCodec::streamedValuesDecodeWithinTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QVariant>("expected"); // invalid: not decoded at all
+
+    const QVariantList everyKind = {true, -7, 7u, qint64(1) << 40, quint64(3), 2.5, QChar(u'\u540d'), QString("Ann"),
+                                    QString(), QByteArray("b"), QStringList {"x", "y"}, QDate(2026, 12, 25),
+                                    QTime(21, 14, 28), QDateTime(QDate(2026, 12, 25), QTime(1, 2), Qt::UTC),
+                                    QUrl("file:///a"), QVariantMap {{"k", 1}}, QVariantList {QVariantList {}}};
+    QTest::newRow("items of every kind in a list") << streamedValue("@Variant(", streamOf(everyKind, QDataStream::Qt_4_0))
+                                                   << QVariant(everyKind);
+    const QDateTime offset(QDate(2026, 12, 25), QTime(1, 2), QTimeZone(3600));
+    QTest::newRow("a date with an offset") << streamedValue("@DateTime(", streamOf(offset, QDataStream::Qt_5_6))
+                                           << QVariant(offset);
+
+    // The list's items are walked to reach the count after them: a wrong step
+    // over any kind lands elsewhere and misses the lie.
+    QByteArray lying = streamOf(everyKind, QDataStream::Qt_4_0);
+    lying.chop(4); // the count of the last list, which is empty
+    lying += bigEndian(0x10000000);
+    QTest::newRow("a list after every kind, longer than its bytes") << streamedValue("@Variant(", lying) << QVariant();
+    QTest::newRow("found by the fuzzer: a list of two billion") << QByteArray("@Variant(\\0\\0\\0\\tx2\\0\\0\\0\\x5)")
+                                                               << QVariant();
+    QTest::newRow("a string list longer than its bytes")
+        << streamedValue("@Variant(", bigEndian(QMetaType::QStringList) + bigEndian(0x40000000)) << QVariant();
+    QByteArray deep;
+    for (int level = 0; level < 40; ++level)
+        deep += bigEndian(QMetaType::QVariantList) + bigEndian(1);
+    QTest::newRow("lists nested deeper than any value") << streamedValue("@Variant(", deep) << QVariant();
+    QTest::newRow("a type whose layout is not walked")
+        << streamedValue("@Variant(", streamOf(QVariant::fromValue(QLine(1, 2, 3, 4)), QDataStream::Qt_4_0)) << QVariant();
+    QTest::newRow("a list ending early is read as far as it goes")
+        << streamedValue("@Variant(", bigEndian(QMetaType::QVariantList) + bigEndian(1) + bigEndian(QMetaType::Int))
+        << QVariant(QVariantList {});
+}
+
+// An @Variant value is decoded only when no count in it asks for more than its
+// bytes hold: QDataStream reserves what a list declares before reading an item.
+void TestIniCodec::streamedValuesDecodeWithinTheirBytes()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QVariant, expected);
+    QCOMPARE(IniValue::fitsItsBytes(value), expected.isValid());
+    QCOMPARE(IniValue::fitsItsBytes("a, " + value), expected.isValid());
+    const QVariant read = IniValue::read(value);
+    QCOMPARE(streamOf(read, QDataStream::Qt_6_0), streamOf(expected, QDataStream::Qt_6_0));
+    const IniReader reader("[Settings]\nScore1=" + value + "\n", "Settings", GameKeys);
+    QCOMPARE(reader.text("Score1"), std::optional<QString>(expected.toString()));
+}
 
 void TestIniCodec::oddTextsReadAsWritten_data()
 {

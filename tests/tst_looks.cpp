@@ -234,6 +234,8 @@ private slots:
     void longNameShrinksOnlyItsRow();
     void fitTextsToBoxes_data();
     void fitTextsToBoxes();
+    void shrinkingEndsAtTheFloor_data();
+    void shrinkingEndsAtTheFloor();
     void messageBoxHoldsItsTitle_data();
     void messageBoxHoldsItsTitle();
     void placeWithin_data();
@@ -453,6 +455,28 @@ void TestLooks::fitTextsToBoxes()
                  qPrintable(QStringLiteral("%1 needs %2 x %3 at %4 pt")
                                 .arg(shown).arg(needed.width()).arg(needed.height()).arg(points)));
     }
+}
+
+void TestLooks::shrinkingEndsAtTheFloor_data()
+{
+    QTest::addColumn<qreal>("given");
+    // The dialogs' own sizes and the system sizes the panels take: quarter points
+    // counted down from most of them land on the floor exactly.
+    for (const qreal given : {8.25, 9.0, 9.75, 11.0, 12.0, 14.0})
+        QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(given))) << given;
+    QTest::newRow("a size off the quarter points") << qreal(9.1);
+}
+
+// A text no size fits ends at the floor itself, not a step above it.
+void TestLooks::shrinkingEndsAtTheFloor()
+{
+    QFETCH(qreal, given);
+    QLabel label;
+    label.setFont(DialogFont(given));
+    label.setText(QString(300, u'x'));
+    label.setGeometry(0, 0, 105, 40);
+    FitTextsToBoxes({&label});
+    QCOMPARE(label.font().pointSizeF(), MinFittedPointSize);
 }
 
 void TestLooks::longNameShrinksOnlyItsRow()

@@ -1,7 +1,8 @@
 #include "boardsurface.h"
 #include "cellrenderer.h"
 #include "gamestate.h"
-#include "hovertracking.h"
+#include "grouptracking.h"
+#include "pointercell.h"
 #include "pointerclicks.h"
 #include "screencheck.h"
 #include "themefiles.h"
@@ -87,8 +88,6 @@ private slots:
     void surfaceClicks();
     void screenCheckSeesMisdrawnTiles_data();
     void screenCheckSeesMisdrawnTiles();
-    void tickStepsPhases_data();
-    void tickStepsPhases();
 };
 
 static QImage cellOf(const BoardSurface &surface, int col, int row)
@@ -310,6 +309,10 @@ void TestView::themeFiles_data()
     QTest::newRow("header claims more bytes than 64 bits count")
         << BmpHeaderOnly(std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max())
         << "header is damaged" << QSize();
+    // The image reader takes these heights as negative, for fewer rows than the
+    // header's word says; the file must still hold them all.
+    QTest::newRow("OS/2 header claims 40 x 32768, cut short") << Os2BmpCutShort(40, 32768, 3) << "incomplete" << QSize();
+    QTest::newRow("OS/2 header claims 40 x 65535, cut short") << Os2BmpCutShort(40, 65535, 1) << "incomplete" << QSize();
     QTest::newRow("PNG named .bmp") << png << "not a BMP" << QSize();
 }
 
@@ -432,7 +435,7 @@ void TestView::pointerMapping()
     state.Board.Phase = {};
     state.TrackedCol = -1;
     state.TrackedRow = -1;
-    HoverRule(state, x, y);
+    HoverRule(state, CellAtPixel(x, y));
     QCOMPARE(state.MouseCol, mouseCol);
     QCOMPARE(state.MouseRow, mouseRow);
     QCOMPARE(state.TrackedCol, onBoard ? mouseCol : -1);
@@ -519,44 +522,6 @@ void TestView::screenCheckSeesMisdrawnTiles()
         PaintCell(surface, sheet, qRgb(9, 9, 9), phase, color, 4, 2);
         QCOMPARE(!screenFault(surface.backBuffer(), sheet, board).isEmpty(), fault);
     }
-}
-
-void TestView::tickStepsPhases_data()
-{
-    QTest::addColumn<float>("phaseCount");
-    QTest::addColumn<int>("startPhase");
-    QTest::addColumn<QList<int>>("phases");
-    QTest::newRow("8 phases wrap after 7") << 8.0f << 6 << QList<int>{7, 0, 1};
-    QTest::newRow("1 phase stays at 0") << 1.0f << 0 << QList<int>{0, 0, 0};
-    QTest::newRow("7.5 phases count on past the sheet") << 7.5f << 6 << QList<int>{7, 8, 9};
-}
-
-void TestView::tickStepsPhases()
-{
-    QFETCH(float, phaseCount);
-    QFETCH(int, startPhase);
-    QFETCH(QList<int>, phases);
-    GameState state;
-    state.ResetBoard();
-    state.PhaseCount = phaseCount;
-    state.Board.Color[2][9] = 1;
-    state.Board.Phase[2][9] = startPhase;
-    state.Board.Color[3][9] = 1;
-    state.Board.Phase[3][9] = startPhase;
-    state.Board.Color[4][9] = 0;
-    state.Board.Phase[4][9] = startPhase;
-    state.FindGroup(2, 9, Search::Fresh);
-    QCOMPARE(state.GroupSize, 2);
-    for (int phase : phases) {
-        QList<QList<int>> drawn;
-        AnimationTick(state, [&](int p, int c, int col, int row) { drawn.append({p, c, col, row}); });
-        QCOMPARE(drawn, (QList<QList<int>>{{phase, 1, 2, 9}, {phase, 1, 3, 9}}));
-        QCOMPARE(state.Board.Phase[4][9], startPhase);
-    }
-    state.GroupSize = 0;
-    int calls = 0;
-    AnimationTick(state, [&](int, int, int, int) { ++calls; });
-    QCOMPARE(calls, 0);
 }
 
 QTEST_MAIN(TestView)

@@ -36,6 +36,11 @@
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
         <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und steht unter der MIT-Lizenz. Jede Kopie, ganz oder in wesentlichen Teilen, muss den Urheberrechtsvermerk und den Lizenztext enthalten.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>How a screen reader joins two lines of the About box, %1 the lines before, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::BoardAccessible</name>
@@ -139,8 +144,22 @@
         <translation>Ihr Ergebnis ist inzwischen aus der Bestenliste gefallen, daher wurde Ihr Name nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Place %1, score %2: type your name, then choose OK.</source>
-        <translation>Platz %1, Punktestand %2: Geben Sie Ihren Namen ein und wählen Sie dann OK.</translation>
+        <source>Place %1: no name, score %2.</source>
+        <extracomment>What a screen reader says of a row of the table whose name is empty: %1 the place, %2 the score.</extracomment>
+        <translation>Platz %1: ohne Namen, Punkte %2.</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3.</source>
+        <extracomment>What a screen reader says of a row of the table: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>Platz %1: %2, Punkte %3.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then press Tab and Space for OK.</source>
+        <translation>Platz %1, Punktestand %2: Geben Sie Ihren Namen ein und drücken Sie dann Tab und die Leertaste, um OK zu wählen.</translation>
+    </message>
+    <message>
+        <source>The high-score table is back to its ten default entries.</source>
+        <translation>Die Bestenliste enthält wieder ihre zehn Standardeinträge.</translation>
     </message>
 </context>
 <context>

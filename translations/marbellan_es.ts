@@ -36,6 +36,11 @@
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
         <translation>Advertencia: este programa está protegido por la ley de derechos de autor y se distribuye bajo la licencia MIT. Toda copia, total o de una parte sustancial, debe conservar su aviso de derechos de autor y el texto de la licencia.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>How a screen reader joins two lines of the About box, %1 the lines before, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::BoardAccessible</name>
@@ -139,8 +144,22 @@
         <translation>Tu puntuación ha salido mientras tanto de la tabla de mejores puntuaciones, así que tu nombre no se ha guardado.</translation>
     </message>
     <message>
-        <source>Place %1, score %2: type your name, then choose OK.</source>
-        <translation>Puesto %1, puntuación %2: escribe tu nombre y después elige Aceptar.</translation>
+        <source>Place %1: no name, score %2.</source>
+        <extracomment>What a screen reader says of a row of the table whose name is empty: %1 the place, %2 the score.</extracomment>
+        <translation>Puesto %1: sin nombre, %2 puntos.</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3.</source>
+        <extracomment>What a screen reader says of a row of the table: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>Puesto %1: %2, %3 puntos.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then press Tab and Space for OK.</source>
+        <translation>Puesto %1, puntuación %2: escribe tu nombre y después pulsa Tab y Espacio para elegir Aceptar.</translation>
+    </message>
+    <message>
+        <source>The high-score table is back to its ten default entries.</source>
+        <translation>Las mejores puntuaciones vuelven a ser las diez entradas predeterminadas.</translation>
     </message>
 </context>
 <context>

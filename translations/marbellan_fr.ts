@@ -36,6 +36,11 @@
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
         <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et distribué sous licence MIT. Toute copie de tout ou partie substantielle de ce programme doit conserver la mention de droit d’auteur et le texte de la licence.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>How a screen reader joins two lines of the About box, %1 the lines before, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::BoardAccessible</name>
@@ -139,8 +144,22 @@
         <translation>Votre score est sorti entre-temps du tableau des meilleurs scores&#xa0;; votre nom n’a donc pas été enregistré.</translation>
     </message>
     <message>
-        <source>Place %1, score %2: type your name, then choose OK.</source>
-        <translation>Place %1, score %2&#xa0;: saisissez votre nom, puis choisissez OK.</translation>
+        <source>Place %1: no name, score %2.</source>
+        <extracomment>What a screen reader says of a row of the table whose name is empty: %1 the place, %2 the score.</extracomment>
+        <translation>Place %1&#xa0;: sans nom, score %2.</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3.</source>
+        <extracomment>What a screen reader says of a row of the table: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>Place %1&#xa0;: %2, score %3.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then press Tab and Space for OK.</source>
+        <translation>Place %1, score %2&#xa0;: saisissez votre nom, puis appuyez sur Tab et sur Espace pour choisir OK.</translation>
+    </message>
+    <message>
+        <source>The high-score table is back to its ten default entries.</source>
+        <translation>Le tableau des meilleurs scores a retrouvé ses dix entrées par défaut.</translation>
     </message>
 </context>
 <context>
@@ -327,7 +346,7 @@ Le thème intégré est utilisé à la place.</translation>
     </message>
     <message>
         <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>une autre instance de Marbellan en cours d’exécution a gardé %1 verrouillé pendant %2 secondes</translation>
+        <translation>une autre instance de Marbellan en cours d’exécution a gardé %1 verrouillé pendant %2&#xa0;secondes</translation>
     </message>
     <message>
         <source>the lock file %1 was left by a program that has ended and cannot be removed</source>

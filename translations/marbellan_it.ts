@@ -36,6 +36,11 @@
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
         <translation>Attenzione: questo programma è protetto dalla legge sul diritto d’autore ed è distribuito con licenza MIT. Ogni copia, integrale o di una parte sostanziale, deve conservare la nota di copyright e il testo della licenza.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>How a screen reader joins two lines of the About box, %1 the lines before, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::BoardAccessible</name>
@@ -139,8 +144,22 @@
         <translation>Nel frattempo il tuo punteggio è uscito dalla classifica dei migliori punteggi, quindi il tuo nome non è stato salvato.</translation>
     </message>
     <message>
-        <source>Place %1, score %2: type your name, then choose OK.</source>
-        <translation>Posto %1, punteggio %2: scrivi il tuo nome, poi scegli OK.</translation>
+        <source>Place %1: no name, score %2.</source>
+        <extracomment>What a screen reader says of a row of the table whose name is empty: %1 the place, %2 the score.</extracomment>
+        <translation>Posto %1: senza nome, %2 punti.</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3.</source>
+        <extracomment>What a screen reader says of a row of the table: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>Posto %1: %2, %3 punti.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then press Tab and Space for OK.</source>
+        <translation>Posto %1, punteggio %2: scrivi il tuo nome, poi premi Tab e Spazio per scegliere OK.</translation>
+    </message>
+    <message>
+        <source>The high-score table is back to its ten default entries.</source>
+        <translation>La classifica dei migliori punteggi è tornata alle sue dieci voci predefinite.</translation>
     </message>
 </context>
 <context>
@@ -327,7 +346,7 @@ Al suo posto viene usato il tema incorporato.</translation>
     </message>
     <message>
         <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>un'altra istanza di Marbellan in esecuzione ha tenuto bloccato %1 per %2 secondi</translation>
+        <translation>un&apos;altra istanza di Marbellan in esecuzione ha tenuto bloccato %1 per %2 secondi</translation>
     </message>
     <message>
         <source>the lock file %1 was left by a program that has ended and cannot be removed</source>

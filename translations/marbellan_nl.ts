@@ -36,6 +36,11 @@
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
         <translation>Waarschuwing: dit programma is auteursrechtelijk beschermd en wordt verspreid onder de MIT-licentie. Elke kopie van het geheel of van een wezenlijk deel moet de auteursrechtvermelding en de licentietekst bevatten.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>How a screen reader joins two lines of the About box, %1 the lines before, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::BoardAccessible</name>
@@ -139,8 +144,22 @@
         <translation>Je score is intussen uit de lijst met topscores verdwenen, dus je naam is niet opgeslagen.</translation>
     </message>
     <message>
-        <source>Place %1, score %2: type your name, then choose OK.</source>
-        <translation>Plaats %1, score %2: typ je naam en kies dan OK.</translation>
+        <source>Place %1: no name, score %2.</source>
+        <extracomment>What a screen reader says of a row of the table whose name is empty: %1 the place, %2 the score.</extracomment>
+        <translation>Plaats %1: geen naam, score %2.</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3.</source>
+        <extracomment>What a screen reader says of a row of the table: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>Plaats %1: %2, score %3.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then press Tab and Space for OK.</source>
+        <translation>Plaats %1, score %2: typ je naam en druk dan op Tab en de spatiebalk om OK te kiezen.</translation>
+    </message>
+    <message>
+        <source>The high-score table is back to its ten default entries.</source>
+        <translation>De topscores zijn weer de tien standaardregels.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,11 @@
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
         <translation>Uwaga: ten program jest chroniony prawem autorskim i udostępniany na licencji MIT. Każda kopia, całości lub istotnej części, musi zachować informację o prawach autorskich i tekst licencji.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>How a screen reader joins two lines of the About box, %1 the lines before, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::BoardAccessible</name>
@@ -141,8 +146,22 @@
         <translation>Twój wynik wypadł w międzyczasie z listy najlepszych wyników, więc Twoje imię nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>Place %1, score %2: type your name, then choose OK.</source>
-        <translation>Miejsce %1, wynik %2: wpisz swoje imię, a potem wybierz OK.</translation>
+        <source>Place %1: no name, score %2.</source>
+        <extracomment>What a screen reader says of a row of the table whose name is empty: %1 the place, %2 the score.</extracomment>
+        <translation>Miejsce %1: bez imienia, wynik %2.</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3.</source>
+        <extracomment>What a screen reader says of a row of the table: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>Miejsce %1: %2, wynik %3.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then press Tab and Space for OK.</source>
+        <translation>Miejsce %1, wynik %2: wpisz swoje imię, a potem naciśnij Tab i Spację, aby wybrać OK.</translation>
+    </message>
+    <message>
+        <source>The high-score table is back to its ten default entries.</source>
+        <translation>Lista najlepszych wyników znów zawiera dziesięć domyślnych wpisów.</translation>
     </message>
 </context>
 <context>

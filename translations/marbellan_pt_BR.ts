@@ -36,6 +36,11 @@
         <source>Warning: this program is protected by copyright law and licensed under the MIT License. Every copy, whole or in substantial part, must keep its copyright notice and licence text.</source>
         <translation>Aviso: este programa é protegido pela lei de direitos autorais e distribuído sob a Licença MIT. Toda cópia, integral ou de parte substancial, deve manter o aviso de direitos autorais e o texto da licença.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>How a screen reader joins two lines of the About box, %1 the lines before, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Marbellan::BoardAccessible</name>
@@ -139,8 +144,22 @@
         <translation>Sua pontuação saiu da tabela de recordes nesse meio-tempo, então seu nome não foi salvo.</translation>
     </message>
     <message>
-        <source>Place %1, score %2: type your name, then choose OK.</source>
-        <translation>Posição %1, pontuação %2: digite seu nome e depois escolha OK.</translation>
+        <source>Place %1: no name, score %2.</source>
+        <extracomment>What a screen reader says of a row of the table whose name is empty: %1 the place, %2 the score.</extracomment>
+        <translation>Posição %1: sem nome, %2 pontos.</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3.</source>
+        <extracomment>What a screen reader says of a row of the table: %1 the place, %2 the name, %3 the score.</extracomment>
+        <translation>Posição %1: %2, %3 pontos.</translation>
+    </message>
+    <message>
+        <source>Place %1, score %2: type your name, then press Tab and Space for OK.</source>
+        <translation>Posição %1, pontuação %2: digite seu nome e depois pressione Tab e Espaço para escolher OK.</translation>
+    </message>
+    <message>
+        <source>The high-score table is back to its ten default entries.</source>
+        <translation>A tabela de recordes voltou às dez entradas padrão.</translation>
     </message>
 </context>
 <context>

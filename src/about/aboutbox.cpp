@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 
+#include "aboutaccessible.h"
 #include "clicklabel.h"
 #include "contrast.h"
 #include "dialogfont.h"
@@ -60,6 +61,15 @@ Widget *Control(QWidget *parent, const char *name, const QRect &geometry)
     return control;
 }
 
+// A label that is one of the lines the box's description carries.
+template<typename Widget>
+Widget *LineLabel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *line = Control<Widget>(parent, name, geometry);
+    MarkAboutLine(line);
+    return line;
+}
+
 } // namespace
 
 QString VersionCaption(const ProgramVersion &version)
@@ -81,6 +91,7 @@ AboutBox::AboutBox(const AboutServices &services, QWidget *owner)
     QFont dialogFont = font();
     dialogFont.setPointSizeF(DialogPointSize);
     setFont(dialogFont);
+    InstallAboutAccessibility();
 
     createPicture();
     createLabels();
@@ -88,6 +99,7 @@ AboutBox::AboutBox(const AboutServices &services, QWidget *owner)
     createButtons();
     Form_Load();
     fitTexts();
+    describe();
     centreOn(owner);
 }
 
@@ -111,6 +123,19 @@ void AboutBox::fitTexts()
     FitTextsToBoxes({cmdOK, cmdSysInfo});
 }
 
+// Every line in one text, in the order they are read on the screen: a screen
+// reader speaks a dialog's description as it opens, but of its labels only those
+// of three words or more.
+void AboutBox::describe()
+{
+    QString lines = lblTitle->text();
+    for (const QLabel *line : {lblVersion, lblNotice, static_cast<QLabel *>(Label2), lblDisclaimer}) {
+        //: How a screen reader joins two lines of the About box, %1 the lines before, %2 the next.
+        lines = tr("%1. %2").arg(lines, line->text());
+    }
+    setAccessibleDescription(lines);
+}
+
 void AboutBox::createPicture()
 {
     picIcon = Control<QLabel>(this, "picIcon", TwipsRect(240, 240, 540, 540));
@@ -130,17 +155,17 @@ void AboutBox::createLabels()
     const QColor behind = palette().color(backgroundRole());
     const QColor black = ReadableColor(TextBlack, palette().color(QPalette::WindowText), behind);
 
-    lblTitle = Control<QLabel>(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
+    lblTitle = LineLabel<QLabel>(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
     SetColor(lblTitle, QPalette::WindowText, black);
     lblTitle->setText(ProgramTitle());
 
-    lblVersion = Control<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
+    lblVersion = LineLabel<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
     lblVersion->setText(tr("Version"));
 
-    lblNotice = Control<QLabel>(this, "lblNotice", TwipsRect(1050, 720, 2415, 255));
+    lblNotice = LineLabel<QLabel>(this, "lblNotice", TwipsRect(1050, 720, 2415, 255));
     lblNotice->setText(tr("By the Marbellan team"));
 
-    Label2 = Control<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
+    Label2 = LineLabel<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
     Label2->setText(QLatin1String(ContactAddress));
     QFont addressFont = DialogFont(DialogPointSize);
     addressFont.setUnderline(true);
@@ -153,7 +178,7 @@ void AboutBox::createLabels()
     Label2->setCursor(PointingHandCursor());
     connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2_Click);
 
-    lblDisclaimer = Control<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
+    lblDisclaimer = LineLabel<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
     SetColor(lblDisclaimer, QPalette::WindowText, black);
     lblDisclaimer->setText(tr(
         "Warning: this program is protected by copyright law and licensed under the "

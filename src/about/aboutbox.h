@@ -38,6 +38,7 @@ private:
     void createButtons();
     void centreOn(QWidget *owner);
     void fitTexts();
+    void describe();
 
     void Form_Load();
     void cmdOK_Click();

@@ -22,7 +22,6 @@ RegistryStatus MemoryRegistry::openKey(RegistryKeyRoot root, const QString &keyP
 RegistryStatus MemoryRegistry::readValue(RegistryKey key, const QString &valueName,
                                          RegistryBuffer &buffer, int &type, int &size)
 {
-    valuesRead.append(valueName);
     const auto open = m_open.constFind(key);
     if (open == m_open.constEnd())
         return RegistryStatus::InvalidHandle;

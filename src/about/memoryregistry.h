@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QStringList>
+#include <QString>
 
 namespace Marbellan {
 
@@ -24,10 +24,6 @@ public:
     // An empty key exists but holds no value.
     void addKey(RegistryKeyRoot root, const QString &keyPath);
     void removeKey(RegistryKeyRoot root, const QString &keyPath);
-
-    int openKeyCount() const { return int(m_open.size()); }
-    // The value names asked for, in order, whether they were found or not.
-    QStringList valuesRead;
 
 private:
     struct Value

@@ -4,8 +4,9 @@
 #include "boardsurface.h"
 #include "cellrenderer.h"
 #include "dialogfont.h"
+#include "grouptracking.h"
 #include "highscoretable.h"
-#include "hovertracking.h"
+#include "pointercell.h"
 #include "programfacts.h"
 #include "prompts.h"
 #include "screenplace.h"
@@ -24,8 +25,7 @@ namespace Marbellan {
 
 static const QString ThemeKey = QStringLiteral("Theme");
 // One group of the whole board and the clearing bonus: no game scores more.
-static constexpr int HighestScore = (BoardCols * BoardRows - MinGroupSize) * (BoardCols * BoardRows - MinGroupSize)
-                                    + ClearBonus;
+static constexpr int HighestScore = PointsFor(BoardCols * BoardRows) + ClearBonus;
 
 MainWindow::MainWindow(MainServices services, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -332,7 +332,7 @@ void MainWindow::Picture1KeyCursorMove(int col, int row)
 
 void MainWindow::runHoverRule(double x, double y)
 {
-    if (HoverRule(m_state, x, y) == IntervalChange::Changed)
+    if (HoverRule(m_state, CellAtPixel(x, y)) == IntervalChange::Changed)
         applyTickInterval();
     updateTimer();
 }

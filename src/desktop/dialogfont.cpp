@@ -98,18 +98,22 @@ bool TextsFit(const QWidget *control, const QStringList &laterTexts, const QFont
     return fits(current) && std::all_of(laterTexts.begin(), laterTexts.end(), fits);
 }
 
-QFont Scaled(const QFont &given, qreal factor)
+// The given font at size points for the largest given size: every control shrinks
+// by the same factor, and the largest lands on size exactly.
+QFont Scaled(const QFont &given, qreal size, qreal largest)
 {
+    if (size == largest)
+        return given;
     QFont font = given;
-    font.setPointSizeF(given.pointSizeF() * factor);
+    font.setPointSizeF(given.pointSizeF() * size / largest);
     return font;
 }
 
 bool AllFit(const QList<QWidget *> &controls, const QHash<const QWidget *, QStringList> &laterTexts,
-            const QList<QFont> &given, qreal factor)
+            const QList<QFont> &given, qreal size, qreal largest)
 {
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        if (!TextsFit(controls[i], laterTexts.value(controls[i]), Scaled(given[i], factor)))
+        if (!TextsFit(controls[i], laterTexts.value(controls[i]), Scaled(given[i], size, largest)))
             return false;
     }
     return true;
@@ -138,14 +142,13 @@ void FitTextsToBoxes(const QList<QWidget *> &controls, const QHash<const QWidget
     if (largest <= 0)
         return;
     // Step down a quarter point of the largest size at a time: widths grow with
-    // size only roughly, as hinting rounds each size its own way.
-    qreal factor = 1;
-    const qreal step = SizeStep / largest;
-    const qreal floor = MinFittedPointSize / largest;
-    while (factor - step >= floor && !AllFit(controls, laterTexts, given, factor))
-        factor -= step;
+    // size only roughly, as hinting rounds each size its own way. The steps are
+    // counted, not summed, so the last one lands on the floor.
+    qreal size = largest;
+    for (int steps = 1; size > MinFittedPointSize && !AllFit(controls, laterTexts, given, size, largest); ++steps)
+        size = std::max(MinFittedPointSize, largest - steps * SizeStep);
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QFont font = factor == 1 ? given[i] : Scaled(given[i], factor);
+        const QFont font = Scaled(given[i], size, largest);
         if (controls[i]->font() != font)
             controls[i]->setFont(font);
     }

@@ -144,7 +144,7 @@ MoveResult GameState::ResolveMove()
     if (GroupSize < MinGroupSize)
         return result;
 
-    GameScore += (GroupSize - 2) * (GroupSize - 2);
+    GameScore += PointsFor(GroupSize);
     GroupSize = 0;
     const auto colorsBefore = Board.Color;
 

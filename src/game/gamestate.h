@@ -68,6 +68,13 @@ struct GameState
     friend bool operator==(const GameState &, const GameState &) = default;
 };
 
+// What a move that removes groupSize >= 2 tiles scores, before the bonus for a
+// cleared board. Every text that tells a player what a move scores uses it.
+constexpr int PointsFor(int groupSize)
+{
+    return (groupSize - 2) * (groupSize - 2);
+}
+
 // Animation interval in ms for a group of groupSize >= 1 tiles.
 int TickIntervalFor(int groupSize);
 

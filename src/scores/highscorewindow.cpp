@@ -2,6 +2,7 @@
 
 #include "contrast.h"
 #include "dialogfont.h"
+#include "highscoreaccessible.h"
 #include "highscoretable.h"
 #include "numbertext.h"
 #include "prompts.h"
@@ -93,6 +94,7 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
                                       buttonFace.color(QPalette::ButtonText), face);
     buttonFace.setColor(QPalette::WindowText, text);
     setPalette(buttonFace);
+    InstallHighScoreAccessibility();
 
     createHeadings();
     createRows();
@@ -111,6 +113,7 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
     // The ordinary resizable border: no control follows a resize, they keep their
     // places. The lines some window managers draw below the buttons are their grips.
     Load();
+    describeRows();
 }
 
 void HighScoreWindow::placeWithin(const QPoint &screenOrigin, const QRect &available)
@@ -170,6 +173,12 @@ void HighScoreWindow::createButtons()
     FitTextsToBoxes({m_cmdOK, m_cmdReset});
     connect(m_cmdOK, &QPushButton::clicked, this, &HighScoreWindow::cmdOKClick);
     connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);
+
+    m_resetNotice = new QWidget(this);
+    m_resetNotice->setObjectName(QLatin1String(ResetNoticeName));
+    m_resetNotice->setAccessibleName(tr("The high-score table is back to its ten default entries."));
+    m_resetNotice->setGeometry(0, 0, 0, 0);
+    m_resetNotice->hide();
 }
 
 void HighScoreWindow::prepareNewEntry(int k)
@@ -177,12 +186,17 @@ void HighScoreWindow::prepareNewEntry(int k)
     m_NewName->setProperty(TagProperty, DigitsText(k));
     m_NewName->move(pixels(RowLeftName), pixels(rowTop(k - 1)));
     m_NewName->clear();
-    // What a screen reader says when the box takes the focus: the row is only seen.
+    // What a screen reader says when the box takes the focus: the row is only seen,
+    // and Enter presses nothing here.
     m_NewName->setAccessibleDescription(
-        tr("Place %1, score %2: type your name, then choose OK.").arg(k).arg(m_table.ReadSlot(k).score));
+        tr("Place %1, score %2: type your name, then press Tab and Space for OK.")
+            .arg(k)
+            .arg(m_table.ReadSlot(k).score));
     m_NewName->show();
     m_NewName->raise();
     m_NewName->setFocus();
+    // The prompt comes first; the rows stay readable in their list.
+    setAccessibleDescription(QString());
 }
 
 void HighScoreWindow::keyPressEvent(QKeyEvent *event)
@@ -208,6 +222,18 @@ void HighScoreWindow::Load()
         showSlot(k, table[k - 1]);
 }
 
+// A screen reader speaks a dialog's description as it opens, and again before
+// anything it tells inside: the table, when the window is opened to look at it.
+void HighScoreWindow::describeRows()
+{
+    if (!m_NewName->isHidden())
+        return;
+    QStringList rows;
+    for (int k = 1; k <= RowCount; ++k)
+        rows.append(HighScoreRowText(*this, k));
+    setAccessibleDescription(rows.join(u' '));
+}
+
 void HighScoreWindow::showSlot(int k, const HighScoreSlot &slot)
 {
     m_HSName[k - 1]->setText(slot.name);
@@ -215,6 +241,7 @@ void HighScoreWindow::showSlot(int k, const HighScoreSlot &slot)
     // Each on its own: one long name shrinks only itself.
     FitTextsToBoxes({m_HSName[k - 1]});
     FitTextsToBoxes({m_Score[k - 1]});
+    TellRowChanged(m_Frame1, k);
 }
 
 void HighScoreWindow::cmdOKClick()
@@ -236,8 +263,20 @@ void HighScoreWindow::cmdOKClick()
 // refused reset leaves the old entries in view; the name box stays.
 void HighScoreWindow::cmdResetClick()
 {
-    m_table.ResetTable();
+    const bool reset = m_table.ResetTable();
     Load();
+    // The rows are read in their list from now on; the news comes first.
+    setAccessibleDescription(QString());
+    if (reset)
+        tellReset();
+}
+
+// Shown anew at each reset, so a screen reader tells it each time; it has no
+// size, so nothing shows on the screen.
+void HighScoreWindow::tellReset()
+{
+    m_resetNotice->hide();
+    m_resetNotice->show();
 }
 
 static void runModal(HighScoreWindow *window)

@@ -62,6 +62,8 @@ private:
     void createButtons();
     void Load();
     void showSlot(int k, const HighScoreSlot &slot);
+    void describeRows();
+    void tellReset();
     void cmdOKClick();
     void cmdResetClick();
 
@@ -76,6 +78,8 @@ private:
     QLineEdit *m_NewName = nullptr;
     QPushButton *m_cmdOK = nullptr;
     QPushButton *m_cmdReset = nullptr;
+    // What a screen reader tells after a reset.
+    QWidget *m_resetNotice = nullptr;
 };
 
 } // namespace Marbellan

@@ -1,5 +1,7 @@
 #include "inivalue.h"
 
+#include "streamedvariant.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QPoint>
@@ -7,6 +9,9 @@
 #include <QSize>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include <algorithm>
+#include <optional>
 
 namespace Marbellan {
 
@@ -193,6 +198,25 @@ QStringList splitArguments(const QString &s, qsizetype open)
     return result;
 }
 
+struct Streamed
+{
+    QByteArray bytes;
+    QDataStream::Version version;
+};
+
+// The stream of an @Variant(...) or @DateTime(...) text. QSettings hands the
+// closing parenthesis to the stream too: a stream cut short reads it as data.
+std::optional<Streamed> streamedForm(const QString &s)
+{
+    if (!s.endsWith(u')'))
+        return std::nullopt;
+    if (s.startsWith(QLatin1String("@Variant(")))
+        return Streamed {QStringView(s).sliced(9).toLatin1(), QDataStream::Qt_4_0};
+    if (s.startsWith(QLatin1String("@DateTime(")))
+        return Streamed {QStringView(s).sliced(10).toLatin1(), QDataStream::Qt_5_6};
+    return std::nullopt;
+}
+
 QVariant variantOf(const QString &s)
 {
     if (!s.startsWith(u'@'))
@@ -202,11 +226,13 @@ QVariant variantOf(const QString &s)
             return QVariant(QStringView(s).sliced(11).chopped(1).toLatin1());
         if (s.startsWith(QLatin1String("@String(")))
             return QVariant(QStringView(s).sliced(8).chopped(1).toString());
-        if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime("))) {
-            const bool dateTime = s[1] == u'D';
-            QByteArray bytes = QStringView(s).sliced(dateTime ? 10 : 9).toLatin1();
+        if (const std::optional<Streamed> streamed = streamedForm(s)) {
+            // A stream that declares more than it holds is not decoded at all.
+            if (!StreamedVariant::fitsItsBytes(streamed->bytes, streamed->version))
+                return QVariant();
+            QByteArray bytes = streamed->bytes;
             QDataStream stream(&bytes, QIODevice::ReadOnly);
-            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+            stream.setVersion(streamed->version);
             QVariant result;
             stream >> result;
             return result;
@@ -251,6 +277,18 @@ QVariant variantOfList(const QStringList &parts)
 }
 
 } // namespace
+
+bool IniValue::fitsItsBytes(QByteArrayView value)
+{
+    QString text;
+    QStringList parts;
+    if (!ValueText(value).read(text, parts))
+        parts = {text};
+    return std::all_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+        const std::optional<Streamed> streamed = streamedForm(part);
+        return !streamed || StreamedVariant::fitsItsBytes(streamed->bytes, streamed->version);
+    });
+}
 
 QVariant IniValue::read(QByteArrayView value)
 {

@@ -12,6 +12,9 @@ class IniValue
 {
 public:
     static QVariant read(QByteArrayView value);
+    // False when the value holds an @Variant or @DateTime stream that read would
+    // not decode, because decoding it could reserve more than its bytes.
+    static bool fitsItsBytes(QByteArrayView value);
 };
 
 } // namespace Marbellan

@@ -39,7 +39,7 @@ QStringList ColourNamesFor(const QImage &sheet)
 QString MoveReport(int tiles, bool cleared, int score)
 {
     //: Said after a move; %n is at least 2, %1 what the move scores.
-    QString report = BoardText::tr("%n tiles removed, scoring %1.", nullptr, tiles).arg((tiles - 2) * (tiles - 2));
+    QString report = BoardText::tr("%n tiles removed, scoring %1.", nullptr, tiles).arg(PointsFor(tiles));
     if (cleared)
         report += u' ' + BoardText::tr("The board is clear: %1 bonus points.").arg(ClearBonus);
     return report + u' ' + BoardText::tr("The score is now %1.").arg(score);
@@ -89,7 +89,7 @@ public:
     {
         if (size < MinGroupSize)
             return BoardText::tr("A single tile; it cannot be removed");
-        return BoardText::tr("Group of %n tiles; a click scores %1", nullptr, size).arg((size - 2) * (size - 2));
+        return BoardText::tr("Group of %n tiles; a click scores %1", nullptr, size).arg(PointsFor(size));
     }
 
     // The move's report, then this cell's group as a step onto it tells it

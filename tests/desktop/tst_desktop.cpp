@@ -37,6 +37,7 @@ private slots:
     void restsWhenNothingMoves();
     void unusableScaleFactorIsLeftOut_data();
     void unusableScaleFactorIsLeftOut();
+    void ordinaryRunPrintsNothing();
 
 private:
     QImage grabBoard() const;
@@ -292,6 +293,16 @@ void TestDesktop::unusableScaleFactorIsLeftOut()
     game.waitForFinished();
     QVERIFY2(geometry.contains("WIDTH=600") && geometry.contains("X=199"), qPrintable(geometry));
     QVERIFY(QString::fromLocal8Bit(game.readAllStandardError()).contains("QT_SCALE_FACTOR=" + factor));
+}
+
+// Started as a player starts it, and played by pointer and keys, the program has
+// nothing to say on standard error. Last, as it ends the program: once it has
+// ended, all it printed is in the pipe.
+void TestDesktop::ordinaryRunPrintsNothing()
+{
+    m_game.terminate();
+    QVERIFY(m_game.waitForFinished(10000));
+    QCOMPARE(QString::fromLocal8Bit(m_game.readAllStandardError()), QString());
 }
 
 QTEST_MAIN(TestDesktop)

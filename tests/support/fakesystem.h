@@ -3,8 +3,8 @@
 // Stands in for every service the About box uses.
 #include "aboutservices.h"
 #include "memorymail.h"
-#include "memoryregistry.h"
 #include "recordinglauncher.h"
+#include "recordingregistry.h"
 #include "scriptedprompts.h"
 
 namespace Marbellan::Testing {
@@ -12,7 +12,7 @@ namespace Marbellan::Testing {
 struct FakeSystem
 {
     ScriptedPrompts prompts;
-    MemoryRegistry registry;
+    RecordingRegistry registry;
     RecordingLauncher launcher;
     MemoryMail mail;
 

@@ -53,4 +53,24 @@ QByteArray BmpHeaderOnly(int width, int height)
     return bytes;
 }
 
+QByteArray Os2BmpCutShort(quint16 width, quint16 height, int rowsHeld)
+{
+    constexpr int HeadersSize = 14 + 12;
+    const int stride = (width * 24 + 31) / 32 * 4;
+    QByteArray bytes(HeadersSize + stride * rowsHeld, '\x40');
+    auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    auto put16 = [&](int at, quint16 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, HeadersSize + quint32(stride) * height);
+    put32(6, 0);
+    put32(10, HeadersSize);
+    put32(14, 12);
+    put16(18, width);
+    put16(20, height);
+    put16(22, 1);
+    put16(24, 24);
+    return bytes;
+}
+
 } // namespace Marbellan::Testing

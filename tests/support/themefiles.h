@@ -16,5 +16,8 @@ QString WriteBmp(const QString &path, const QImage &image);
 QString WriteBytes(const QString &path, const QByteArray &bytes);
 // A BMP file whose header promises width x height 24-bit pixels but holds none.
 QByteArray BmpHeaderOnly(int width, int height);
+// An OS/2 BMP file (the 12-byte core header, 24-bit pixels) whose header
+// promises width x height pixels but that holds only rowsHeld rows of them.
+QByteArray Os2BmpCutShort(quint16 width, quint16 height, int rowsHeld);
 
 } // namespace Marbellan::Testing

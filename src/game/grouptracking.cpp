@@ -1,26 +1,13 @@
-#include "hovertracking.h"
+#include "grouptracking.h"
 
-#include "gamestate.h"
-
-#include <cmath>
 #include <limits>
 
 namespace Marbellan {
 
-static int boardIndex(double pixel)
+IntervalChange HoverRule(GameState &state, CellPos cell)
 {
-    // Halves round to even, then the division truncates toward zero, so up to
-    // 39 pixels before the board still count as its first column or row.
-    const double rounded = std::nearbyint(pixel);
-    if (!(std::abs(rounded) < 1e9))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(rounded) / CellSize;
-}
-
-IntervalChange HoverRule(GameState &state, double x, double y)
-{
-    state.MouseCol = boardIndex(x);
-    state.MouseRow = boardIndex(y);
+    state.MouseCol = cell.col;
+    state.MouseRow = cell.row;
     if (state.MouseCol < 0 || state.MouseCol > BoardCols - 1 || state.MouseRow < 0
         || state.MouseRow > BoardRows - 1)
         return IntervalChange::Unchanged;
