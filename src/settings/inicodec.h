@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace Marbellan {
 
@@ -20,10 +22,20 @@ public:
     // A string after "=": control characters, '"' and '\' escaped, quoted where
     // blanks at its ends, ';', ',' or '=' would otherwise be lost.
     static QByteArray escapedString(const QString &text);
+    // The bytes after "=" unescaped and unquoted, UTF-8 decoded: text, or, when an
+    // unquoted comma makes them a list (then true), parts.
+    static bool unescapedStringList(QByteArrayView value, QString &text, QStringList &parts);
 
     // A string marked where it could be taken for a typed value: "@" first is
     // doubled, a NUL inside makes it @String(...).
     static QString variantToString(const QString &text);
+    // The typed value an @ form stands for (@@ for a plain "@"); any other text as itself.
+    static QVariant stringToVariant(const QString &text);
+    // A list's parts: texts, or typed values when any part is an @ form.
+    static QVariant stringListToVariant(const QStringList &parts);
+    // False for an @Variant or @DateTime stream that stringToVariant leaves
+    // undecoded, because decoding it could reserve more than its bytes.
+    static bool decodesWithinItsBytes(const QString &text);
 };
 
 } // namespace Marbellan
