@@ -137,7 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QList<Marbellan::SettingWrite> writes;
     const int count = input.ConsumeIntegralInRange(1, 4);
     for (int i = 0; i < count; ++i) {
-        const QString key = Keys[input.ConsumeIntegralInRange<qsizetype>(0, Keys.size() - 1)];
+        // Mostly the game's own keys, the ones the reader looks for; now and then any
+        // other that QSettings can read.
+        const qsizetype pick = input.ConsumeIntegralInRange<qsizetype>(0, Keys.size());
+        QString key = pick < Keys.size() ? Keys[pick] : QString::fromStdString(input.ConsumeRandomLengthString(8));
+        if (!Reference::readable(QStringLiteral("Settings/") + key))
+            key = Keys.constFirst();
         const qsizetype choice = input.ConsumeIntegralInRange<qsizetype>(0, Texts.size());
         const QString text = choice < Texts.size() ? Texts[choice]
                                                    : QString::fromStdString(input.ConsumeRandomLengthString(16));
