@@ -81,6 +81,9 @@ void TestIniCodec::readerReadsAsQSettings_data()
     QTest::newRow("CR, LF and CRLF mixed") << QByteArray("[Settings]\rName1=a\r\nName2=b\n\rName3=c\r\r[A]\nx=1");
     QTest::newRow("UTF-8 names and %-escaped keys")
         << QByteArray("[Sett%69ngs]\nZo\xc3\xab=1\n%U540D=2\n%E9=3\nName%=4\n%ZZ=5\n%U12=6\na\\b=7\n");
+    QTest::newRow("the game's own keys %-escaped, in sections %-escaped")
+        << QByteArray("[Settings]\nN%61me1=a\nScore%31=5\n%54heme=t\nName%U0032=u\n[Sett%69ngs]\nName4=b\n"
+                      "[%53ettings\\Sub]\nk=1\n[General]\nSettings\\N%61me3=g\nSett%69ngs/Score2=7\n");
     QTest::newRow("UTF-8 split by an escape or a quote") << QByteArray("[Settings]\nName1=\xc3\"\xab\"\nName2=a\xc3\\n\xab\nName3=a\xe5\n");
     QTest::newRow("not UTF-8") << QByteArray("[Settings]\nName1=Zo\xeb\xff\nThe\xff=1\n");
     QTest::newRow("duplicate keys and a section twice") << "[Settings]\nName1=Old\nName1=Mid\nName2=Bo\n[A]\nx=1\n" + settings;

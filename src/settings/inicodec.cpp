@@ -12,6 +12,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -327,40 +328,62 @@ QByteArray IniCodec::escapedKey(const QString &key)
     return result;
 }
 
-QString IniCodec::unescapedKey(QByteArrayView key)
+void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
 {
-    const QString decoded = QString::fromUtf8(key);
-    const qsizetype size = decoded.size();
-    QString result;
-    result.reserve(size);
+    // As QString::fromUtf8 decodes, a byte-order mark at the start skipped, into a
+    // buffer of our own.
+    QVarLengthArray<QChar, 128> decoded;
+    if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (const char c : key)
+            decoded.append(QLatin1Char(c));
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        decoded.resize(utf8.requiredSpace(key.size()));
+        decoded.resize(utf8.appendToBuffer(decoded.data(), key) - decoded.data());
+    }
+    const QStringView text(decoded.data(), decoded.size());
+    const qsizetype size = text.size();
+    out.clear();
     for (qsizetype i = 0; i < size;) {
-        const QChar c = decoded[i];
+        const QChar c = text[i];
         if (c == u'\\') {
-            result += u'/';
+            out.append(u'/');
             ++i;
             continue;
         }
         if (c != u'%' || i == size - 1) {
-            result += c;
+            out.append(c);
             ++i;
             continue;
         }
-        const bool wide = decoded[i + 1] == u'U';
+        // %XX for a Latin-1 character, %UXXXX for any other.
+        const bool wide = text[i + 1] == u'U';
         const qsizetype digitsAt = i + (wide ? 2 : 1);
         const qsizetype digits = wide ? 4 : 2;
-        bool ok = false;
-        const ushort code = digitsAt + digits <= size
-                                ? QStringView(decoded).sliced(digitsAt, digits).toUShort(&ok, 16)
-                                : 0;
+        bool ok = digitsAt + digits <= size;
+        ushort code = 0;
+        for (qsizetype d = digitsAt; ok && d < digitsAt + digits; ++d) {
+            ok = isHex(text[d].unicode());
+            code = ushort(code << 4 | (ok ? hexDigit(char(text[d].unicode())) : 0));
+        }
+        // Other digits read as Qt reads a number.
+        if (!ok && digitsAt + digits <= size)
+            code = text.sliced(digitsAt, digits).toUShort(&ok, 16);
         if (!ok) {
-            result += u'%';
+            out.append(u'%');
             ++i;
             continue;
         }
-        result += QChar(code);
+        out.append(QChar(code));
         i = digitsAt + digits;
     }
-    return result;
+}
+
+QString IniCodec::unescapedKey(QByteArrayView key)
+{
+    KeyBuffer out;
+    unescapeKey(key, out);
+    return QString(out.constData(), out.size());
 }
 
 QByteArray IniCodec::escapedString(const QString &text)

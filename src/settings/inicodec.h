@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QVarLengthArray>
 #include <QStringList>
 #include <QVariant>
 
@@ -18,6 +19,10 @@ public:
     // letter, a digit, '_', '-' and '.' as %XX (Latin-1) or %UXXXX.
     static QByteArray escapedKey(const QString &key);
     static QString unescapedKey(QByteArrayView key);
+    // The same into a buffer, which holds a short key without a string being made:
+    // for the many lines a reader only looks at.
+    using KeyBuffer = QVarLengthArray<QChar, 64>;
+    static void unescapeKey(QByteArrayView key, KeyBuffer &out);
 
     // A string after "=": control characters, '"' and '\' escaped, quoted where
     // blanks at its ends, ';', ',' or '=' would otherwise be lost.

@@ -3,6 +3,8 @@
 #include "inicodec.h"
 #include "inivalue.h"
 
+#include <algorithm>
+
 namespace Marbellan {
 
 // The name between a header's brackets, or nothing when the line is not a header.
@@ -24,11 +26,12 @@ static QString headerPrefix(QByteArrayView name)
     return IniCodec::unescapedKey(name) + u'/';
 }
 
-// Bytes that unescape to themselves, a backslash becoming '/': no escape, no UTF-8.
-static bool isPlain(QByteArrayView bytes)
+// Bytes that unescape to themselves, a backslash becoming '/': no escape (unless
+// it is not the escape given), no UTF-8.
+static bool isPlain(QByteArrayView bytes, char escape = '%')
 {
     for (const char c : bytes) {
-        if (c == '%' || static_cast<unsigned char>(c) >= 0x80)
+        if (c == escape || static_cast<unsigned char>(c) >= 0x80)
             return false;
     }
     return true;
@@ -89,6 +92,10 @@ public:
     {
         for (const QString &key : keys)
             m_lengths |= key.size() < 64 ? quint64(1) << key.size() : ~quint64(0);
+        const auto ascii = [](const QString &text) {
+            return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        };
+        m_plainKeys = ascii(m_wanted) && std::all_of(keys.cbegin(), keys.cend(), ascii);
     }
 
     // A header: whether the wanted keys can be in its section, which is the wanted one when own.
@@ -104,8 +111,20 @@ public:
             if (!sameKey(head, QStringView(m_wanted).first(head.size()))
                 || (common > name.size() && m_wanted[name.size()] != u'/'))
                 return;
+            m_prefix = headerPrefix(name);
+        } else if (name.compare("general", Qt::CaseInsensitive) != 0
+                   && name.compare("%general", Qt::CaseInsensitive) != 0) {
+            // "name/" against the wanted "section/", as far as the shorter goes.
+            IniCodec::KeyBuffer unescaped;
+            IniCodec::unescapeKey(name, unescaped);
+            unescaped.append(u'/');
+            const qsizetype common = std::min(unescaped.size(), m_wanted.size());
+            if (QStringView(unescaped.constData(), common) != QStringView(m_wanted).first(common))
+                return;
+            m_prefix = QString(unescaped.constData(), unescaped.size());
+        } else {
+            m_prefix = headerPrefix(name);
         }
-        m_prefix = headerPrefix(name);
         m_related = m_wanted.startsWith(m_prefix) || m_prefix.startsWith(m_wanted);
         own = m_prefix == m_wanted;
     }
@@ -132,14 +151,36 @@ public:
             }
             return -1;
         }
-        const QString key = m_prefix + IniCodec::unescapedKey(bytes);
-        return key.startsWith(m_wanted) ? m_keys.indexOf(QStringView(key).sliced(m_wanted.size())) : -1;
+        // Bytes of UTF-8 other than a leading byte-order mark make a character that
+        // no key of plain ASCII, as the program's own are, holds.
+        if (m_plainKeys && !isPlain(bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes, '\0'))
+            return -1;
+        // Any other key, as the whole of prefix and key against the wanted section and key.
+        IniCodec::KeyBuffer unescaped;
+        IniCodec::unescapeKey(bytes, unescaped);
+        const QStringView key(unescaped.constData(), unescaped.size());
+        const QStringView prefix(m_prefix);
+        const QStringView wanted(m_wanted);
+        const qsizetype common = std::min(prefix.size(), wanted.size());
+        const QStringView fromKey = key.first(std::min(key.size(), wanted.size() - common));
+        if (key.size() < wanted.size() - common || fromKey != wanted.sliced(common))
+            return -1;
+        const QStringView tail = prefix.sliced(common);
+        const QStringView rest = key.sliced(fromKey.size());
+        for (qsizetype k = 0; k < m_keys.size(); ++k) {
+            const QStringView candidate(m_keys[k]);
+            if (candidate.size() == tail.size() + rest.size() && candidate.startsWith(tail)
+                && candidate.sliced(tail.size()) == rest)
+                return k;
+        }
+        return -1;
     }
 
 private:
     QString m_wanted;
     const QStringList &m_keys;
     quint64 m_lengths = 0; // bit n: some key has n characters
+    bool m_plainKeys = false; // the section and every key are ASCII
     QString m_prefix;      // of the section met last, when related
     bool m_related = true; // the text begins in the general section
 };
