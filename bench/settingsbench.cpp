@@ -1,7 +1,7 @@
 // The high-score table's changes on settings files kept by hand, one of 10 MB
 // whose bulk lies in a section of its own and one of a million keys among the
-// game's own, beside the same changes on a file that holds only the game's keys,
-// and the memory a change takes beside the size of the file.
+// game's own (and as many escaped), beside the same changes on a file that holds
+// only the game's keys, and the memory a change takes beside the size of the file.
 #include "figures.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
@@ -47,6 +47,16 @@ QByteArray keyHeavyFile()
     lines.reserve(16 * 1000 * 1000);
     for (int i = 0; i < 1000000; ++i)
         lines += 'k' + QByteArray::number(i) + '=' + QByteArray::number(i) + '\n';
+    return lines;
+}
+
+// The same with every key escaped, as a hand-kept file may spell them: 15 MB.
+QByteArray escapedKeyFile()
+{
+    QByteArray lines = gameKeys();
+    lines.reserve(16 * 1000 * 1000);
+    for (int i = 0; lines.size() < 15 * 1000 * 1000; ++i)
+        lines += "%6B" + QByteArray::number(i) + '=' + QByteArray::number(i) + '\n';
     return lines;
 }
 
@@ -162,6 +172,12 @@ const QByteArray &keyHeavy()
     return content;
 }
 
+const QByteArray &escapedKeys()
+{
+    static const QByteArray content = escapedKeyFile();
+    return content;
+}
+
 void InsertionSmallFile(benchmark::State &bench) { Insertion(bench, gameKeys()); }
 void InsertionBigFile(benchmark::State &bench) { Insertion(bench, big()); }
 void ResetSmallFile(benchmark::State &bench) { Reset(bench, gameKeys()); }
@@ -176,6 +192,7 @@ void WindowOpenKeyHeavyFile(benchmark::State &bench) { WindowOpen(bench, keyHeav
 void ResetClickKeyHeavyFile(benchmark::State &bench) { ResetClick(bench, keyHeavy()); }
 void PeakMemoryKeyHeavyFile(benchmark::State &bench) { PeakMemory(bench, keyHeavy()); }
 void KeyHeavyFileSize(benchmark::State &bench) { FileSize(bench, keyHeavy()); }
+void InsertionEscapedKeyFile(benchmark::State &bench) { Insertion(bench, escapedKeys()); }
 
 } // namespace
 
@@ -193,6 +210,7 @@ BENCHMARK(WindowOpenKeyHeavyFile)->Repetitions(5)->Unit(benchmark::kMillisecond)
 BENCHMARK(ResetClickKeyHeavyFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryKeyHeavyFile)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyHeavyFileSize)->Iterations(1)->Repetitions(3);
+BENCHMARK(InsertionEscapedKeyFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -234,5 +252,7 @@ int main(int argc, char **argv)
          .measured = "ResetClickKeyHeavyFile", .baselineSeconds = 1.0, .target = 0.5},
         {.title = "Peak memory of a change, a million keys, against the file",
          .measured = "PeakMemoryKeyHeavyFile", .baseline = "KeyHeavyFileSize", .target = 3.0, .counter = "PeakBytes"},
+        {.title = "High-score insertion, 15 MB of escaped keys, against a second",
+         .measured = "InsertionEscapedKeyFile", .baselineSeconds = 1.0, .target = 0.2},
     });
 }
