@@ -1,6 +1,7 @@
 #include "inireader.h"
 #include "iniwriter.h"
 #include "numbertext.h"
+#include "settingsfile.h"
 #include "settingsstore.h"
 
 #include <QtTest>
@@ -54,6 +55,8 @@ private slots:
     void sizeOverTheBoundIsStatedAboveIt_data();
     void sizeOverTheBoundIsStatedAboveIt();
     void fileOfExactlyTheBoundIsRead();
+    void fileChangingUnderTheReadIsNeverReadPastTheBound_data();
+    void fileChangingUnderTheReadIsNeverReadPastTheBound();
     void writePastTheBoundIsRefused();
     void fullDiskIsNamedAtEveryStep_data();
     void fullDiskIsNamedAtEveryStep();
@@ -962,6 +965,36 @@ void TestSettings::fileOfExactlyTheBoundIsRead()
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
     QCOMPARE(reports, QStringList());
+}
+
+void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound_data()
+{
+    QTest::addColumn<bool>("flipsBack");
+    QTest::addColumn<QString>("said");
+    // Between the look at its size and the read, the file grows to 100 GiB (sparse).
+    QTest::newRow("grows once: read to the bound, then told too large")
+        << false << "is too large (102400 MB, more than the 16 MB";
+    QTest::newRow("flips between 1 KiB and 100 GiB at every try") << true << "kept changing while it was read";
+}
+
+void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound()
+{
+    QFETCH(bool, flipsBack);
+    QFETCH(QString, said);
+    QTemporaryDir root;
+    writeFile(settingsFile(root), "[Settings]\nName1=Ann\n;" + QByteArray(1000, 'x'));
+    SettingsFile file(settingsFile(root));
+    QFile writer(settingsFile(root));
+    QVERIFY(writer.open(QIODevice::ReadWrite));
+    int tries = 0;
+    file.setBeforeRead([&] {
+        if (++tries == 1 || flipsBack)
+            QVERIFY(writer.resize(tries % 2 ? qint64(100) << 30 : 1024));
+    });
+    QString failure;
+    QVERIFY(!file.read(failure));
+    QVERIFY2(failure.contains(said) && failure.contains(settingsFile(root)), qPrintable(failure));
+    QVERIFY(tries > 1);
 }
 
 void TestSettings::writePastTheBoundIsRefused()

@@ -2,6 +2,7 @@
 
 #include "inireader.h"
 #include "iniwriter.h"
+#include "settingsfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -15,12 +16,6 @@ namespace Marbellan {
 
 // The one section the program keeps its values in.
 inline const QString SettingsSection = QStringLiteral("Settings");
-
-// The most a settings file may hold. The game's own values fill a few kilobytes;
-// the rest is room for a file kept by hand (a hundred thousand extra keys take
-// about 10 MB). A larger file, which only a fault or a mistake makes, is
-// reported instead of read, and no write may make one.
-constexpr qint64 MaxSettingsBytes = 16 * 1024 * 1024;
 
 // The values of one section as one read of the file found them. With nothing
 // read, every key reads as its default.

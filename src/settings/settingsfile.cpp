@@ -1,0 +1,139 @@
+#include "settingsfile.h"
+
+#include "settingsfailure.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Marbellan {
+
+SettingsFile::SettingsFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+std::optional<QString> SettingsFile::problem() const
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        if (errno == ENAMETOOLONG)
+            return SettingsFailure::pathTooLong(m_path);
+        return SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
+    }
+    if (!S_ISREG(status.st_mode))
+        return SettingsFailure::notAFile(m_path, status.st_mode);
+    if (status.st_size > MaxSettingsBytes)
+        return SettingsFailure::tooLarge(m_path, status.st_size);
+    if (::access(name.constData(), R_OK) != 0)
+        return SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
+    return std::nullopt;
+}
+
+namespace {
+
+enum class Outcome { Read, Changed, TooLarge, NotOnDisk, Failed };
+
+struct Try
+{
+    Outcome outcome = Outcome::Changed;
+    qint64 size = 0; // as the file said after the read
+    int error = 0;   // for Failed
+};
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
+           && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Reads the open file to its end or one byte past the bound, whichever comes
+// first. The size the file gives is only a hint: it may change meanwhile, so
+// nothing is reserved from it.
+Try readOnce(int fd, QByteArray &bytes, const std::function<void()> &beforeRead)
+{
+    struct stat before {};
+    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return {Outcome::Failed, 0, errno};
+    if (beforeRead)
+        beforeRead();
+    constexpr qint64 Chunk = 64 * 1024;
+    bytes.clear();
+    for (;;) {
+        const qint64 at = bytes.size();
+        const qint64 want = std::min(Chunk, MaxSettingsBytes + 1 - at);
+        if (want <= 0)
+            break;
+        bytes.resize(at + want);
+        const ssize_t got = ::read(fd, bytes.data() + at, size_t(want));
+        if (got < 0) {
+            bytes.resize(at);
+            if (errno == EINTR)
+                continue;
+            // Past what its size says (a file of the system's own that reads only
+            // in whole records, such as under /proc).
+            if (at > before.st_size)
+                return {Outcome::NotOnDisk, before.st_size, 0};
+            return {Outcome::Failed, 0, errno};
+        }
+        bytes.resize(at + got);
+        if (got == 0)
+            break;
+    }
+    struct stat after {};
+    if (::fstat(fd, &after) != 0 || !sameFile(before, after))
+        return {Outcome::Changed, 0, 0};
+    if (after.st_size > MaxSettingsBytes)
+        return {Outcome::TooLarge, after.st_size, 0};
+    // More or less than its size says: a file of the system's own, such as under /proc.
+    return {qint64(bytes.size()) == after.st_size ? Outcome::Read : Outcome::NotOnDisk, after.st_size, 0};
+}
+
+} // namespace
+
+std::optional<QByteArray> SettingsFile::read(QString &failure) const
+{
+    if (const std::optional<QString> trouble = problem()) {
+        failure = *trouble;
+        return std::nullopt;
+    }
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return QByteArray();
+        failure = SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    Try last;
+    // A file being written in place changes while it is read: a few tries.
+    for (int attempt = 0; attempt < 5 && last.outcome == Outcome::Changed; ++attempt)
+        last = readOnce(fd, bytes, m_beforeRead);
+    ::close(fd);
+    switch (last.outcome) {
+    case Outcome::Read:
+        return bytes;
+    case Outcome::Changed:
+        failure = SettingsFailure::keptChanging(m_path);
+        break;
+    case Outcome::TooLarge:
+        failure = SettingsFailure::tooLarge(m_path, last.size);
+        break;
+    case Outcome::NotOnDisk:
+        failure = SettingsFailure::notOnDisk(m_path);
+        break;
+    case Outcome::Failed:
+        failure = SettingsFailure::couldNotRead(m_path, qt_error_string(last.error));
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace Marbellan
