@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <linux/fs.h>
@@ -48,6 +51,7 @@ private slots:
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
     void lockLeftByAKilledTakeoverIsTakenOver();
+    void lockSwappedForALinkNeverChangesTheFileOutside();
     void lockPathOfEveryKind_data();
     void lockPathOfEveryKind();
     void readHasABound_data();
@@ -873,6 +877,49 @@ void TestSettings::lockPathOfEveryKind()
         QVERIFY2(!reports[0].contains("another"), qPrintable(reports[0]));
     readOnly.reset();
     QCOMPARE(readFile(path), before);
+}
+
+void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
+{
+    if (geteuid() == 0)
+        QSKIP("Running as root: every lock can be read, so none is made readable.");
+    QTemporaryDir root;
+    const QString path = settingsFile(root);
+    writeFile(path, "[Settings]\nName1=Ann\n");
+    const QString outside = root.filePath("outside");
+    writeFile(outside, "not the player's lock\n");
+    QVERIFY(QFile(outside).setPermissions({}));
+    // The lock path flips between a mode-000 lock of the player's own, old enough
+    // to be taken over, and a link to the file outside, as fast as it can.
+    const QByteArray lock = QFile::encodeName(path + ".lock");
+    const QByteArray link = QFile::encodeName(root.filePath("l.tmp"));
+    const QByteArray own = QFile::encodeName(root.filePath("f.tmp"));
+    const QByteArray target = QFile::encodeName(outside);
+    std::atomic<bool> stop = false;
+    std::thread flipper([&] {
+        const timespec old[2] = {{::time(nullptr) - 10, 0}, {::time(nullptr) - 10, 0}};
+        while (!stop) {
+            ::symlink(target.constData(), link.constData());
+            ::rename(link.constData(), lock.constData());
+            const int fd = ::open(own.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0);
+            ::futimens(fd, old);
+            ::close(fd);
+            ::rename(own.constData(), lock.constData());
+        }
+    });
+    SettingsStore store(root.path());
+    QElapsedTimer clock;
+    clock.start();
+    bool changed = false;
+    for (int i = 0; i < 2000 && clock.elapsed() < 5000 && !changed; ++i) {
+        store.WriteSetting("Marbellan", "Settings", "Name1", QString::number(i));
+        changed = QFileInfo(outside).permissions() != QFile::Permissions();
+    }
+    stop = true;
+    flipper.join();
+    QVERIFY(!changed);
+    QVERIFY(QFile(outside).setPermissions(QFile::ReadOwner));
+    QCOMPARE(readFile(outside), QByteArray("not the player's lock\n"));
 }
 
 void TestSettings::readHasABound_data()

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,21 +57,36 @@ QString SettingsLock::unusablePath() const
         }
         if (!S_ISREG(status.st_mode))
             return tr("the lock file %1 is not a file").arg(m_path);
-        if (::access(name.constData(), R_OK) != 0) {
-            struct stat folder {};
-            const bool ours = status.st_uid == ::geteuid() && ::stat(QFile::encodeName(m_folder).constData(), &folder) == 0
-                              && folder.st_uid == ::geteuid();
-            // Every lock a running instance makes can be read; one that cannot was
-            // left behind or spoilt. Made readable, its owner can be judged.
-            if (!ours || ::chmod(name.constData(), S_IRUSR | S_IWUSR) != 0)
-                return tr("the lock file %1 cannot be read and belongs to another user").arg(m_path);
-        }
+        if (::access(name.constData(), R_OK) != 0 && !madeReadable())
+            return tr("the lock file %1 cannot be read and belongs to another user").arg(m_path);
     } else if (errno != ENOENT) {
         return tr("the lock file %1 cannot be looked at (%2)").arg(m_path, qt_error_string(errno));
     }
     if (::access(QFile::encodeName(m_folder).constData(), W_OK) != 0)
         return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(errno));
     return QString();
+}
+
+// Every lock a running instance makes can be read; one that cannot was left
+// behind or spoilt. Made readable, its owner can be judged. The change goes
+// through a descriptor of the path's own entry, opened without following a link,
+// so a link swapped in after the look above is never followed out of the folder.
+bool SettingsLock::madeReadable() const
+{
+    struct stat folder {};
+    if (::stat(QFile::encodeName(m_folder).constData(), &folder) != 0 || folder.st_uid != ::geteuid())
+        return false;
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    // A descriptor opened only for its path cannot be given to fchmod; its entry
+    // under /proc is the file itself.
+    const bool made = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+                      && ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                                 S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    return made;
 }
 
 SettingsLock::Holder SettingsLock::holder() const

@@ -22,6 +22,7 @@ public:
 
 private:
     QString unusablePath() const;
+    bool madeReadable() const;
     enum class Holder { Running, Ended, Unknown };
     // Who the lock file says holds it; Unknown when it says nothing readable.
     Holder holder() const;
