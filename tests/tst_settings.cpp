@@ -567,6 +567,7 @@ void TestSettings::configFolderFollowsTheBaseDirectoryRules()
     const QString unset = pathWith("/home/ann", nullptr);
     const QString noHome = pathWith(nullptr, nullptr);
     const QString emptyHome = pathWith("", "");
+    const QString relativeHome = pathWith("home/ann", nullptr);
     oldHome.isNull() ? qunsetenv("HOME") : qputenv("HOME", oldHome);
     oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
 
@@ -576,6 +577,7 @@ void TestSettings::configFolderFollowsTheBaseDirectoryRules()
     const QString passwordHome = QDir::cleanPath(QFile::decodeName(::getpwuid(::getuid())->pw_dir));
     QCOMPARE(noHome, QDir::cleanPath(passwordHome + "/.config") + "/Marbellan/Marbellan.conf");
     QCOMPARE(emptyHome, noHome);
+    QCOMPARE(relativeHome, noHome);
     QVERIFY(!noHome.startsWith("//"));
 }
 
@@ -805,9 +807,19 @@ void TestSettings::lockPathOfEveryKind_data()
         << "unwritable" << "the lock file %1 is a link to %2, not a file of its own" << 1000;
     QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "" << 1000;
     QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3" << 1000;
-    // The one case that waits, and the one message that speaks of another instance.
+    // The cases that wait, and the one message that speaks of another instance.
     QTest::newRow("a running writer holds it")
         << "held" << "another running Marbellan kept %4 locked for 10 seconds" << 12000;
+    // Another copy that takes over the lock of a killed writer holds Qt's helper
+    // lock beside it meanwhile: it is at work, not gone.
+    QTest::newRow("a running copy holds the helper of an ended writer's lock")
+        << "helper held" << "another running Marbellan kept %4 locked for 10 seconds" << 12000;
+    QTest::newRow("a running copy holds the helper for a second, then lets go") << "helper let go" << "" << 5000;
+    QTest::newRow("a helper made a moment ago and left empty: waited for, then taken over")
+        << "helper fresh" << "" << 6000;
+    // Its process cannot be judged from here: it counts as running until the lock is stale.
+    QTest::newRow("a lock a moment old written on another host, by a process this one lacks")
+        << "other host" << "" << 6000;
 }
 
 void TestSettings::lockPathOfEveryKind()
@@ -830,10 +842,12 @@ void TestSettings::lockPathOfEveryKind()
         writeFile(target, "12345\n");
         QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
         QVERIFY(QFile::link(target, lockPath));
+    } else if (kind == "other host") {
+        writeFile(lockPath, "2147483646\nmarbellan\nanother-host.example\n");
     } else if (kind == "held") {
         startWriter(holder, root, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
-    } else if (kind == "ended") {
+    } else if (kind == "ended" || kind.startsWith("helper")) {
         // A writer that held the lock is killed; its lock loses every permission.
         startWriter(holder, root, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
@@ -841,6 +855,12 @@ void TestSettings::lockPathOfEveryKind()
         QVERIFY(holder.waitForFinished());
         QVERIFY(QFileInfo(lockPath).isFile());
         QVERIFY(QFile(lockPath).setPermissions({}));
+        if (kind == "helper fresh") {
+            writeFile(lockPath + ".rmlock", {});
+        } else if (kind != "ended") {
+            startWriter(holder, root, {"hold", ".rmlock", kind == "helper held" ? "60000" : "1000"});
+            QVERIFY(holder.waitForReadyRead(30000));
+        }
     } else {
         readOnly.emplace(QFileInfo(path).path());
         if (!readOnly->done())
@@ -860,6 +880,8 @@ void TestSettings::lockPathOfEveryKind()
         holder.waitForFinished();
     }
     QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
+    if (kind == "other host")
+        QVERIFY2(took > 2000, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
         QVERIFY2(written, qPrintable(reports.join('\n')));
         QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
@@ -873,7 +895,7 @@ void TestSettings::lockPathOfEveryKind()
                                .replace("%3", QFileInfo(path).path())
                                .replace("%4", path);
     QVERIFY2(reports[0].contains(phrase), qPrintable(reports[0]));
-    if (kind != "held")
+    if (!kind.endsWith("held"))
         QVERIFY2(!reports[0].contains("another"), qPrintable(reports[0]));
     readOnly.reset();
     QCOMPARE(readFile(path), before);
@@ -899,7 +921,8 @@ void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
     std::thread flipper([&] {
         const timespec old[2] = {{::time(nullptr) - 10, 0}, {::time(nullptr) - 10, 0}};
         while (!stop) {
-            ::symlink(target.constData(), link.constData());
+            if (::symlink(target.constData(), link.constData()) != 0)
+                continue;
             ::rename(link.constData(), lock.constData());
             const int fd = ::open(own.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0);
             ::futimens(fd, old);

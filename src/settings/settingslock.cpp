@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -33,6 +34,7 @@ constexpr int OrphanWaitMs = 800;
 SettingsLock::SettingsLock(const QString &settingsPath)
     : m_file(settingsPath)
     , m_path(settingsPath + QStringLiteral(".lock"))
+    , m_helperPath(m_path + QStringLiteral(".rmlock"))
     , m_folder(QFileInfo(settingsPath).path())
     , m_lock(m_path)
 {
@@ -89,30 +91,49 @@ bool SettingsLock::madeReadable() const
     return made;
 }
 
-SettingsLock::Holder SettingsLock::holder() const
+// Who a lock file says holds it; Unknown when it says nothing readable.
+static SettingsLock::Holder holderOf(const QLockFile &lock)
 {
     qint64 pid = 0;
     QString host;
     QString application;
-    if (!m_lock.getLockInfo(&pid, &host, &application))
-        return Holder::Unknown;
+    if (!lock.getLockInfo(&pid, &host, &application))
+        return SettingsLock::Holder::Unknown;
     // A lock of another machine (a shared home folder) cannot be judged: it counts.
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        return Holder::Running;
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM) ? Holder::Running : Holder::Ended;
+        return SettingsLock::Holder::Running;
+    const bool running = pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    return running ? SettingsLock::Holder::Running : SettingsLock::Holder::Ended;
 }
 
-qint64 SettingsLock::ageMs() const
+// How long ago the file at path was last written; nothing when there is none.
+static std::optional<qint64> ageMs(const QString &path)
 {
-    return std::abs(QFileInfo(m_path).lastModified().msecsTo(QDateTime::currentDateTime()));
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    const qint64 written = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return std::abs(QDateTime::currentMSecsSinceEpoch() - written);
 }
 
-// QLockFile takes a stale lock over only while holding a helper lock beside it.
-// A writer killed at that moment leaves the helper empty, and Qt would wait 30 s
-// before judging it stale; it is judged by the same age as the lock itself.
+// QLockFile takes a stale lock over only while it holds a helper lock beside it.
+// A helper that a running program holds, or one just made, is another copy
+// taking the lock over at this moment.
+bool SettingsLock::helperBusy() const
+{
+    QLockFile helper(m_helperPath);
+    const std::optional<qint64> age = ageMs(m_helperPath);
+    if (!age)
+        return false;
+    const Holder held = holderOf(helper);
+    return held == Holder::Running || (held == Holder::Unknown && *age <= LockStaleMs);
+}
+
+// A writer killed while it held the helper leaves it behind, and Qt would wait
+// 30 s before judging it stale; it is judged by the same age as the lock itself.
 void SettingsLock::clearHelperLock() const
 {
-    QLockFile helper(m_path + QStringLiteral(".rmlock"));
+    QLockFile helper(m_helperPath);
     helper.setStaleLockTime(LockStaleMs);
     if (helper.tryLock(0))
         helper.unlock();
@@ -140,18 +161,22 @@ QString SettingsLock::take()
                 return trouble;
             return tr("the lock file %1 could not be made").arg(m_path);
         }
-        const Holder held = holder();
-        if (held == Holder::Running) {
+        const Holder held = holderOf(m_lock);
+        const bool stale = held == Holder::Ended || (held == Holder::Unknown && ageMs(m_path).value_or(0) > LockStaleMs);
+        // Another copy at work: it holds the lock, or is taking a stale one over.
+        if (held == Holder::Running || (stale && helperBusy())) {
             orphaned = QDeadlineTimer(QDeadlineTimer::Forever);
             if (deadline.hasExpired())
                 return tr("another running Marbellan kept %1 locked for %2 seconds").arg(m_file).arg(LockWaitMs / 1000);
-        } else if (held == Holder::Ended || ageMs() > LockStaleMs) {
+        } else if (stale) {
             // Left by a program that has ended, yet not taken over at once.
             clearHelperLock();
             if (orphaned.isForever())
                 orphaned = QDeadlineTimer(OrphanWaitMs);
-            if (orphaned.hasExpired())
-                return tr("the lock file %1 was left by a program that has ended and cannot be removed").arg(m_path);
+            if (orphaned.hasExpired()) {
+                const QString stuck = ageMs(m_helperPath) ? m_helperPath : m_path;
+                return tr("the lock file %1 was left by a program that has ended and cannot be removed").arg(stuck);
+            }
         } else if (deadline.hasExpired()) {
             return tr("the lock file %1 could not be taken").arg(m_path);
         }

@@ -17,20 +17,20 @@ class SettingsLock
 public:
     explicit SettingsLock(const QString &settingsPath);
 
+    enum class Holder { Running, Ended, Unknown };
+
     // Empty once the lock is held; else what kept it, naming the lock path.
     QString take();
 
 private:
     QString unusablePath() const;
     bool madeReadable() const;
-    enum class Holder { Running, Ended, Unknown };
-    // Who the lock file says holds it; Unknown when it says nothing readable.
-    Holder holder() const;
-    qint64 ageMs() const;
+    bool helperBusy() const;
     void clearHelperLock() const;
 
     QString m_file;
     QString m_path; // of the lock file
+    QString m_helperPath; // of the helper Qt takes beside it while it removes a stale lock
     QString m_folder;
     QLockFile m_lock;
 };
