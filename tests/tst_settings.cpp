@@ -51,6 +51,8 @@ private slots:
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
     void lockLeftByAKilledTakeoverIsTakenOver();
+    void killAtTheRenameLeavesNothingAfterTheNextSave_data();
+    void killAtTheRenameLeavesNothingAfterTheNextSave();
     void lockSwappedForALinkNeverChangesTheFileOutside();
     void lockPathOfEveryKind_data();
     void lockPathOfEveryKind();
@@ -751,6 +753,61 @@ void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
     QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QString("Kept"));
     QVERIFY(!QFile::exists(path + ".lock"));
     QVERIFY(!QFile::exists(path + ".lock.rmlock"));
+}
+
+void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave_data()
+{
+    QTest::addColumn<bool>("realKill");
+    QTest::newRow("a writer killed as it renames") << true;
+    QTest::newRow("what such a kill leaves: the lock, and the file under a random name") << false;
+}
+
+void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
+{
+    QFETCH(bool, realKill);
+    if (realKill && QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is missing: no writer can be stopped at its rename.");
+    QTemporaryDir root;
+    const QString path = settingsFile(root);
+    const QDir folder = QFileInfo(path).dir();
+    writeFile(path, "[Settings]\nName1=Ann\n");
+    // The player's own files beside it, one of them named as a temporary file is.
+    const QString outside = root.filePath("outside");
+    writeFile(outside, "kept\n");
+    writeFile(folder.filePath("Marbellan.conf.backup"), "[Settings]\nName1=Old\n");
+    QVERIFY(QFile::link(outside, folder.filePath("Marbellan.conf.LinkMe")));
+    writeFile(folder.filePath("Marbellan.conf.keep12"), "mine\n");
+    for (const QString &name : folder.entryList(QDir::Files | QDir::System)) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    const QStringList own = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+
+    QProcess writer;
+    if (realKill) {
+        writer.start("strace", {"-f", "-qq", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+                                "inject=rename,renameat,renameat2:signal=KILL", SETTINGS_WRITER, root.path(), "count",
+                                "Name1", "1"});
+        QVERIFY(writer.waitForFinished(30000));
+    } else {
+        startWriter(writer, root, {"hold"});
+        QVERIFY(writer.waitForReadyRead(30000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        writeFile(folder.filePath("Marbellan.conf.QxYzAb"), "[Settings]\nName1=1\n");
+    }
+    QStringList left = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &name : own)
+        left.removeOne(name);
+    QCOMPARE(left.size(), 2); // the lock and the file under its random name
+    QVERIFY2(left.contains("Marbellan.conf.lock"), qPrintable(left.join(' ')));
+
+    SettingsStore store(root.path());
+    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name2", "Bo"));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), own);
+    QCOMPARE(readFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+    QCOMPARE(readFile(outside), QByteArray("kept\n"));
 }
 
 namespace {

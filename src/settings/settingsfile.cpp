@@ -2,7 +2,11 @@
 
 #include "settingsfailure.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <cerrno>
 
@@ -97,6 +101,27 @@ Try readOnce(int fd, QByteArray &bytes, const std::function<void()> &beforeRead)
 }
 
 } // namespace
+
+void SettingsFile::clearLeftovers(qint64 since) const
+{
+    const QFileInfo info(m_path);
+    const QString prefix = info.fileName() + u'.';
+    QDir folder = info.dir();
+    for (const QString &name : folder.entryList({prefix + QStringLiteral("??????")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        const QStringView random = QStringView(name).sliced(prefix.size());
+        if (!std::all_of(random.begin(), random.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; }))
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
+            || status.st_nlink != 1)
+            continue;
+        const qint64 written = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+        if (written >= since)
+            ::unlink(path.constData());
+    }
+}
 
 std::optional<QByteArray> SettingsFile::read(QString &failure) const
 {

@@ -30,6 +30,13 @@ public:
     // too large, is not a file on disk or keeps changing, and failure then says why.
     std::optional<QByteArray> read(QString &failure) const;
 
+    // Removes what a save of this file killed before its last step left beside
+    // it: QSaveFile's temporary file, linked under the file's name and six random
+    // letters just before the rename. Only a plain file of the user's own with
+    // that name, written since the killed writer took the lock (since, in
+    // milliseconds since the epoch), is its; nothing else is touched.
+    void clearLeftovers(qint64 since) const;
+
     // Called before each try at reading the open file, after its size was looked
     // at: where a test changes the file under the read.
     void setBeforeRead(std::function<void()> hook) { m_beforeRead = std::move(hook); }

@@ -1,6 +1,7 @@
 #include "settingslock.h"
 
 #include "diskspace.h"
+#include "settingsfailure.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -139,35 +140,54 @@ void SettingsLock::clearHelperLock() const
         helper.unlock();
 }
 
-QString SettingsLock::take()
+// When the lock of a writer that has ended was written; nothing when the lock is
+// held, gone or cannot be judged.
+std::optional<qint64> SettingsLock::endedWriterSince() const
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+        || holderOf(m_lock) != Holder::Ended)
+        return std::nullopt;
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+}
+
+LockResult SettingsLock::take()
 {
     if (const QString trouble = unusablePath(); !trouble.isEmpty())
-        return trouble;
+        return LockResult::refused(trouble);
     const QDeadlineTimer deadline(LockWaitMs);
     QDeadlineTimer orphaned(QDeadlineTimer::Forever);
+    // Qt takes the lock of a writer that has ended over at once, unseen: look first.
+    std::optional<qint64> ended = endedWriterSince();
     for (;;) {
         if (m_lock.tryLock(0))
-            return QString();
+            return LockResult::taken(ended);
         switch (m_lock.error()) {
         case QLockFile::NoError:
         case QLockFile::LockFailedError:
             break;
         case QLockFile::PermissionError:
-            return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
+            return LockResult::refused(
+                tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES)));
         case QLockFile::UnknownError:
             if (DiskIsFull(m_folder))
-                return tr("the lock file %1 could not be made (%2)").arg(m_path, tr("the disk is full"));
+                return LockResult::refused(
+                    tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFailure::diskFull()));
             if (const QString trouble = unusablePath(); !trouble.isEmpty())
-                return trouble;
-            return tr("the lock file %1 could not be made").arg(m_path);
+                return LockResult::refused(trouble);
+            return LockResult::refused(tr("the lock file %1 could not be made").arg(m_path));
         }
         const Holder held = holderOf(m_lock);
         const bool stale = held == Holder::Ended || (held == Holder::Unknown && ageMs(m_path).value_or(0) > LockStaleMs);
+        if (held == Holder::Ended)
+            ended = endedWriterSince();
         // Another copy at work: it holds the lock, or is taking a stale one over.
         if (held == Holder::Running || (stale && helperBusy())) {
             orphaned = QDeadlineTimer(QDeadlineTimer::Forever);
             if (deadline.hasExpired())
-                return tr("another running Marbellan kept %1 locked for %2 seconds").arg(m_file).arg(LockWaitMs / 1000);
+                return LockResult::refused(tr("another running Marbellan kept %1 locked for %2 seconds")
+                                               .arg(m_file)
+                                               .arg(LockWaitMs / 1000));
         } else if (stale) {
             // Left by a program that has ended, yet not taken over at once.
             clearHelperLock();
@@ -175,14 +195,15 @@ QString SettingsLock::take()
                 orphaned = QDeadlineTimer(OrphanWaitMs);
             if (orphaned.hasExpired()) {
                 const QString stuck = ageMs(m_helperPath) ? m_helperPath : m_path;
-                return tr("the lock file %1 was left by a program that has ended and cannot be removed").arg(stuck);
+                return LockResult::refused(
+                    tr("the lock file %1 was left by a program that has ended and cannot be removed").arg(stuck));
             }
         } else if (deadline.hasExpired()) {
-            return tr("the lock file %1 could not be taken").arg(m_path);
+            return LockResult::refused(tr("the lock file %1 could not be taken").arg(m_path));
         }
         // A lock just made and not yet filled in, or one of a running program: wait.
         if (m_lock.tryLock(std::min<qint64>(LockRetryMs, std::max<qint64>(1, deadline.remainingTime()))))
-            return QString();
+            return LockResult::taken(ended);
     }
 }
 

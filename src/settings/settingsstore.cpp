@@ -105,8 +105,11 @@ bool SettingsStore::ChangeSettings(const QString &application, const QString &se
         return refuse(tr("the folder %1 could not be made.").arg(folder));
     }
     SettingsLock lock(path);
-    if (const QString trouble = lock.take(); !trouble.isEmpty())
-        return refuse(tr("%1, so %2 was left unchanged.").arg(trouble, path));
+    const LockResult locked = lock.take();
+    if (!locked.isTaken())
+        return refuse(tr("%1, so %2 was left unchanged.").arg(locked.reason, path));
+    if (locked.endedWriterSince)
+        file.clearLeftovers(*locked.endedWriterSince);
     QString failure;
     const std::optional<QByteArray> before = file.read(failure);
     if (!before)
