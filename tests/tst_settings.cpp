@@ -67,6 +67,7 @@ private slots:
     void fullDiskIsNamedAtEveryStep_data();
     void fullDiskIsNamedAtEveryStep();
     void pathLongerThanTheSystemAllowsIsNamed();
+    void configFolderUnderProcIsNoFullDisk();
 };
 
 namespace {
@@ -1192,6 +1193,21 @@ void TestSettings::pathLongerThanTheSystemAllowsIsNamed()
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains("longer than the system allows"), qPrintable(reports[0]));
     QVERIFY(QDir(root.path()).isEmpty());
+}
+
+void TestSettings::configFolderUnderProcIsNoFullDisk()
+{
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/proc");
+    SettingsStore store;
+    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
+    QCOMPARE(reports.size(), 1);
+    // /proc has no blocks, so none can be free: it is not full, it only cannot hold a folder.
+    QVERIFY2(reports[0].contains("the folder /proc/Marbellan could not be made") && !reports[0].contains("full"),
+             qPrintable(reports[0]));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
