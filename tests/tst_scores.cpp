@@ -127,6 +127,8 @@ private slots:
     void newEntryIsNamedWhereverItWasPushed();
     void equalScoresAreNamedInTheirOrder_data();
     void equalScoresAreNamedInTheirOrder();
+    void resetByAnotherCopyLeavesItsEqualScoreToIt_data();
+    void resetByAnotherCopyLeavesItsEqualScoreToIt();
     void readTableIsOneRead();
 };
 
@@ -481,6 +483,59 @@ void TestScores::equalScoresAreNamedInTheirOrder()
     }
     QCOMPARE(f.names(), names);
     QCOMPARE(f.scores(), scores);
+}
+
+void TestScores::resetByAnotherCopyLeavesItsEqualScoreToIt_data()
+{
+    // B's steps while A's entry of 500 (slot 7) waits for its name.
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<bool>("aNames");
+    QTest::addColumn<QStringList>("names"); // slots 1 to 10 once both have named theirs
+    QTest::addColumn<QStringList>("scores");
+    const QStringList scores500 {"1000", "900", "800", "700", "600", "500", "500", "400", "300", "200"};
+    QTest::newRow("B resets, then enters an equal score: the entry in A's place is B's")
+        << QStringList {"reset", "500"} << false << anonsWith(7, "B") << scores500;
+    QTest::newRow("B resets, then enters 550 above it")
+        << QStringList {"reset", "550"} << false << anonsWith(6, "B")
+        << QStringList {"1000", "900", "800", "700", "600", "550", "500", "400", "300", "200"};
+    QTest::newRow("B enters an equal score, then resets: B names its slot's reset entry")
+        << QStringList {"500", "reset"} << false << anonsWith(8, "B") << defaultScores();
+    QTest::newRow("B only enters an equal score: each names its own")
+        << QStringList {"500"} << true
+        << QStringList {"Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "A", "B", "Anon", "Anon"}
+        << QStringList {"1000", "900", "800", "700", "600", "500", "500", "500", "400", "300"};
+}
+
+void TestScores::resetByAnotherCopyLeavesItsEqualScoreToIt()
+{
+    QFETCH(QStringList, meanwhile);
+    QFETCH(bool, aNames);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, scores);
+    Fixture a;
+    // Another running copy of the game: its own store and table on the same folder.
+    SettingsStore storeB(a.root.path());
+    HighScoreTable b(storeB);
+    QCOMPARE(a.table.AddHighScore(500), 7);
+    int bSlot = HighScoreTable::NoSlot;
+    for (const QString &step : meanwhile) {
+        if (step == "reset")
+            QVERIFY(b.ResetTable());
+        else
+            bSlot = b.AddHighScore(step.toInt());
+    }
+    QCOMPARE(a.table.NameNewEntry(7, "A"), aNames ? Naming::Stored : Naming::EntryGone);
+    if (bSlot != HighScoreTable::NoSlot)
+        QCOMPARE(b.NameNewEntry(bSlot, "B"), Naming::Stored);
+    QCOMPARE(a.names(), names);
+    QCOMPARE(a.scores(), scores);
+    // QSettings, and so an earlier version of the game, reads the same table.
+    QSettings file(a.filePath(), QSettings::NativeFormat);
+    for (int k = 1; k <= HighScoreTable::SlotCount; ++k) {
+        QCOMPARE(file.value(QStringLiteral("Settings/Name%1").arg(k), "Anon").toString(), names[k - 1]);
+        QCOMPARE(file.value(QStringLiteral("Settings/Score%1").arg(k), HighScoreTable::DefaultScore(k)).toString(),
+                 scores[k - 1]);
+    }
 }
 
 void TestScores::readTableIsOneRead()
