@@ -195,7 +195,7 @@ void TestAccess::boardIsATableOfNamedCells()
     else if (theme == "planets file")
         f.storeTheme(BuiltInThemeSheet());
     else
-        f.store.WriteSetting("Marbellan", "Settings", "Theme", f.dir.filePath("gone.bmp"));
+        f.store.WriteSetting("Theme", f.dir.filePath("gone.bmp"));
     showWithBoard(f, TwoGroupsBoard);
 
     QAccessibleInterface *board = boardOf(f.window);
@@ -462,7 +462,7 @@ void TestAccess::cellNamesFollowANewTheme()
     Fixture f;
     const QString own = WriteBmp(f.dir.filePath("own.bmp"), BlockSheet());
     const QString planets = WriteBmp(f.dir.filePath("planets.bmp"), BuiltInThemeSheet());
-    f.store.WriteSetting("Marbellan", "Settings", "Theme", fromOwn ? own : planets);
+    f.store.WriteSetting("Theme", fromOwn ? own : planets);
     showWithBoard(f, TwoGroupsBoard);
     QCOMPARE(cellNames(boardOf(f.window)), namesFor(TwoGroupsBoard, fromOwn ? Numbered : Planets));
 

@@ -25,7 +25,7 @@ struct Fixture
     // Answers every message box, so a test that goes wrong fails instead of waiting for a person.
     ScriptedPrompts prompts;
 
-    QString filePath() const { return store.filePath(QStringLiteral("Marbellan")); }
+    QString filePath() const { return store.filePath(); }
 
     QByteArray fileBytes() const
     {
@@ -35,7 +35,7 @@ struct Fixture
 
     QString stored(const QString &key) const
     {
-        return store.ReadSetting("Marbellan", "Settings", key, "(missing)");
+        return store.ReadSetting(key, "(missing)");
     }
 
     void writeFile(const QByteArray &settingsLines)

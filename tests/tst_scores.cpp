@@ -1,5 +1,6 @@
 #include "changingtable.h"
 #include "highscoretable.h"
+#include "numbertext.h"
 #include "settingsstore.h"
 
 #include <QtTest>
@@ -38,14 +39,14 @@ struct Fixture
     SettingsStore store {root.path()};
     RecordingTable table {store};
 
-    QString filePath() const { return store.filePath(QStringLiteral("Marbellan")); }
+    QString filePath() const { return store.filePath(); }
 
     // Each entry "Key=text", stored through the store so the text is exact.
     void storeEntries(const QStringList &entries)
     {
         for (const QString &entry : entries) {
             const qsizetype split = entry.indexOf(u'=');
-            QVERIFY(store.WriteSetting("Marbellan", "Settings", entry.left(split), entry.mid(split + 1)));
+            QVERIFY(store.WriteSetting(entry.left(split), entry.mid(split + 1)));
         }
     }
 
@@ -106,6 +107,9 @@ class TestScores : public QObject
     Q_OBJECT
 
 private slots:
+    void leadingNumber_data();
+    void leadingNumber();
+    void digitsText();
     void emptyStoreReadsDefaultsAndCreatesNothing();
     void handEditedScoreReadsByTheNumberRule_data();
     void handEditedScoreReadsByTheNumberRule();
@@ -131,6 +135,44 @@ private slots:
     void resetByAnotherCopyLeavesItsEqualScoreToIt();
     void readTableIsOneRead();
 };
+
+void TestScores::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("plain") << "1000" << 1000.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("blanks skipped") << "  \t42" << 42.0;
+    QTest::newRow("trailing text ignored") << "  42xyz" << 42.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("negative") << "-5" << -5.0;
+    QTest::newRow("plus sign") << "+7" << 7.0;
+    QTest::newRow("fraction") << "12.5" << 12.5;
+    QTest::newRow("fraction only") << ".5" << 0.5;
+    QTest::newRow("point only") << "." << 0.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("blank after sign stops") << "- 5" << 0.0;
+    QTest::newRow("exponent not part of it") << "1e9" << 1.0;
+    QTest::newRow("forty digits") << QString(40, u'9') << 1e40;
+    QTest::newRow("too large for a double") << QString(400, u'9') << std::numeric_limits<double>::max();
+    QTest::newRow("too small for a double") << "0." + QString(400, u'0') + "1" << 0.0;
+    QTest::newRow("line break is not a blank") << "\n5" << 0.0;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0665") << 0.0;
+}
+
+void TestScores::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(LeadingNumber(text), number);
+}
+
+void TestScores::digitsText()
+{
+    QCOMPARE(DigitsText(0), QStringLiteral("0"));
+    QCOMPARE(DigitsText(1000), QStringLiteral("1000"));
+    QCOMPARE(DigitsText(22904), QStringLiteral("22904"));
+}
 
 void TestScores::emptyStoreReadsDefaultsAndCreatesNothing()
 {

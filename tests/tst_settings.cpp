@@ -1,6 +1,5 @@
 #include "inireader.h"
 #include "iniwriter.h"
-#include "numbertext.h"
 #include "settingsfile.h"
 #include "settingsstore.h"
 
@@ -23,9 +22,6 @@ class TestSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void leadingNumber_data();
-    void leadingNumber();
-    void digitsText();
     void readGivesDefaultAndCreatesNothing();
     void writeThenRead_data();
     void writeThenRead();
@@ -126,8 +122,8 @@ Table storedTable(const QTemporaryDir &root)
     SettingsStore store(root.path());
     Table table;
     for (int k = 1; k <= 10; ++k)
-        table.append({store.ReadSetting("Marbellan", "Settings", "Name" + QString::number(k), "Anon"),
-                      store.ReadSetting("Marbellan", "Settings", "Score" + QString::number(k),
+        table.append({store.ReadSetting("Name" + QString::number(k), "Anon"),
+                      store.ReadSetting("Score" + QString::number(k),
                                         QString::number(1100 - 100 * k))});
     return table;
 }
@@ -168,49 +164,11 @@ Table changed(Table table, const QString &announced, qsizetype &insertedAt)
 
 } // namespace
 
-void TestSettings::leadingNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("number");
-    QTest::newRow("plain") << "1000" << 1000.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("blanks skipped") << "  \t42" << 42.0;
-    QTest::newRow("trailing text ignored") << "  42xyz" << 42.0;
-    QTest::newRow("no number") << "abc" << 0.0;
-    QTest::newRow("negative") << "-5" << -5.0;
-    QTest::newRow("plus sign") << "+7" << 7.0;
-    QTest::newRow("fraction") << "12.5" << 12.5;
-    QTest::newRow("fraction only") << ".5" << 0.5;
-    QTest::newRow("point only") << "." << 0.0;
-    QTest::newRow("sign only") << "-" << 0.0;
-    QTest::newRow("blank after sign stops") << "- 5" << 0.0;
-    QTest::newRow("exponent not part of it") << "1e9" << 1.0;
-    QTest::newRow("forty digits") << QString(40, u'9') << 1e40;
-    QTest::newRow("too large for a double") << QString(400, u'9') << std::numeric_limits<double>::max();
-    QTest::newRow("too small for a double") << "0." + QString(400, u'0') + "1" << 0.0;
-    QTest::newRow("line break is not a blank") << "\n5" << 0.0;
-    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0665") << 0.0;
-}
-
-void TestSettings::leadingNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(double, number);
-    QCOMPARE(LeadingNumber(text), number);
-}
-
-void TestSettings::digitsText()
-{
-    QCOMPARE(DigitsText(0), QStringLiteral("0"));
-    QCOMPARE(DigitsText(1000), QStringLiteral("1000"));
-    QCOMPARE(DigitsText(22904), QStringLiteral("22904"));
-}
-
 void TestSettings::readGivesDefaultAndCreatesNothing()
 {
     QTemporaryDir root;
     SettingsStore store(root.path());
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Theme", "/x/planets.bmp"),
+    QCOMPARE(store.ReadSetting("Theme", "/x/planets.bmp"),
              QStringLiteral("/x/planets.bmp"));
     QVERIFY(QDir(root.path()).isEmpty());
 }
@@ -233,8 +191,8 @@ void TestSettings::writeThenRead()
     QFETCH(QString, text);
     QTemporaryDir root;
     SettingsStore store(root.path());
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name1", text));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), text);
+    QVERIFY(store.WriteSetting("Name1", text));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), text);
     QVERIFY(QFileInfo::exists(root.path() + "/Marbellan/Marbellan.conf"));
 
     QFile file(root.path() + "/Marbellan/Marbellan.conf");
@@ -253,11 +211,11 @@ void TestSettings::unwritableStoreIsReportedOnceAndKeepsNothing()
     SettingsStore store(root.path());
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "a"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score1", "5"));
+    QVERIFY(!store.WriteSetting("Name1", "a"));
+    QVERIFY(!store.WriteSetting("Score1", "5"));
     QCOMPARE(reports.size(), 1);
     QVERIFY(reports.first().contains("Marbellan"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
 }
 
 void TestSettings::unreadableFileIsNeverOverwritten()
@@ -270,10 +228,10 @@ void TestSettings::unreadableFileIsNeverOverwritten()
     SettingsStore store(root.path());
     int reports = 0;
     store.setFailureReporter([&](const QString &) { ++reports; });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "a"));
+    QVERIFY(!store.WriteSetting("Name1", "a"));
     QCOMPARE(reports, 1);
     QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
 }
 
 void TestSettings::writeKeepsEveryOtherByte_data()
@@ -313,9 +271,9 @@ void TestSettings::writeKeepsEveryOtherByte()
     SettingsStore store(root.path());
     int reports = 0;
     store.setFailureReporter([&](const QString &) { ++reports; });
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Score3", "77"));
+    QVERIFY(store.WriteSetting("Score3", "77"));
     QCOMPARE(readFile(settingsFile(root)), after);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score3", ""), QStringLiteral("77"));
+    QCOMPARE(store.ReadSetting("Score3", ""), QStringLiteral("77"));
     QCOMPARE(reports, 0);
 }
 
@@ -347,11 +305,11 @@ void TestSettings::oddTextsReadAsStored()
     writeFile(settingsFile(root), "[Settings]\n" + line + "\n");
     SettingsStore store(root.path());
     const QString key = QString::fromUtf8(line.left(line.indexOf('=')));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", key, "default"), text);
+    QCOMPARE(store.ReadSetting(key, "default"), text);
     // Another key's write leaves the line exactly as it was.
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Theme", "/t.bmp"));
+    QVERIFY(store.WriteSetting("Theme", "/t.bmp"));
     QVERIFY(readFile(settingsFile(root)).startsWith("[Settings]\n" + line + "\n"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", key, "default"), text);
+    QCOMPARE(store.ReadSetting(key, "default"), text);
 }
 
 void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
@@ -362,14 +320,14 @@ void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
     const QByteArray content("[Settings]\nName1=x\\\n");
     writeFile(settingsFile(root), content);
     SettingsStore store(root.path());
-    const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
+    const QString name = store.ReadSetting("Name1", "Anon");
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score3", "77"));
+    QVERIFY(!store.WriteSetting("Score3", "77"));
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains("left unchanged"), qPrintable(reports[0]));
     QCOMPARE(readFile(settingsFile(root)), content);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), name);
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), name);
 }
 
 void TestSettings::readerReadsAsQSettings_data()
@@ -452,8 +410,8 @@ void TestSettings::writtenLineReadsBackByBoth()
     QFETCH(QString, text);
     QTemporaryDir root;
     SettingsStore store(root.path());
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name1", text));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), text);
+    QVERIFY(store.WriteSetting("Name1", text));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), text);
 
     // The same bytes as QSettings writes for it, and QSettings reads the text back.
     const QString reference = root.filePath("reference.conf");
@@ -477,8 +435,8 @@ void TestSettings::unreadableFileReadsDefaultsAndIsKept()
     SettingsStore store(root.path());
     int reports = 0;
     store.setFailureReporter([&](const QString &) { ++reports; });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name2", "Bo"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!store.WriteSetting("Name2", "Bo"));
     QCOMPARE(reports, 1);
     QFile(settingsFile(root)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(readFile(settingsFile(root)), content);
@@ -498,8 +456,8 @@ void TestSettings::unusableTemporaryFoldersChangeNothing()
     SettingsStore store(root.path());
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
-    const bool written = store.WriteSetting("Marbellan", "Settings", "Name2", "Bo");
+    const QString name = store.ReadSetting("Name1", "Anon");
+    const bool written = store.WriteSetting("Name2", "Bo");
     qputenv("TMPDIR", oldTemp);
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
     QCOMPARE(name, QStringLiteral("Ann"));
@@ -547,7 +505,7 @@ void TestSettings::fileGrowingWhileReadIsNeverCalledNotAFile()
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
     // Each read gives what the file held at one moment, or the defaults with the reason.
     for (int i = 0; i < 50; ++i) {
-        const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
+        const QString name = store.ReadSetting("Name1", "Anon");
         QVERIFY(name == "Ann" || !reports.isEmpty());
         QVERIFY2(reports.isEmpty() || reports[0].contains("kept changing while it was read"),
                  qPrintable(reports.value(0)));
@@ -563,7 +521,7 @@ void TestSettings::configFolderFollowsTheBaseDirectoryRules()
     const auto pathWith = [](const char *home, const char *config) {
         home ? qputenv("HOME", home) : qunsetenv("HOME");
         config ? qputenv("XDG_CONFIG_HOME", config) : qunsetenv("XDG_CONFIG_HOME");
-        return SettingsStore().filePath("Marbellan");
+        return SettingsStore().filePath();
     };
     const QString absolute = pathWith("/home/ann", "/srv/config");
     const QString relative = pathWith("/home/ann", "config");
@@ -599,22 +557,22 @@ void TestSettings::unwritableFolderIsReportedAndKept()
     SettingsStore store(storeRoot);
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score1", "5"));
+    QVERIFY(!store.WriteSetting("Name1", "Bo"));
+    QVERIFY(!store.WriteSetting("Score1", "5"));
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains(storeRoot), qPrintable(reports[0]));
     QFile(QFileInfo(settingsFile(root)).path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(readFile(settingsFile(root)), content);
     if (storeRoot == root.path())
-        QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+        QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
 }
 
 void TestSettings::changeByAnotherInstanceIsSeen()
 {
     QTemporaryDir root;
     SettingsStore store(root.path());
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Score1", "500"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("500"));
+    QVERIFY(store.WriteSetting("Score1", "500"));
+    QCOMPARE(store.ReadSetting("Score1", ""), QStringLiteral("500"));
     // Another instance writes a value of the same length within the same
     // timestamp tick: the file's size and time look unchanged.
     const QString path = settingsFile(root);
@@ -626,11 +584,11 @@ void TestSettings::changeByAnotherInstanceIsSeen()
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
     file.close();
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("600"));
+    QCOMPARE(store.ReadSetting("Score1", ""), QStringLiteral("600"));
 
     // And a real second process: its write is read at the next use.
     QCOMPARE(QProcess::execute(SETTINGS_WRITER, {root.path(), "count", "Score1", "3"}), 0);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("3"));
+    QCOMPARE(store.ReadSetting("Score1", ""), QStringLiteral("3"));
 }
 
 void TestSettings::twoInstancesLoseNoWrite()
@@ -647,8 +605,8 @@ void TestSettings::twoInstancesLoseNoWrite()
     QCOMPARE(second.exitCode(), 0);
     SettingsStore store(root.path());
     // Each write read the file afresh under the lock, so neither undid the other's.
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", ""), QString::number(Writes));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QString::number(Writes));
+    QCOMPARE(store.ReadSetting("Name1", ""), QString::number(Writes));
+    QCOMPARE(store.ReadSetting("Score1", ""), QString::number(Writes));
 }
 
 void TestSettings::twoInstancesInsertingAtOnceKeepTheTableWhole()
@@ -750,8 +708,8 @@ void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
     SettingsStore store(root.path());
     QString reported;
     store.setFailureReporter([&](const QString &message) { reported = message; });
-    QVERIFY2(store.WriteSetting("Marbellan", "Settings", "Name1", "Kept"), qPrintable(reported));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QString("Kept"));
+    QVERIFY2(store.WriteSetting("Name1", "Kept"), qPrintable(reported));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QString("Kept"));
     QVERIFY(!QFile::exists(path + ".lock"));
     QVERIFY(!QFile::exists(path + ".lock.rmlock"));
 }
@@ -805,7 +763,7 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
     QVERIFY2(left.contains("Marbellan.conf.lock"), qPrintable(left.join(' ')));
 
     SettingsStore store(root.path());
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name2", "Bo"));
+    QVERIFY(store.WriteSetting("Name2", "Bo"));
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), own);
     QCOMPARE(readFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
     QCOMPARE(readFile(outside), QByteArray("kept\n"));
@@ -931,7 +889,7 @@ void TestSettings::lockPathOfEveryKind()
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
     QElapsedTimer clock;
     clock.start();
-    const bool written = store.WriteSetting("Marbellan", "Settings", "Name1", "Bo");
+    const bool written = store.WriteSetting("Name1", "Bo");
     const qint64 took = clock.elapsed();
     if (holder.state() != QProcess::NotRunning) {
         holder.kill();
@@ -942,7 +900,7 @@ void TestSettings::lockPathOfEveryKind()
         QVERIFY2(took > 2000, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
         QVERIFY2(written, qPrintable(reports.join('\n')));
-        QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
+        QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Bo"));
         return;
     }
     QVERIFY(!written);
@@ -993,7 +951,7 @@ void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
     clock.start();
     bool changed = false;
     for (int i = 0; i < 2000 && clock.elapsed() < 5000 && !changed; ++i) {
-        store.WriteSetting("Marbellan", "Settings", "Name1", QString::number(i));
+        store.WriteSetting("Name1", QString::number(i));
         changed = QFileInfo(outside).permissions() != QFile::Permissions();
     }
     stop = true;
@@ -1041,9 +999,9 @@ void TestSettings::readHasABound()
     SettingsStore store(root.path());
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", "1000"), QStringLiteral("1000"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!store.WriteSetting("Name1", "Bo"));
+    QCOMPARE(store.ReadSetting("Score1", "1000"), QStringLiteral("1000"));
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains(said) && reports[0].contains(path), qPrintable(reports[0]));
 
@@ -1074,7 +1032,7 @@ void TestSettings::sizeOverTheBoundIsStatedAboveIt()
     SettingsStore store(root.path());
     QString report;
     store.setFailureReporter([&](const QString &message) { report = message; });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
     const QRegularExpressionMatch sizes =
         QRegularExpression(R"(\((\d+(?:\.\d)?) MB, more than the (\d+) MB)").match(report);
     QVERIFY2(sizes.hasMatch(), qPrintable(report));
@@ -1091,7 +1049,7 @@ void TestSettings::fileOfExactlyTheBoundIsRead()
     SettingsStore store(root.path());
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
     QCOMPARE(reports, QStringList());
 }
 
@@ -1134,13 +1092,13 @@ void TestSettings::writePastTheBoundIsRefused()
     SettingsStore store(root.path());
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name2", QString(200, u'n')));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
+    QVERIFY(store.WriteSetting("Name1", "Bo"));
+    QVERIFY(!store.WriteSetting("Name2", QString(200, u'n')));
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains("larger than"), qPrintable(reports[0]));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name2", "Anon"), QStringLiteral("Anon"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Bo"));
+    QCOMPARE(store.ReadSetting("Name2", "Anon"), QStringLiteral("Anon"));
 }
 
 void TestSettings::fullDiskIsNamedAtEveryStep_data()
@@ -1188,8 +1146,8 @@ void TestSettings::pathLongerThanTheSystemAllowsIsNamed()
     SettingsStore store(root.filePath(QString(300, u'x')));
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!store.WriteSetting("Name1", "Bo"));
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains("longer than the system allows"), qPrintable(reports[0]));
     QVERIFY(QDir(root.path()).isEmpty());
@@ -1203,7 +1161,7 @@ void TestSettings::configFolderUnderProcIsNoFullDisk()
     oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
+    QVERIFY(!store.WriteSetting("Name1", "Bo"));
     QCOMPARE(reports.size(), 1);
     // /proc has no blocks, so none can be free: it is not full, it only cannot hold a folder.
     QVERIFY2(reports[0].contains("the folder /proc/Marbellan could not be made") && !reports[0].contains("full"),

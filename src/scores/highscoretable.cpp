@@ -200,7 +200,8 @@ bool HighScoreTable::ResetSlot(int k)
 bool HighScoreTable::ResetTable()
 {
     QString resets;
-    const bool stored = changeTable([&](const SettingsSnapshot &now) { return resetWrites(now, 1, SlotCount, resets); });
+    const bool stored =
+        changeTable([&](const SettingsSnapshot &now) { return resetWrites(now, 1, SlotCount, resets); });
     // The entry waiting for a name is now its slot's reset one.
     if (stored && m_newEntry)
         m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName, 1, resets};
@@ -209,12 +210,12 @@ bool HighScoreTable::ResetTable()
 
 bool HighScoreTable::changeTable(const Change &change)
 {
-    return m_store.ChangeSettings(ProgramTitle(), SettingsSection, change);
+    return m_store.ChangeSettings(change);
 }
 
 SettingsSnapshot HighScoreTable::readTable() const
 {
-    return m_store.ReadSection(ProgramTitle(), SettingsSection);
+    return m_store.ReadSection();
 }
 
 } // namespace Marbellan

@@ -14,6 +14,54 @@ namespace Marbellan {
    The short reasons complete "Marbellan could not save its settings: <reason>" or
    "Marbellan could not read its settings: <reason>, so its defaults are used." */
 
+QString SettingsFailure::readFailed(const QString &reason)
+{
+    return tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(reason);
+}
+
+QString SettingsFailure::saveFailed(const QString &reason)
+{
+    return tr("Marbellan could not save its settings: %1").arg(reason);
+}
+
+QString SettingsFailure::leftUnchanged(const QString &reason)
+{
+    return tr("%1, so it was left unchanged.").arg(reason);
+}
+
+QString SettingsFailure::leftUnchanged(const QString &reason, const QString &path)
+{
+    return tr("%1, so %2 was left unchanged.").arg(reason, path);
+}
+
+QString SettingsFailure::folderNotMade(const QString &folder, bool diskFull)
+{
+    if (diskFull)
+        return tr("the folder %1 could not be made (%2).").arg(folder, SettingsFailure::diskFull());
+    return tr("the folder %1 could not be made.").arg(folder);
+}
+
+QString SettingsFailure::textCannotBeStored(const QString &key, const QString &path)
+{
+    return leftUnchanged(tr("the text for %1 cannot be stored").arg(key), path);
+}
+
+QString SettingsFailure::wouldNotSurvive(const QString &path)
+{
+    return tr("%1 holds text that would not survive the change, so it was left unchanged.").arg(path);
+}
+
+QString SettingsFailure::wouldBeTooLarge(const QString &path)
+{
+    return tr("the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.")
+        .arg(path, sizeText(MaxSettingsBytes));
+}
+
+QString SettingsFailure::notWritten(const QString &path, const QString &reason)
+{
+    return tr("%1 could not be written (%2).").arg(path, reason);
+}
+
 QString SettingsFailure::couldNotRead(const QString &path, const QString &reason)
 {
     return tr("%1 could not be read (%2)").arg(path, reason);

@@ -16,6 +16,19 @@ class SettingsFailure
     Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
 
 public:
+    // The whole messages, once a reason is known.
+    static QString readFailed(const QString &reason);
+    static QString saveFailed(const QString &reason);
+    // The reasons a save gives, whole.
+    static QString leftUnchanged(const QString &reason);
+    static QString leftUnchanged(const QString &reason, const QString &path);
+    static QString folderNotMade(const QString &folder, bool diskFull);
+    static QString textCannotBeStored(const QString &key, const QString &path);
+    static QString wouldNotSurvive(const QString &path);
+    static QString wouldBeTooLarge(const QString &path);
+    static QString notWritten(const QString &path, const QString &reason);
+
+    // The reasons for a file that cannot be read, to complete them.
     static QString couldNotRead(const QString &path, const QString &reason);
     static QString pathTooLong(const QString &path);
     // What kind of thing other than a file is at path.

@@ -178,7 +178,8 @@ LockResult SettingsLock::take()
             return LockResult::refused(tr("the lock file %1 could not be made").arg(m_path));
         }
         const Holder held = holderOf(m_lock);
-        const bool stale = held == Holder::Ended || (held == Holder::Unknown && ageMs(m_path).value_or(0) > LockStaleMs);
+        const bool stale =
+            held == Holder::Ended || (held == Holder::Unknown && ageMs(m_path).value_or(0) > LockStaleMs);
         if (held == Holder::Ended)
             ended = endedWriterSince();
         // Another copy at work: it holds the lock, or is taking a stale one over.

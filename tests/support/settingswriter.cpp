@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     if (args[2] == QLatin1String("count") && args.size() == 5) {
         const int n = args[4].toInt();
         for (int i = 1; i <= n; ++i) {
-            if (!store.WriteSetting("Marbellan", "Settings", args[3], DigitsText(i)))
+            if (!store.WriteSetting(args[3], DigitsText(i)))
                 return 1;
         }
         return 0;
@@ -93,10 +93,10 @@ int main(int argc, char *argv[])
     if (args[2] == QLatin1String("read") && args.size() == 4) {
         say("reading");
         for (;;)
-            store.ReadSetting("Marbellan", "Settings", args[3], QString());
+            store.ReadSetting(args[3], QString());
     }
     if (args[2] == QLatin1String("hold") && args.size() <= 5) {
-        QLockFile lock(store.filePath("Marbellan") + QStringLiteral(".lock") + args.value(3));
+        QLockFile lock(store.filePath() + QStringLiteral(".lock") + args.value(3));
         if (!lock.tryLock(10000))
             return 1;
         say("locked");
