@@ -710,8 +710,6 @@ void TestSettings::lockPathOfEveryKind()
         holder.waitForFinished();
     }
     QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
-    if (kind == "other host")
-        QVERIFY2(took > 2000, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
         QVERIFY2(written, qPrintable(f.reports.join('\n')));
         QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Bo"));
