@@ -43,13 +43,14 @@ std::optional<QString> SettingsFile::problem() const
 
 namespace {
 
-enum class Outcome { Read, Changed, TooLarge, NotOnDisk, Failed };
+enum class Outcome { Read, Changed, TooLarge, NotOnDisk, NotAFile, Failed };
 
 struct Try
 {
     Outcome outcome = Outcome::Changed;
     qint64 size = 0; // as the file said after the read
     int error = 0;   // for Failed
+    mode_t mode = 0; // for NotAFile
 };
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -64,7 +65,12 @@ bool sameFile(const struct stat &a, const struct stat &b)
 Try readOnce(int fd, QByteArray &bytes, const std::function<void()> &beforeRead)
 {
     struct stat before {};
-    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+    if (::fstat(fd, &before) != 0)
+        return {Outcome::Failed, 0, errno};
+    // Another kind of thing swapped in at the path since it was looked at.
+    if (!S_ISREG(before.st_mode))
+        return {Outcome::NotAFile, 0, 0, before.st_mode};
+    if (::lseek(fd, 0, SEEK_SET) != 0)
         return {Outcome::Failed, 0, errno};
     if (beforeRead)
         beforeRead();
@@ -153,6 +159,9 @@ std::optional<QByteArray> SettingsFile::read(QString &failure) const
         break;
     case Outcome::NotOnDisk:
         failure = SettingsFailure::notOnDisk(m_path);
+        break;
+    case Outcome::NotAFile:
+        failure = SettingsFailure::notAFile(m_path, last.mode);
         break;
     case Outcome::Failed:
         failure = SettingsFailure::couldNotRead(m_path, qt_error_string(last.error));
