@@ -1,7 +1,6 @@
 #include "highscoretable.h"
 
 #include "numbertext.h"
-#include "programfacts.h"
 #include "settingsstore.h"
 
 namespace Marbellan {
