@@ -202,7 +202,7 @@ void TestAccess::boardIsATableOfNamedCells()
     else if (theme == "planets file")
         f.storeTheme(BuiltInThemeSheet());
     else
-        f.store.WriteSetting("Marbellan", "Settings", "Theme", f.dir.filePath("gone.bmp"));
+        f.store.WriteSetting("Theme", f.dir.filePath("gone.bmp"));
     showWithBoard(f, TwoGroupsBoard);
 
     QAccessibleInterface *board = boardOf(f.window);
@@ -469,7 +469,7 @@ void TestAccess::cellNamesFollowANewTheme()
     Fixture f;
     const QString own = WriteBmp(f.dir.filePath("own.bmp"), BlockSheet());
     const QString planets = WriteBmp(f.dir.filePath("planets.bmp"), BuiltInThemeSheet());
-    f.store.WriteSetting("Marbellan", "Settings", "Theme", fromOwn ? own : planets);
+    f.store.WriteSetting("Theme", fromOwn ? own : planets);
     showWithBoard(f, TwoGroupsBoard);
     QCOMPARE(cellNames(boardOf(f.window)), namesFor(TwoGroupsBoard, fromOwn ? Numbered : Planets));
 
@@ -578,9 +578,9 @@ void TestAccess::aboutBoxDescriptionCarriesEveryLine()
 void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
 {
     Fixture f;
-    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann Marie Smith");
-    f.store.WriteSetting("Marbellan", "Settings", "Score1", "5000");
-    f.store.WriteSetting("Marbellan", "Settings", "Name4", "");
+    f.store.WriteSetting("Name1", "Ann Marie Smith");
+    f.store.WriteSetting("Score1", "5000");
+    f.store.WriteSetting("Name4", "");
     HighScoreWindow window(f.scores, &f.window);
     QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&window);
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window.Frame1());
@@ -626,8 +626,8 @@ void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
 void TestAccess::resetScoresIsTold()
 {
     Fixture f;
-    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann");
-    f.store.WriteSetting("Marbellan", "Settings", "Score1", "5000");
+    f.store.WriteSetting("Name1", "Ann");
+    f.store.WriteSetting("Score1", "5000");
     HighScoreWindow window(f.scores, &f.window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -661,7 +661,7 @@ void TestAccess::resetScoresIsTold()
     QVERIFY(window.cmdReset()->hasFocus());
 
     // A refused reset is not told as done.
-    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann");
+    f.store.WriteSetting("Name1", "Ann");
     QVERIFY(QDir().mkpath(f.settingsFile() + ".lock"));
     recorded.clear();
     QTest::keyClick(window.cmdReset(), Qt::Key_Space);

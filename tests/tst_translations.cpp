@@ -441,7 +441,7 @@ void TestTranslations::storedNamesStayData()
     SettingsStore store(dir.path());
     HighScoreTable table(store);
     QCOMPARE(table.AddHighScore(1500), 1);
-    QFile file(store.filePath("Marbellan"));
+    QFile file(store.filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray shifted = file.readAll();
     for (const char *line : {"\nName2=Anon\n", "\nScore2=1000\n", "\nScore1=1500\n"})

@@ -149,7 +149,7 @@ QString MainWindow::themePath() const
 {
     if (m_unsavedTheme)
         return *m_unsavedTheme;
-    return m_services.store.ReadSetting(ProgramTitle(), SettingsSection, ThemeKey,
+    return m_services.store.ReadSetting(ThemeKey,
                                         ProgramFolder() + QStringLiteral("/planets.bmp"));
 }
 
@@ -238,7 +238,7 @@ void MainWindow::mnuLoadClick()
     if (chosen.isEmpty())
         return;
     // A choice the store refuses to keep (it says so) still holds for this run.
-    if (m_services.store.WriteSetting(ProgramTitle(), SettingsSection, ThemeKey, chosen))
+    if (m_services.store.WriteSetting(ThemeKey, chosen))
         m_unsavedTheme.reset();
     else
         m_unsavedTheme = chosen;
