@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -83,6 +84,15 @@ void MainWindow::createMenus()
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(mnuAbout);
+
+    // F10 opens the first menu on its first entry, as in GNOME programs and as
+    // its access key does; the key belongs to the window, not to a menu entry.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("F10"));
+    connect(menuKey, &QShortcut::activated, this, [this, file] {
+        menuBar()->setActiveAction(file->menuAction());
+        file->setActiveAction(mnuNewGame);
+    });
 }
 
 void MainWindow::createBoard()
@@ -178,7 +188,7 @@ void MainWindow::StartNewGame()
         return;
     m_state.PhaseCount = static_cast<float>(ThemeSheet.width()) / CellSize;
     m_state.NewBoard(m_services.random);
-    Picture1->forgetMove();
+    Picture1->forgetNews();
     Picture1->setThemeSheet(ThemeSheet);
     showScore();
     DrawBoard();
@@ -187,6 +197,21 @@ void MainWindow::StartNewGame()
     m_state.EmptyCellColor = ColorValueFromRgb(Picture1->pixel(0, 0));
     m_animationEnabled = true;
     updateTimer();
+    markGroupUnderKeys();
+    Picture1->tell(NewGameNews(m_state.GameScore));
+}
+
+// While the keys are in use, the group under the key cursor is marked as if the
+// cursor had just arrived, so that Space removes the group just told.
+void MainWindow::markGroupUnderKeys()
+{
+    const KeyCursor &cursor = Picture1->keyCursor();
+    if (!cursor.isShown())
+        return;
+    m_state.HintHold = false;
+    m_state.TrackedCol = -1;
+    m_state.TrackedRow = -1;
+    runHoverRule(CellCentreX(cursor.cell()->col), CellCentreY(cursor.cell()->row));
 }
 
 void MainWindow::loadTheme(const QString &path)
@@ -253,6 +278,7 @@ void MainWindow::mnuHintClick()
     m_state.ShowHint();
     applyTickInterval();
     updateTimer();
+    Picture1->hintShown();
 }
 
 void MainWindow::mnuExitClick()
@@ -364,12 +390,46 @@ void MainWindow::updateTimer()
         Timer1.start();
 }
 
+// The columns that the marked group empties and that close up: those with a
+// column of tiles still standing to their right.
+static int columnsClosingUp(const GameState &state)
+{
+    int emptied = 0;
+    int closing = 0;
+    for (int col = 0; col < BoardCols; ++col) {
+        if (state.Board.isEmptyAt(col, BoardRows - 1))
+            continue;
+        bool allMarked = true;
+        for (int row = 0; row < BoardRows && allMarked; ++row)
+            allMarked = state.Board.isEmptyAt(col, row) || state.GroupMask[col][row] == 1;
+        if (allMarked)
+            ++emptied;
+        else
+            closing = emptied;
+    }
+    return closing;
+}
+
+static int tileCount(const Board &board)
+{
+    int tiles = 0;
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row)
+            tiles += board.isEmptyAt(col, row) ? 0 : 1;
+    }
+    return tiles;
+}
+
 void MainWindow::Picture1Click()
 {
     const int removed = m_state.GroupSize;
+    const int columnsClosing = columnsClosingUp(m_state);
     const MoveResult result = m_state.ResolveMove();
-    if (!result.Applied)
+    if (!result.Applied) {
+        if (Picture1->keyCursor().isShown())
+            Picture1->nothingRemoved();
         return;
+    }
     showScore();
     // No pump until the changed cells are drawn: a move is never seen half done.
     {
@@ -380,12 +440,15 @@ void MainWindow::Picture1Click()
     }
     for (const CellPos &cell : result.ChangedCells)
         Picture1->cellChanged(cell.col, cell.row);
-    Picture1->moveMade(removed, result.Outcome == MoveOutcome::Cleared);
+    markGroupUnderKeys();
+    Picture1->tell(MoveReport(removed, result.Outcome == MoveOutcome::Cleared,
+                              columnsClosing, tileCount(m_state.Board),
+                              m_state.GameScore));
     if (result.Outcome == MoveOutcome::Continue)
         return;
     const QString title = tr("Game Over");
     // The box takes the focus at once, before a screen reader has told the move.
-    const QString &report = Picture1->moveReport();
+    const QString &report = Picture1->news();
     m_services.prompts.messageBox(this,
                                   result.Outcome == MoveOutcome::Cleared
                                       ? tr("You Have Won !")
@@ -409,6 +472,9 @@ void MainWindow::showScore()
         return;
     QAccessibleValueChangeEvent event(m_scorePanel, m_state.GameScore);
     QAccessible::updateAccessibility(&event);
+    // The panel's accessible name carries the score too.
+    QAccessibleEvent renamed(m_scorePanel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void MainWindow::Timer1Timer()

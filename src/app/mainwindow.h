@@ -100,6 +100,7 @@ private:
     void updateTimer();
     bool isSeen() const;
     void runHoverRule(double x, double y);
+    void markGroupUnderKeys();
     void showScore();
 
     MainServices m_services;

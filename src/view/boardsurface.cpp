@@ -251,19 +251,31 @@ void BoardSurface::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     // Back from a window over it, a screen reader should be on the cursor's cell,
-    // not on the board as a whole, which Qt tells it has the focus after this.
-    if (m_cursor.cell() && QAccessible::isActive())
-        QMetaObject::invokeMethod(this, &BoardSurface::notifyCursorFocus, Qt::QueuedConnection);
+    // not on the board as a whole, which Qt tells it has the focus after this;
+    // and what was news before the window opened is news no more.
+    // A new interface, too: a screen reader may already have put itself on the
+    // old one silently, and would not speak it again.
+    m_news.clear();
+    if (!QAccessible::isActive())
+        return;
+    renewAccessibleCell();
+    QMetaObject::invokeMethod(this, &BoardSurface::notifyCursorFocus, Qt::QueuedConnection);
 }
 
 void BoardSurface::stepCursor(CursorStep direction)
 {
-    if (!m_cursor.step(direction))
+    const CellPos before = accessibleCell();
+    if (!m_cursor.step(direction)) {
+        tell(EdgeNews(direction));
         return;
+    }
     const CellPos cell = *m_cursor.cell();
-    m_moveReport.clear();
+    m_news.clear();
     m_frame->showAt(cell.col, cell.row);
     emit keyCursorMoved(cell.col, cell.row);
+    // The first arrow shows the cursor where it was: a new focus all the same.
+    if (cell == before)
+        renewAccessibleCell();
     notifyCursorFocus();
 }
 
@@ -274,7 +286,7 @@ void BoardSurface::followPointer(int col, int row)
     m_frame->hide();
     if (m_cursor.cell() == before)
         return;
-    m_moveReport.clear();
+    m_news.clear();
     notifyCursorFocus();
 }
 
@@ -289,7 +301,7 @@ void BoardSurface::notifyCursorFocus()
     // inactive window must not pull a screen reader there.
     if (!hasFocus() || !QAccessible::isActive())
         return;
-    const CellPos cell = *m_cursor.cell();
+    const CellPos cell = accessibleCell();
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(BoardCellIndex(cell.col, cell.row));
     QAccessible::updateAccessibility(&event);
@@ -319,15 +331,43 @@ void BoardSurface::cellChanged(int col, int row)
     QAccessible::updateAccessibility(&event);
 }
 
-void BoardSurface::moveMade(int tiles, bool cleared)
+void BoardSurface::renewAccessibleCell()
 {
-    m_moveReport.clear();
-    const std::optional<CellPos> cell = m_cursor.cell();
-    if (!hasFocus() || !cell || !m_game || !QAccessible::isActive())
+    const CellPos cell = accessibleCell();
+    RenewCellAccessible(this, BoardCellIndex(cell.col, cell.row));
+}
+
+void BoardSurface::tell(const QString &news)
+{
+    m_news.clear();
+    if (!hasFocus() || !m_game || !QAccessible::isActive())
         return;
-    m_moveReport = MoveReport(tiles, cleared, m_game->GameScore);
-    RenewCellAccessible(this, BoardCellIndex(cell->col, cell->row));
+    m_news = news;
+    renewAccessibleCell();
     notifyCursorFocus();
+}
+
+void BoardSurface::nothingRemoved()
+{
+    if (!m_game)
+        return;
+    const CellPos cell = accessibleCell();
+    tell(NothingRemovedNews(m_game->Board.isEmptyAt(cell.col, cell.row)));
+}
+
+void BoardSurface::hintShown()
+{
+    if (!m_game || m_game->GroupSize == 0)
+        return;
+    if (!m_cursor.isShown()) {
+        const CellPos anchor{m_game->TrackedCol, m_game->TrackedRow};
+        tell(HintNews(colourName(m_game->Board.Color[anchor.col][anchor.row]), anchor, m_game->GroupSize));
+        return;
+    }
+    const CellPos target = NearestMarkedCell(*m_game, *m_cursor.cell());
+    m_cursor.moveTo(target);
+    m_frame->showAt(target.col, target.row);
+    tell(HintHereNews());
 }
 
 } // namespace Marbellan

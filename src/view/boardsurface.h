@@ -70,16 +70,24 @@ public:
     QString colourName(int color) const;
     // Cell (col, row) now shows another tile, or none.
     void cellChanged(int col, int row);
-    // A move removed tiles and the cells are drawn. While assistive technology
-    // listens and the board has the focus, the cursor's cell tells what the move
-    // did in its description until the cursor moves on, and takes the focus
-    // again under a new interface, which screen readers speak as a new focus.
-    // Qt 6.4 has no announcement, and the description change it sends carries
-    // the object, not the text, so Orca cannot say it.
-    void moveMade(int tiles, bool cleared);
-    // Empty when no move is being told.
-    const QString &moveReport() const { return m_moveReport; }
-    void forgetMove() { m_moveReport.clear(); }
+    // The cell assistive technology is on while the board has the focus: the key
+    // cursor's, or where the first arrow will show it.
+    CellPos accessibleCell() const { return m_cursor.cell().value_or(KeyCursor::StartCell); }
+    // While assistive technology listens and the board has the focus, that cell
+    // tells news before its own description until the cursor moves on or the
+    // board gets the focus back, and takes the focus again under a new
+    // interface, which screen readers speak as a new focus. Qt 6.4 has no
+    // announcement, and the description change it sends carries the object,
+    // not the text, so Orca cannot say it.
+    void tell(const QString &news);
+    // Empty when nothing is being told.
+    const QString &news() const { return m_news; }
+    void forgetNews() { m_news.clear(); }
+    // Space or Enter removed nothing: the cursor's cell says why.
+    void nothingRemoved();
+    // The hint has marked its group. While the key cursor is shown it moves to
+    // the group's cell nearest to it, so that Space removes what was told.
+    void hintShown();
 
 signals:
     // Pointer position in surface pixels, unrounded.
@@ -104,6 +112,7 @@ private:
     void endBatch();
     void stepCursor(CursorStep direction);
     void notifyCursorFocus();
+    void renewAccessibleCell();
     bool paintDirect(QPainter &painter, const QRegion &region) const;
     void paintThrough(QPainter &painter, const QRegion &region) const;
     void compose(uchar *bits, qsizetype stride, const QPoint &offset, const QRect &area) const;
@@ -122,7 +131,7 @@ private:
     QImage m_sheet;
     // Named only when asked: telling the built-in art needs a second copy of it.
     mutable QStringList m_colourNames;
-    QString m_moveReport;
+    QString m_news;
 };
 
 } // namespace Marbellan
