@@ -308,8 +308,6 @@ void TestAccess::focusedCellFollowsTheCursor()
     QCOMPARE(board->focusChild(), cellOf(f.window, 6, 5));
     QVERIFY(cellOf(f.window, 6, 5)->state().focused);
     QVERIFY(!cellOf(f.window, 7, 5)->state().focused);
-    // The focus is on the cell, not on the board as a whole.
-    QVERIFY(!board->state().focused);
     QList<int> focused;
     for (const Recorded &event : eventsOf(QAccessible::Focus)) {
         if (event.object == f.window.surface())

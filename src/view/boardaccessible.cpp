@@ -224,16 +224,6 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    // With the keys on the board, the focus is on a cell, never on the board as a
-    // whole: a screen reader then ignores the focus Qt gives the board's widget
-    // and says only the cell that the board hands it on to.
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focused = false;
-        return state;
-    }
-
     int childCount() const override { return BoardCols * BoardRows; }
     QAccessibleInterface *child(int index) const override
     {
