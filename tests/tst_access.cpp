@@ -3,6 +3,7 @@
 // the score, the windows' texts.
 #include "aboutservices.h"
 #include "boardaccessible.h"
+#include "scorepanel.h"
 #include "highscorewindow.h"
 #include "memorymail.h"
 #include "memoryregistry.h"

@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 #include "boardaccessible.h"
+#include "scorepanel.h"
 #include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
@@ -362,7 +363,8 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
         {"Picture1 for assistive technology", board->text(QAccessible::Description), Access, "Board"},
         {"Picture1's last cell", board->child(149)->text(QAccessible::Description).section(u' ', -4), Access,
          "Column %1, row %2", {"15", "10"}},
-        {"score panel for assistive technology", score->text(QAccessible::Name), Access, "Score: %1", {main.window.scoreText()}},
+        {"score panel for assistive technology", score->text(QAccessible::Name), "Marbellan::ScorePanel", "Score: %1",
+         {main.window.scoreText()}},
         {"frmHigh", high.windowTitle(), High, "High Score Table"},
         {"frmHigh Label1", high.Label1()->text(), High, "Name", {}, high.Label1()},
         {"frmHigh Label2", high.Label2()->text(), High, "Score", {}, high.Label2()},

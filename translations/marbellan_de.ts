@@ -163,11 +163,6 @@
         <translation>Tipp: die größte Gruppe.</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
-        <translation>Punkte: %1</translation>
-    </message>
-    <message>
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Tipp: %1 in Spalte %2, Zeile %3.</translation>
@@ -275,6 +270,14 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     <message>
         <source>Game Over</source>
         <translation>Spiel beendet</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Punkte: %1</translation>
     </message>
 </context>
 <context>

@@ -163,11 +163,6 @@
         <translation>Pista: el grupo más grande.</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
-        <translation>Puntos: %1</translation>
-    </message>
-    <message>
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Pista: %1 en la columna %2, fila %3.</translation>
@@ -275,6 +270,14 @@ En su lugar se usa el tema integrado.</translation>
     <message>
         <source>Game Over</source>
         <translation>Fin de la partida</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Puntos: %1</translation>
     </message>
 </context>
 <context>

@@ -163,11 +163,6 @@
         <translation>Indice&#xa0;: le plus grand groupe.</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
-        <translation>Score&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Indice&#xa0;: %1 en colonne %2, ligne %3.</translation>
@@ -275,6 +270,14 @@ Le thème intégré est utilisé à la place.</translation>
     <message>
         <source>Game Over</source>
         <translation>Partie terminée</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Score&#xa0;: %1</translation>
     </message>
 </context>
 <context>

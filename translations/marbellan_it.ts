@@ -163,11 +163,6 @@
         <translation>Suggerimento: il gruppo più grande.</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
-        <translation>Punti: %1</translation>
-    </message>
-    <message>
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Suggerimento: %1 nella colonna %2, riga %3.</translation>
@@ -275,6 +270,14 @@ Al suo posto viene usato il tema incorporato.</translation>
     <message>
         <source>Game Over</source>
         <translation>Partita terminata</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Punti: %1</translation>
     </message>
 </context>
 <context>

@@ -167,11 +167,6 @@
         <translation>Podpowiedź: największa grupa.</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
-        <translation>Wynik: %1</translation>
-    </message>
-    <message>
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Podpowiedź: %1 w kolumnie %2, wierszu %3.</translation>
@@ -279,6 +274,14 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     <message>
         <source>Game Over</source>
         <translation>Koniec gry</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Wynik: %1</translation>
     </message>
 </context>
 <context>

@@ -163,11 +163,6 @@
         <translation>Dica: o maior grupo.</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
-        <translation>Pontos: %1</translation>
-    </message>
-    <message>
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Dica: %1 na coluna %2, linha %3.</translation>
@@ -275,6 +270,14 @@ O tema embutido será usado no lugar dele.</translation>
     <message>
         <source>Game Over</source>
         <translation>Fim de jogo</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Pontos: %1</translation>
     </message>
 </context>
 <context>

@@ -8,12 +8,12 @@
 #include "hovertracking.h"
 #include "programfacts.h"
 #include "prompts.h"
+#include "scorepanel.h"
 #include "screenplace.h"
 #include "settingsstore.h"
 #include "themesheet.h"
 #include "toolkit.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -117,17 +117,15 @@ void MainWindow::createStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(StatusBarHeight);
-    const auto panel = [bar](const QString &text, int width) {
-        auto *label = new QLabel(text, bar);
+    const auto panel = [bar](auto *label, int width) {
         label->setFixedWidth(width);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         bar->addWidget(label);
         return label;
     };
     //: The caption beside the score, in a panel 40 pixels wide: the shortest word.
-    m_scoreCaption = panel(tr("Score"), 40);
-    m_scorePanel = panel(QString(), 50);
-    m_scorePanel->setObjectName(QLatin1String(ScorePanelName));
+    m_scoreCaption = panel(new QLabel(tr("Score"), bar), 40);
+    m_scorePanel = panel(new ScorePanel(bar), 50);
 }
 
 void MainWindow::placeWindow()
@@ -464,17 +462,7 @@ void MainWindow::Picture1Click()
 
 void MainWindow::showScore()
 {
-    const QString text = QString::number(m_state.GameScore);
-    if (m_scorePanel->text() == text)
-        return;
-    m_scorePanel->setText(text);
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent event(m_scorePanel, m_state.GameScore);
-    QAccessible::updateAccessibility(&event);
-    // The panel's accessible name carries the score too.
-    QAccessibleEvent renamed(m_scorePanel, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    m_scorePanel->showScore(m_state.GameScore);
 }
 
 void MainWindow::Timer1Timer()

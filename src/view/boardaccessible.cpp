@@ -7,7 +7,6 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
 
 #include <array>
@@ -272,43 +271,10 @@ private:
     mutable std::array<QAccessible::Id, BoardCols * BoardRows> m_cells;
 };
 
-// The score panel: its text is the score, read as a value and in its name.
-class ScorePanelAccessible : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit ScorePanelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QLabel *label() const { return static_cast<QLabel *>(widget()); }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        //: What a screen reader reads of the score panel; %1 is the score.
-        if (kind == QAccessible::Name)
-            return BoardText::tr("Score: %1").arg(label()->text());
-        if (kind == QAccessible::Value)
-            return label()->text();
-        return QAccessibleWidget::text(kind);
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QVariant currentValue() const override { return label()->text().toInt(); }
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-};
-
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Marbellan::BoardSurface"))
         return new BoardAccessible(static_cast<BoardSurface *>(object));
-    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String(ScorePanelName))
-        return new ScorePanelAccessible(static_cast<QLabel *>(object));
     return nullptr;
 }
 

@@ -15,13 +15,9 @@ class BoardSurface;
 // for; the old one is deleted.
 void RenewCellAccessible(BoardSurface *surface, int index);
 
-// Installs, once, what assistive technology reads of the board surface (a panel
-// of 150 named cells, each saying its group and its place) and of the score
-// panel (a value named "Score: 459").
+// Installs, once, what assistive technology reads of the board surface: a panel
+// of 150 named cells, each saying its group and its place.
 void InstallBoardAccessibility();
-
-// The score panel's object name, by which its accessible value is found.
-inline constexpr const char *ScorePanelName = "lblScore";
 
 // What the three colours of sheet are called: what the built-in planets show, or
 // numbers for a theme of the player's own.
