@@ -187,7 +187,6 @@ void MainWindow::StartNewGame()
     m_state.PhaseCount = static_cast<float>(ThemeSheet.width()) / CellSize;
     m_state.NewBoard(m_services.random);
     Picture1->forgetNews();
-    Picture1->setThemeSheet(ThemeSheet);
     showScore();
     DrawBoard();
     if (m_unloaded)
@@ -217,11 +216,13 @@ void MainWindow::loadTheme(const QString &path)
     ThemeLoad load = LoadThemeSheet(path);
     if (!load.sheet.isNull()) {
         ThemeSheet = load.sheet;
+        Picture1->setThemeSheet(ThemeSheet);
         m_lastFailedTheme.reset();
         return;
     }
     // The stored path stays: the file may come back (a drive mounted again).
     ThemeSheet = BuiltInThemeSheet();
+    Picture1->setThemeSheet(ThemeSheet);
     if (path == m_lastFailedTheme)
         return;
     m_lastFailedTheme = path;
@@ -232,15 +233,14 @@ void MainWindow::loadTheme(const QString &path)
 
 void MainWindow::DrawCell(int phase, int color, int col, int row)
 {
-    PaintCell(*Picture1, ThemeSheet, RgbFromColorValue(m_state.EmptyCellColor), phase, color, col, row);
+    Picture1->paintCell(phase, color, col, row);
 }
 
 void MainWindow::DrawBoard()
 {
     for (int col = 0; col < BoardCols; ++col) {
         for (int row = 0; row < BoardRows; ++row) {
-            DrawCell(m_state.Board.Phase[col][row], m_state.Board.Color[col][row], col, row);
-            Picture1->cellChanged(col, row);
+            Picture1->showCells({{col, row}}, CellChange::Tile);
             PumpEvents();
             // Exit may have been chosen inside the pump.
             if (m_unloaded)
@@ -430,28 +430,20 @@ void MainWindow::Picture1Click()
     }
     showScore();
     // No pump until the changed cells are drawn: a move is never seen half done.
-    {
-        BoardSurface::UpdateBatch batch(*Picture1);
-        for (const CellPos &cell : result.ChangedCells)
-            DrawCell(m_state.Board.Phase[cell.col][cell.row], m_state.Board.Color[cell.col][cell.row],
-                     cell.col, cell.row);
-    }
-    for (const CellPos &cell : result.ChangedCells)
-        Picture1->cellChanged(cell.col, cell.row);
+    Picture1->showCells(result.ChangedCells, CellChange::Tile);
     markGroupUnderKeys();
-    Picture1->tell(MoveReport(removed, result.Outcome == MoveOutcome::Cleared,
-                              columnsClosing, tileCount(m_state.Board),
-                              m_state.GameScore));
+    const QString report = MoveReport(removed, result.Outcome == MoveOutcome::Cleared, columnsClosing,
+                                      tileCount(m_state.Board), m_state.GameScore);
+    const bool told = Picture1->tell(report);
     if (result.Outcome == MoveOutcome::Continue)
         return;
     const QString title = tr("Game Over");
     // The box takes the focus at once, before a screen reader has told the move.
-    const QString &report = Picture1->news();
     m_services.prompts.messageBox(this,
                                   result.Outcome == MoveOutcome::Cleared
                                       ? tr("You Have Won !")
                                       : tr("No more moves !"),
-                                  title, report.isEmpty() ? QString() : title + QStringLiteral(". ") + report);
+                                  title, told ? title + QStringLiteral(". ") + report : QString());
     if (m_unloaded || !m_services.scores.IsHighScore(m_state.GameScore))
         return;
     const int k = m_services.scores.AddHighScore(m_state.GameScore);
@@ -467,10 +459,9 @@ void MainWindow::showScore()
 
 void MainWindow::Timer1Timer()
 {
-    {
-        BoardSurface::UpdateBatch batch(*Picture1);
-        AnimationTick(m_state, [this](int phase, int color, int col, int row) { DrawCell(phase, color, col, row); });
-    }
+    std::vector<CellPos> stepped;
+    AnimationTick(m_state, [&stepped](int, int, int col, int row) { stepped.push_back({col, row}); });
+    Picture1->showCells(stepped, CellChange::Picture);
     if (m_state.GroupSize == 0)
         Timer1.stop();
 }

@@ -1,7 +1,9 @@
 #include "boardsurface.h"
 
 #include "boardaccessible.h"
+#include "cellrenderer.h"
 #include "constants.h"
+#include "gamestate.h"
 #include "focusframe.h"
 
 #include <QAccessible>
@@ -320,6 +322,27 @@ QString BoardSurface::colourName(int color) const
     return m_colourNames.value(color);
 }
 
+void BoardSurface::paintCell(int phase, int color, int col, int row)
+{
+    PaintCell(*this, m_sheet, RgbFromColorValue(m_game ? m_game->EmptyCellColor : 0), phase, color, col, row);
+}
+
+void BoardSurface::showCells(const std::vector<CellPos> &cells, CellChange change)
+{
+    if (!m_game)
+        return;
+    {
+        UpdateBatch batch(*this);
+        for (const CellPos &cell : cells)
+            paintCell(m_game->Board.Phase[cell.col][cell.row], m_game->Board.Color[cell.col][cell.row], cell.col,
+                      cell.row);
+    }
+    if (change == CellChange::Tile) {
+        for (const CellPos &cell : cells)
+            cellChanged(cell.col, cell.row);
+    }
+}
+
 void BoardSurface::cellChanged(int col, int row)
 {
     // Asking for the event's interface would build the cells' interfaces even when
@@ -337,14 +360,15 @@ void BoardSurface::renewAccessibleCell()
     RenewCellAccessible(this, BoardCellIndex(cell.col, cell.row));
 }
 
-void BoardSurface::tell(const QString &news)
+bool BoardSurface::tell(const QString &news)
 {
     m_news.clear();
     if (!hasFocus() || !m_game || !QAccessible::isActive())
-        return;
+        return false;
     m_news = news;
     renewAccessibleCell();
     notifyCursorFocus();
+    return true;
 }
 
 void BoardSurface::nothingRemoved()
