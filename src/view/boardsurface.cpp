@@ -3,8 +3,8 @@
 #include "boardaccessible.h"
 #include "cellrenderer.h"
 #include "constants.h"
-#include "gamestate.h"
 #include "focusframe.h"
+#include "gamestate.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -252,11 +252,11 @@ void BoardSurface::keyPressEvent(QKeyEvent *event)
 void BoardSurface::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // Back from a window over it, a screen reader should be on the cursor's cell,
-    // not on the board as a whole, which Qt tells it has the focus after this;
-    // and what was news before the window opened is news no more.
-    // A new interface, too: a screen reader may already have put itself on the
-    // old one silently, and would not speak it again.
+    // Back from a window over it, a screen reader should be on the cursor's
+    // cell, not on the board as a whole, which Qt tells it has the focus after
+    // this; and on a new interface, since it may already have put itself on the
+    // old one silently and would not speak that again. What was news before the
+    // window opened is news no more.
     m_news.clear();
     if (!QAccessible::isActive())
         return;
@@ -381,7 +381,8 @@ void BoardSurface::nothingRemoved()
 
 void BoardSurface::hintShown()
 {
-    if (!m_game || m_game->GroupSize == 0)
+    // On an empty board the hint marks nothing.
+    if (!m_game || !m_game->HintHold || m_game->GroupSize == 0)
         return;
     if (!m_cursor.isShown()) {
         const CellPos anchor{m_game->TrackedCol, m_game->TrackedRow};
