@@ -672,7 +672,7 @@ void TestScores::twoInstancesInsertingAtOnceKeepTheTableWhole()
 void TestScores::killedWriterLeavesTheOldTableOrTheNew()
 {
     Fixture f;
-        // Other keys make each change take longer, so kills land inside more of them.
+    // Other keys make each change take longer, so kills land inside more of them.
     QByteArray notes = "[Notes]\n";
     for (int i = 0; i < 3000; ++i)
         notes += "note" + QByteArray::number(i) + "=kept by hand\n";
