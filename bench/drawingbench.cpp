@@ -55,7 +55,7 @@ struct Game
         , scores(store)
         , window({store, prompts, random, scores})
     {
-        store.WriteSetting(QStringLiteral("Marbellan"), QStringLiteral("Settings"), QStringLiteral("Theme"),
+        store.WriteSetting(QStringLiteral("Theme"),
                            QStringLiteral(MARBELLAN_BUILT_THEME));
         window.Load();
         window.timer()->stop();

@@ -68,7 +68,7 @@ struct Store
 
     explicit Store(const QByteArray &content)
     {
-        const QString path = store.filePath(QStringLiteral("Marbellan"));
+        const QString path = store.filePath();
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         file.open(QIODevice::WriteOnly);

@@ -1,8 +1,10 @@
 // What assistive technology reads of the game, through Qt's accessibility
-// interfaces: the board as a table of named cells, the score, the windows' texts.
+// interfaces: the board as a panel of named cells, what each key is answered,
+// the score, the windows' texts.
 #include "aboutbox.h"
 #include "aboutservices.h"
 #include "boardaccessible.h"
+#include "scorepanel.h"
 #include "highscorewindow.h"
 #include "memorymail.h"
 #include "memoryregistry.h"
@@ -13,6 +15,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,12 +82,22 @@ QStringList namesFor(const QStringList &rows, const QStringList &colours)
 QStringList cellNames(QAccessibleInterface *board)
 {
     QStringList names;
-    QAccessibleTableInterface *table = board->tableInterface();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int col = 0; col < table->columnCount(); ++col)
-            names.append(table->cellAt(row, col)->text(QAccessible::Name));
-    }
+    for (int index = 0; index < board->childCount(); ++index)
+        names.append(board->child(index)->text(QAccessible::Name));
     return names;
+}
+
+QAccessibleInterface *cellOf(MainWindow &window, int col, int row)
+{
+    return boardOf(window)->child(BoardCellIndex(col, row));
+}
+
+int selectedCount(QAccessibleInterface *board)
+{
+    int selected = 0;
+    for (int index = 0; index < board->childCount(); ++index)
+        selected += board->child(index)->state().selected ? 1 : 0;
+    return selected;
 }
 
 // Every name and value in the tree below iface.
@@ -144,13 +157,17 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
-    void boardIsATableOfNamedCells_data();
-    void boardIsATableOfNamedCells();
+    void boardIsAPanelOfNamedCells_data();
+    void boardIsAPanelOfNamedCells();
     void aMoveRenamesTheCellsItChanged();
     void groupIsTheSelection();
     void focusedCellFollowsTheCursor();
     void eachStepOfAKeyScriptTellsItsCell();
     void anUnfocusedBoardHasNoFocusedCell();
+    void eachKeyIsAnswered_data();
+    void eachKeyIsAnswered();
+    void aNewGameIsToldOnTheCursorsCell();
+    void aClosedWindowLeavesNoOldNews();
     void cellDescriptionTellsTheGroup_data();
     void cellDescriptionTellsTheGroup();
     void cellNamesFollowANewTheme_data();
@@ -183,7 +200,7 @@ void TestAccess::cleanupTestCase()
     QAccessible::installUpdateHandler(nullptr);
 }
 
-void TestAccess::boardIsATableOfNamedCells_data()
+void TestAccess::boardIsAPanelOfNamedCells_data()
 {
     QTest::addColumn<QString>("theme");
     QTest::addColumn<QStringList>("colours");
@@ -192,7 +209,7 @@ void TestAccess::boardIsATableOfNamedCells_data()
     QTest::newRow("the built-in planets standing in for a missing file") << "missing" << Planets;
 }
 
-void TestAccess::boardIsATableOfNamedCells()
+void TestAccess::boardIsAPanelOfNamedCells()
 {
     QFETCH(QString, theme);
     QFETCH(QStringList, colours);
@@ -202,26 +219,29 @@ void TestAccess::boardIsATableOfNamedCells()
     else if (theme == "planets file")
         f.storeTheme(BuiltInThemeSheet());
     else
-        f.store.WriteSetting("Marbellan", "Settings", "Theme", f.dir.filePath("gone.bmp"));
+        f.store.WriteSetting("Theme", f.dir.filePath("gone.bmp"));
     showWithBoard(f, TwoGroupsBoard);
 
     QAccessibleInterface *board = boardOf(f.window);
     QVERIFY(board);
-    QCOMPARE(board->role(), QAccessible::Table);
+    // No table: a screen reader would read a table's whole row at each step down.
+    QCOMPARE(board->role(), QAccessible::Grouping);
+    QCOMPARE(board->tableInterface(), nullptr);
+    // Described, not named: a screen reader would say a named panel before the cell.
+    QCOMPARE(board->text(QAccessible::Name), QString());
+    QCOMPARE(board->text(QAccessible::Description), QString("Board"));
     QCOMPARE(board->childCount(), 150);
-    QAccessibleTableInterface *table = board->tableInterface();
-    QVERIFY(table);
-    QCOMPARE(table->rowCount(), 10);
-    QCOMPARE(table->columnCount(), 15);
     QCOMPARE(cellNames(board), namesFor(TwoGroupsBoard, colours));
     for (int index : {0, 14, 15, 134, 149}) {
         QAccessibleInterface *cell = board->child(index);
-        QCOMPARE(cell, table->cellAt(index / 15, index % 15));
         QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->tableCellInterface(), nullptr);
         QCOMPARE(cell->parent(), board);
         QCOMPARE(board->indexOfChild(cell), index);
-        QCOMPARE(cell->tableCellInterface()->rowIndex(), index / 15);
-        QCOMPARE(cell->tableCellInterface()->columnIndex(), index % 15);
+        // Each cell says where it is.
+        QVERIFY2(cell->text(QAccessible::Description)
+                     .endsWith(QString("Column %1, row %2").arg(index % 15 + 1).arg(index / 15 + 1)),
+                 qPrintable(cell->text(QAccessible::Description)));
         QCOMPARE(cell->rect().topLeft(), f.window.surface()->mapToGlobal(QPoint(40 * (index % 15), 40 * (index / 15))));
         QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     }
@@ -259,29 +279,27 @@ void TestAccess::groupIsTheSelection()
     f.storeTheme(BlockSheet());
     showWithBoard(f, TwoGroupsBoard);
     QAccessibleInterface *board = boardOf(f.window);
-    QAccessibleTableInterface *table = board->tableInterface();
-    const auto cell = [&](int col, int row) { return table->cellAt(row, col); };
+    const auto cell = [&](int col, int row) { return cellOf(f.window, col, row); };
 
     f.window.Picture1MouseMove(5, 9 * 40 + 5);
-    QCOMPARE(table->selectedCellCount(), 3);
+    QCOMPARE(selectedCount(board), 3);
     QVERIFY(cell(2, 9)->state().selected);
-    QVERIFY(cell(2, 9)->tableCellInterface()->isSelected());
-    QCOMPARE(cell(2, 9)->text(QAccessible::Description), QString("Group of 3 tiles; a click scores 1"));
+    QCOMPARE(cell(2, 9)->text(QAccessible::Description), QString("Group of 3 tiles; a click scores 1. Column 3, row 10"));
     QVERIFY(!cell(3, 9)->state().selected);
     QVERIFY(cell(3, 9)->state().selectable);
-    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString());
+    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("Column 4, row 10"));
     QVERIFY(!cell(5, 5)->state().selectable);
     QCOMPARE(cell(5, 5)->text(QAccessible::Name), QString("empty"));
 
     f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("A single tile; it cannot be removed"));
+    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("A single tile; it cannot be removed. Column 4, row 10"));
     QVERIFY(cell(3, 9)->state().selected);
     QVERIFY(!cell(2, 9)->state().selected);
 
     // Over an empty position no group is current, whatever the flags still say.
     f.window.Picture1MouseMove(5 * 40 + 5, 5 * 40 + 5);
-    QCOMPARE(table->selectedCellCount(), 0);
-    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString());
+    QCOMPARE(selectedCount(board), 0);
+    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("Column 4, row 10"));
 }
 
 void TestAccess::focusedCellFollowsTheCursor()
@@ -290,14 +308,13 @@ void TestAccess::focusedCellFollowsTheCursor()
     f.storeTheme(BlockSheet());
     showWithBoard(f, TwoGroupsBoard);
     QAccessibleInterface *board = boardOf(f.window);
-    QAccessibleTableInterface *table = board->tableInterface();
     recorded.clear();
 
     QTest::keyClick(f.window.windowHandle(), Qt::Key_Down);
     QTest::keyClick(f.window.windowHandle(), Qt::Key_Left);
-    QCOMPARE(board->focusChild(), table->cellAt(5, 6));
-    QVERIFY(table->cellAt(5, 6)->state().focused);
-    QVERIFY(!table->cellAt(5, 7)->state().focused);
+    QCOMPARE(board->focusChild(), cellOf(f.window, 6, 5));
+    QVERIFY(cellOf(f.window, 6, 5)->state().focused);
+    QVERIFY(!cellOf(f.window, 7, 5)->state().focused);
     QList<int> focused;
     for (const Recorded &event : eventsOf(QAccessible::Focus)) {
         if (event.object == f.window.surface())
@@ -308,7 +325,7 @@ void TestAccess::focusedCellFollowsTheCursor()
     // The pointer takes the cursor, and the focus, along.
     recorded.clear();
     f.window.Picture1MouseMove(2 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(board->focusChild(), table->cellAt(9, 2));
+    QCOMPARE(board->focusChild(), cellOf(f.window, 2, 9));
     QCOMPARE(eventsOf(QAccessible::Focus).size(), 1);
     QCOMPARE(eventsOf(QAccessible::Focus).front().child, BoardCellIndex(2, 9));
     f.window.Picture1MouseMove(2 * 40 + 30, 9 * 40 + 30);
@@ -343,58 +360,60 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
                       "...............", ".......00......", ".......00......", ".......00......",
                       ".......10......", "212121210......"});
     QAccessibleInterface *board = boardOf(f.window);
-    QAccessibleTableInterface *table = board->tableInterface();
     const auto focusOnly = [&](const QList<Recorded> &events, int col, int row, const QString &description) {
         const QList<Recorded> focus = ofType(events, QAccessible::Focus);
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.front().object, f.window.surface());
         QCOMPARE(focus.front().child, BoardCellIndex(col, row));
         QCOMPARE(focus.front().description, description);
-        QCOMPARE(board->focusChild(), table->cellAt(row, col));
+        QCOMPARE(board->focusChild(), cellOf(f.window, col, row));
     };
-    const QString eight = "Group of 8 tiles; a click scores 36";
+    const QString eight = "Group of 8 tiles; a click scores 36.";
 
-    // Arrive: the first arrow shows the cursor in the middle.
+    // Arrive: the first arrow shows the cursor in the middle, where the board's
+    // focus already was, under a new interface, so that it is told again.
+    const QAccessible::Id middle = QAccessible::uniqueId(cellOf(f.window, 7, 5));
     QList<Recorded> step = afterKeys(f.window, {Qt::Key_Right});
-    focusOnly(step, 7, 5, eight);
+    focusOnly(step, 7, 5, eight + " Column 8, row 6");
+    QVERIFY(QAccessible::uniqueId(cellOf(f.window, 7, 5)) != middle);
     QVERIFY(ofType(step, QAccessible::NameChanged, f.window.surface()).isEmpty());
     // A step along, a step down.
-    focusOnly(afterKeys(f.window, {Qt::Key_Right}), 8, 5, eight);
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 8, 6, eight);
+    focusOnly(afterKeys(f.window, {Qt::Key_Right}), 8, 5, eight + " Column 9, row 6");
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 8, 6, eight + " Column 9, row 7");
 
     // Remove a group: the cells are renamed, the score said, and the focus comes
-    // to the cursor's cell again, last, with what the move did.
-    const QAccessible::Id before = QAccessible::uniqueId(table->cellAt(6, 8));
+    // to the cursor's cell again, last, with what the move did and the tiles left.
+    const QAccessible::Id before = QAccessible::uniqueId(cellOf(f.window, 8, 6));
     step = afterKeys(f.window, {Qt::Key_Space});
     QCOMPARE(ofType(step, QAccessible::NameChanged, f.window.surface()).size(), 8);
     QCOMPARE(ofType(step, QAccessible::ValueChanged).size(), 1);
-    const QString removed = "8 tiles removed, scoring 36. The score is now 36.";
-    focusOnly(step, 8, 6, removed);
+    const QString removed = "8 tiles removed, scoring 36. 9 tiles left. The score is now 36.";
+    focusOnly(step, 8, 6, removed + " Column 9, row 7");
     QCOMPARE(step.last().type, QAccessible::Focus);
     // A new interface for the same cell: to a screen reader the focus moved.
-    QVERIFY(QAccessible::uniqueId(table->cellAt(6, 8)) != before);
-    QCOMPARE(table->cellAt(6, 8)->text(QAccessible::Name), QString("empty"));
+    QVERIFY(QAccessible::uniqueId(cellOf(f.window, 8, 6)) != before);
+    QCOMPARE(cellOf(f.window, 8, 6)->text(QAccessible::Name), QString("empty"));
     QVERIFY(f.prompts.messages.isEmpty());
 
     // The report lasts until the cursor moves on.
-    focusOnly(afterKeys(f.window, {Qt::Key_Left}), 7, 6, QString());
-    QCOMPARE(table->cellAt(6, 8)->text(QAccessible::Description), QString());
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 7, QString());
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2 tiles; a click scores 0");
+    focusOnly(afterKeys(f.window, {Qt::Key_Left}), 7, 6, "Column 8, row 7");
+    QCOMPARE(cellOf(f.window, 8, 6)->text(QAccessible::Description), QString("Column 9, row 7"));
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 7, "Column 8, row 8");
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2 tiles; a click scores 0. Column 8, row 9");
 
     // Remove the last pair: the game-over box, which takes the focus at once,
-    // carries the report too.
+    // carries the report too, with the tiles left.
     step = afterKeys(f.window, {Qt::Key_Space});
-    const QString last = "2 tiles removed, scoring 0. The score is now 36.";
-    focusOnly(step, 7, 8, last);
+    const QString last = "2 tiles removed, scoring 0. 7 tiles left. The score is now 36.";
+    focusOnly(step, 7, 8, last + " Column 8, row 9");
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.messages.front().text, QString("No more moves !"));
     QCOMPARE(f.prompts.messages.front().title, QString("Game Over"));
     QCOMPARE(f.prompts.messages.front().heard, "Game Over. " + last);
     // A new game tells no old move.
     f.window.mnuNewGameClick();
-    QCOMPARE(f.window.surface()->moveReport(), QString());
-    QCOMPARE(table->cellAt(8, 7)->text(QAccessible::Description).contains("removed"), false);
+    QCOMPARE(f.window.surface()->news(), QString("New game, score 0."));
+    QCOMPARE(cellOf(f.window, 7, 8)->text(QAccessible::Description).contains("removed"), false);
 }
 
 void TestAccess::anUnfocusedBoardHasNoFocusedCell()
@@ -415,8 +434,8 @@ void TestAccess::anUnfocusedBoardHasNoFocusedCell()
     for (int index = 0; index < board->childCount(); ++index)
         QVERIFY2(!board->child(index)->state().focused, qPrintable(QString::number(index)));
     QVERIFY(eventsOf(QAccessible::Focus).isEmpty());
-    QCOMPARE(f.window.surface()->moveReport(), QString());
-    QCOMPARE(board->child(BoardCellIndex(0, 9))->text(QAccessible::Description), QString());
+    QCOMPARE(f.window.surface()->news(), QString());
+    QCOMPARE(board->child(BoardCellIndex(0, 9))->text(QAccessible::Description), QString("Column 1, row 10"));
 
     // Given the keys again, as when a window over it closes, the board hands the
     // focus on to the cursor's cell, after Qt has told the board's own.
@@ -427,20 +446,150 @@ void TestAccess::anUnfocusedBoardHasNoFocusedCell()
     QCOMPARE(board->focusChild(), board->child(BoardCellIndex(0, 9)));
 }
 
+// Settled tiles: a group of four 0s under a single 1 in columns 7 and 8, a pair
+// of 1s in column 11, single tiles in the corners of the bottom rows.
+static const QStringList AnswersBoard = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", ".......1.......", "0......00..1...", "1......002.1..2",
+};
+
+// Plays words apart by spaces: left, right, up, down (with *n for n times),
+// space, hint.
+static void playKeys(MainWindow &window, const QString &script)
+{
+    for (const QString &entry : script.split(u' ', Qt::SkipEmptyParts)) {
+        const QString word = entry.section(u'*', 0, 0);
+        const int times = entry.contains(u'*') ? entry.section(u'*', 1).toInt() : 1;
+        static const QHash<QString, Qt::Key> keys = {{"left", Qt::Key_Left}, {"right", Qt::Key_Right},
+                                                     {"up", Qt::Key_Up}, {"down", Qt::Key_Down},
+                                                     {"space", Qt::Key_Space}};
+        for (int i = 0; i < times; ++i) {
+            if (word == "hint")
+                window.mnuHintClick();
+            else
+                QTest::keyClick(window.windowHandle(), keys.value(word));
+        }
+    }
+}
+
+void TestAccess::eachKeyIsAnswered_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("description");
+    const QString four = "Group of 4 tiles; a click scores 4.";
+    QTest::newRow("the left edge") << "down*5 left*8" << 0 << 9
+                                   << "Left edge. A single tile; it cannot be removed. Column 1, row 10";
+    QTest::newRow("the top edge") << "up*7" << 7 << 0 << "Top edge. Column 8, row 1";
+    QTest::newRow("the right edge") << "right*9" << 14 << 5 << "Right edge. Column 15, row 6";
+    QTest::newRow("the bottom edge") << "down*6" << 7 << 9 << "Bottom edge. " + four + " Column 8, row 10";
+    QTest::newRow("space on a single tile")
+        << "down*3 space" << 7 << 7 << "Nothing removed. A single tile; it cannot be removed. Column 8, row 8";
+    QTest::newRow("space on an empty cell") << "down space" << 7 << 5
+                                            << "Nothing removed: the cell is empty. Column 8, row 6";
+    QTest::newRow("the hint moves the cursor in use onto its group")
+        << "up*2 hint" << 7 << 8 << "Hint: the largest group. " + four + " Column 8, row 9";
+    QTest::newRow("the hint before any key is told where the first arrow will show the cursor")
+        << "hint" << 7 << 5 << "Hint: colour 1 at column 8, row 9. " + four + " Column 8, row 6";
+    QTest::newRow("a removal marks the group that closed up under the cursor")
+        << "down*5 space left*4 space" << 3 << 9
+        << "2 tiles removed, scoring 0. One column closed up. 5 tiles left. The score is now 4. "
+           "Group of 2 tiles; a click scores 0. Column 4, row 10";
+    QTest::newRow("and space again removes it")
+        << "down*5 space left*4 space space" << 3 << 9
+        << "2 tiles removed, scoring 0. 3 tiles left. The score is now 4. Column 4, row 10";
+    QTest::newRow("the next step tells its cell alone") << "down*3 space right" << 8 << 7 << "Column 9, row 8";
+}
+
+void TestAccess::eachKeyIsAnswered()
+{
+    QFETCH(QString, script);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, description);
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    showWithBoard(f, AnswersBoard);
+    recorded.clear();
+    playKeys(f.window, script);
+    const QList<Recorded> focus = eventsOf(QAccessible::Focus);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last().object, f.window.surface());
+    QCOMPARE(focus.last().child, BoardCellIndex(col, row));
+    QCOMPARE(focus.last().description, description);
+    QCOMPARE(boardOf(f.window)->focusChild(), cellOf(f.window, col, row));
+}
+
+void TestAccess::aNewGameIsToldOnTheCursorsCell()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    f.window.Load();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    // At start-up, on the cell where the first arrow will show the cursor.
+    const int start = BoardCellIndex(KeyCursor::StartCell.col, KeyCursor::StartCell.row);
+    QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child == start);
+    QVERIFY2(eventsOf(QAccessible::Focus).last().description.startsWith("New game, score 0. Group of "),
+             qPrintable(eventsOf(QAccessible::Focus).last().description));
+    QVERIFY(eventsOf(QAccessible::Focus).last().description.endsWith(" Column 8, row 6"));
+
+    // New Game, with the keys in use: on the cursor's cell, whose group is marked.
+    setBoard(f.window, AnswersBoard);
+    playKeys(f.window, "down*5 space");
+    recorded.clear();
+    f.window.mnuNewGameClick();
+    const QList<Recorded> focus = eventsOf(QAccessible::Focus);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last().child, BoardCellIndex(7, 9));
+    const GameState &state = f.window.state();
+    QVERIFY(state.GroupSize > 0);
+    QCOMPARE(focus.last().description, QString("New game, score 0. Group of %1 tiles; a click scores %2. Column 8, row 10")
+                                           .arg(state.GroupSize)
+                                           .arg((state.GroupSize - 2) * (state.GroupSize - 2)));
+}
+
+void TestAccess::aClosedWindowLeavesNoOldNews()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    showWithBoard(f, TwoGroupsBoard);
+    playKeys(f.window, "down*5 left*6 space");
+    QVERIFY(f.window.surface()->news().contains("removed"));
+    {
+        QDialog covering(&f.window);
+        covering.setModal(true);
+        auto *edit = new QLineEdit(&covering);
+        covering.show();
+        QVERIFY(QTest::qWaitForWindowActive(&covering));
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        recorded.clear();
+        covering.close();
+    }
+    QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0);
+    QCOMPARE(eventsOf(QAccessible::Focus).last().child, BoardCellIndex(1, 9));
+    QCOMPARE(eventsOf(QAccessible::Focus).last().description,
+             QString("A single tile; it cannot be removed. Column 2, row 10"));
+    QCOMPARE(f.window.surface()->news(), QString());
+}
+
 void TestAccess::cellDescriptionTellsTheGroup_data()
 {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("description");
-    QTest::newRow("a group of three") << TwoGroupsBoard << 1 << 9 << "Group of 3 tiles; a click scores 1";
+    QTest::newRow("a group of three") << TwoGroupsBoard << 1 << 9
+                                      << "Group of 3 tiles; a click scores 1. Column 2, row 10";
     QTest::newRow("a pair, which scores nothing")
         << QStringList{"...............", "...............", "...............", "...............",
                        "...............", "...............", "...............", "...............",
                        "1..............", "001............"}
-        << 1 << 9 << "Group of 2 tiles; a click scores 0";
-    QTest::newRow("a single tile") << TwoGroupsBoard << 3 << 9 << "A single tile; it cannot be removed";
-    QTest::newRow("an empty position") << TwoGroupsBoard << 6 << 9 << "";
+        << 1 << 9 << "Group of 2 tiles; a click scores 0. Column 2, row 10";
+    QTest::newRow("a single tile") << TwoGroupsBoard << 3 << 9
+                                   << "A single tile; it cannot be removed. Column 4, row 10";
+    QTest::newRow("an empty position") << TwoGroupsBoard << 6 << 9 << "Column 7, row 10";
+    QTest::newRow("the top right corner") << TwoGroupsBoard << 14 << 0 << "Column 15, row 1";
 }
 
 void TestAccess::cellDescriptionTellsTheGroup()
@@ -453,7 +602,7 @@ void TestAccess::cellDescriptionTellsTheGroup()
     f.storeTheme(BlockSheet());
     showWithBoard(f, rows);
     f.window.Picture1MouseMove(40 * col + 5, 40 * row + 5);
-    QCOMPARE(boardOf(f.window)->tableInterface()->cellAt(row, col)->text(QAccessible::Description), description);
+    QCOMPARE(cellOf(f.window, col, row)->text(QAccessible::Description), description);
 }
 
 void TestAccess::cellNamesFollowANewTheme_data()
@@ -469,7 +618,7 @@ void TestAccess::cellNamesFollowANewTheme()
     Fixture f;
     const QString own = WriteBmp(f.dir.filePath("own.bmp"), BlockSheet());
     const QString planets = WriteBmp(f.dir.filePath("planets.bmp"), BuiltInThemeSheet());
-    f.store.WriteSetting("Marbellan", "Settings", "Theme", fromOwn ? own : planets);
+    f.store.WriteSetting("Theme", fromOwn ? own : planets);
     showWithBoard(f, TwoGroupsBoard);
     QCOMPARE(cellNames(boardOf(f.window)), namesFor(TwoGroupsBoard, fromOwn ? Numbered : Planets));
 
@@ -489,7 +638,10 @@ void TestAccess::scorePanelIsAValue()
     auto *panel = f.window.findChild<QLabel *>(ScorePanelName);
     QVERIFY(panel);
     QAccessibleInterface *score = QAccessible::queryAccessibleInterface(panel);
-    QCOMPARE(score->text(QAccessible::Name), QString("Score"));
+    // The name carries the number, so that a screen reader reads the score from
+    // the status bar; the panel shows only the number.
+    QCOMPARE(score->text(QAccessible::Name), QString("Score: 0"));
+    QCOMPARE(panel->text(), QString("0"));
     QVERIFY(score->valueInterface());
     QCOMPARE(score->valueInterface()->currentValue().toInt(), 0);
     QCOMPARE(eventsOf(QAccessible::ValueChanged).size(), 1);
@@ -511,9 +663,13 @@ void TestAccess::scorePanelIsAValue()
     QCOMPARE(changes.front().value.toInt(), 1004);
     QCOMPARE(score->valueInterface()->currentValue().toInt(), 1004);
     QCOMPARE(score->text(QAccessible::Value), QString("1004"));
-    QCOMPARE(f.window.surface()->moveReport(),
+    QCOMPARE(score->text(QAccessible::Name), QString("Score: 1004"));
+    QVERIFY(std::any_of(recorded.cbegin(), recorded.cend(), [&](const Recorded &event) {
+        return event.type == QAccessible::NameChanged && event.object == panel;
+    }));
+    QCOMPARE(f.window.surface()->news(),
              QString("4 tiles removed, scoring 4. The board is clear: 1000 bonus points. The score is now 1004."));
-    QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + f.window.surface()->moveReport());
+    QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + f.window.surface()->news());
 }
 
 void TestAccess::windowsExposeTheirTexts()
@@ -578,9 +734,9 @@ void TestAccess::aboutBoxDescriptionCarriesEveryLine()
 void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
 {
     Fixture f;
-    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann Marie Smith");
-    f.store.WriteSetting("Marbellan", "Settings", "Score1", "5000");
-    f.store.WriteSetting("Marbellan", "Settings", "Name4", "");
+    f.store.WriteSetting("Name1", "Ann Marie Smith");
+    f.store.WriteSetting("Score1", "5000");
+    f.store.WriteSetting("Name4", "");
     HighScoreWindow window(f.scores, &f.window);
     QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&window);
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window.Frame1());
@@ -626,8 +782,8 @@ void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
 void TestAccess::resetScoresIsTold()
 {
     Fixture f;
-    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann");
-    f.store.WriteSetting("Marbellan", "Settings", "Score1", "5000");
+    f.store.WriteSetting("Name1", "Ann");
+    f.store.WriteSetting("Score1", "5000");
     HighScoreWindow window(f.scores, &f.window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -661,7 +817,7 @@ void TestAccess::resetScoresIsTold()
     QVERIFY(window.cmdReset()->hasFocus());
 
     // A refused reset is not told as done.
-    f.store.WriteSetting("Marbellan", "Settings", "Name1", "Ann");
+    f.store.WriteSetting("Name1", "Ann");
     QVERIFY(QDir().mkpath(f.settingsFile() + ".lock"));
     recorded.clear();
     QTest::keyClick(window.cmdReset(), Qt::Key_Space);

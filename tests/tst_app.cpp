@@ -350,7 +350,7 @@ void TestApp::badThemeGivesMessageAndPlayableBoard()
     const QString path = f.dir.filePath("bad.bmp");
     if (!bytes.isNull())
         WriteBytes(path, bytes);
-    f.store.WriteSetting("Marbellan", "Settings", "Theme", path);
+    f.store.WriteSetting("Theme", path);
     f.window.Load();
     QCOMPARE(f.prompts.messages.size(), 1);
     QVERIFY(f.prompts.messages[0].text.contains(path));
@@ -359,13 +359,13 @@ void TestApp::badThemeGivesMessageAndPlayableBoard()
     QVERIFY(f.window.themeSheet().width() >= 40);
     QVERIFY(surfaceShowsBoard(f.window));
     QVERIFY(f.window.animationEnabled());
-    QCOMPARE(f.store.ReadSetting("Marbellan", "Settings", "Theme", ""), path);
+    QCOMPARE(f.store.ReadSetting("Theme", ""), path);
 }
 
 void TestApp::sameBadThemeIsReportedOnce()
 {
     Fixture f;
-    f.store.WriteSetting("Marbellan", "Settings", "Theme", f.dir.filePath("gone.bmp"));
+    f.store.WriteSetting("Theme", f.dir.filePath("gone.bmp"));
     f.window.Load();
     f.window.mnuNewGameClick();
     QCOMPARE(f.prompts.messages.size(), 1);
@@ -426,7 +426,7 @@ void TestApp::themeChoiceStartsGameAndLasts()
     const int dealsBefore = f.random.reseeds;
     f.window.mnuLoadClick();
     QCOMPARE(f.random.reseeds, dealsBefore + 1);
-    QCOMPARE(f.store.ReadSetting("Marbellan", "Settings", "Theme", ""), chosen);
+    QCOMPARE(f.store.ReadSetting("Theme", ""), chosen);
     QCOMPARE(f.window.themeSheet(), BlockSheet(80, 120));
     QCOMPARE(f.window.state().PhaseCount, 2.0f);
 

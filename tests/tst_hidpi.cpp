@@ -27,7 +27,7 @@ struct Fixture
         , scores(store)
         , window({store, prompts, random, scores})
     {
-        store.WriteSetting("Marbellan", "Settings", "Theme", WriteBmp(dir.filePath("theme.bmp"), BuiltInThemeSheet()));
+        store.WriteSetting("Theme", WriteBmp(dir.filePath("theme.bmp"), BuiltInThemeSheet()));
         window.Load();
     }
 

@@ -2,6 +2,7 @@
 #include "highscoretable.h"
 #include "highscorewindow.h"
 #include "scriptedprompts.h"
+#include "settingsfixture.h"
 #include "settingsstore.h"
 
 #include <QtTest>
@@ -14,37 +15,15 @@
 #include <functional>
 
 using namespace Marbellan;
+using namespace Marbellan::Testing;
 
 namespace {
 
-struct Fixture
+struct Fixture : SettingsFixture
 {
-    QTemporaryDir root;
-    SettingsStore store {root.path()};
     HighScoreTable table {store};
     // Answers every message box, so a test that goes wrong fails instead of waiting for a person.
     ScriptedPrompts prompts;
-
-    QString filePath() const { return store.filePath(QStringLiteral("Marbellan")); }
-
-    QByteArray fileBytes() const
-    {
-        QFile file(filePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-
-    QString stored(const QString &key) const
-    {
-        return store.ReadSetting("Marbellan", "Settings", key, "(missing)");
-    }
-
-    void writeFile(const QByteArray &settingsLines)
-    {
-        QVERIFY(QDir().mkpath(QFileInfo(filePath()).path()));
-        QFile file(filePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Settings]\n" + settingsLines);
-    }
 };
 
 // Another running copy of the game: its own store and table on the same file.
@@ -350,7 +329,7 @@ void TestHighWindow::okStoresTheNameUnchanged()
 {
     QFETCH(QString, name);
     Fixture f;
-    f.writeFile("Name10=Old\n");
+    f.writeSettings("Name10=Old\n");
     QCOMPARE(f.table.AddHighScore(150), 10);
     {
         HighScoreWindow window(f.table, nullptr);
@@ -367,7 +346,7 @@ void TestHighWindow::okStoresTheNameUnchanged()
 void TestHighWindow::resetDuringNewEntryKeepsTheBox()
 {
     Fixture f;
-    f.writeFile("Name1=Ann\nScore1=5000\nName2=Bob\nScore2=abc\n");
+    f.writeSettings("Name1=Ann\nScore1=5000\nName2=Bob\nScore2=abc\n");
     QCOMPARE(f.table.AddHighScore(4000), 2);
     HighScoreWindow window(f.table, nullptr);
     prepareNewEntry(window, 2, f.prompts);
@@ -409,7 +388,7 @@ void TestHighWindow::resetDuringNewEntryThenAnEmptyNameIsStored()
 void TestHighWindow::loadReadsTheTableOnce()
 {
     Fixture f;
-    f.writeFile("Name1=Ann\nScore1=2000\n");
+    f.writeSettings("Name1=Ann\nScore1=2000\n");
     OtherCopy other(f);
     ChangingTable table(f.store, other.table);
     HighScoreWindow window(table, nullptr);
@@ -436,12 +415,7 @@ void TestHighWindow::bigFileWithAnUnusableLockIsShownAndTheResetRefusedAtOnce()
     QByteArray notes = "[Notes]\n";
     for (int i = 0; i < 200000; ++i)
         notes += "note" + QByteArray::number(i) + "=a line kept by hand, number " + QByteArray::number(i) + "\n";
-    {
-        QVERIFY(QDir().mkpath(QFileInfo(f.filePath()).path()));
-        QFile file(f.filePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(notes + "[Settings]\nName1=Ann\nScore1=2000\n");
-    }
+    f.writeFile(notes + "[Settings]\nName1=Ann\nScore1=2000\n");
     QVERIFY(QDir().mkpath(f.filePath() + ".lock"));
     const QByteArray before = f.fileBytes();
     QStringList reports;
@@ -543,7 +517,7 @@ void TestHighWindow::resetIsOneChangeShownInEveryRow()
     QByteArray lines;
     for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
         lines += "Score" + QByteArray::number(k) + "=7\n";
-    f.writeFile(lines);
+    f.writeSettings(lines);
     CountingTable table(f.store);
     HighScoreWindow window(table, nullptr);
     QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
@@ -569,7 +543,7 @@ void TestHighWindow::enterAndEscPressNothing()
     QFETCH(QString, focus);
     QFETCH(int, key);
     Fixture f;
-    f.writeFile("Name1=Ann\n");
+    f.writeSettings("Name1=Ann\n");
     QCOMPARE(f.table.AddHighScore(850), 3);
     const QByteArray before = f.fileBytes();
     HighScoreWindow window(f.table, nullptr);
@@ -608,7 +582,7 @@ void TestHighWindow::closingOtherwiseStoresNothing()
 void TestHighWindow::textsShownAsStored()
 {
     Fixture f;
-    f.writeFile("Score1=abc\n"
+    f.writeSettings("Score1=abc\n"
                 "Score2=\"  42xyz\"\n"
                 "Score3=-5\n"
                 "Score4=1e9\n"
@@ -649,7 +623,7 @@ void TestHighWindow::handEditedFileShownAndKeptByANewEntry()
                              "Name8=Bo\nScore8=8\n"
                              "Name9=Cy\nScore9=6\n"
                              "Name10=Di\nScore10=3\n";
-    f.writeFile(above + below);
+    f.writeSettings(above + below);
     HighScoreWindow view(f.table, nullptr);
     QCOMPARE(rowNames(view), (QStringList {QString::fromUtf8("Zo\uFFFD\uFFFD"), "  ", "two\nlines", "a,b", "",
                                            "spaced", "Ann", "Bo", "Cy", "Di"}));

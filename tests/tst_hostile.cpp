@@ -125,7 +125,7 @@ void TestHostile::smallSheetsPlay()
             break; // the game is over
     }
     QVERIFY(state.GameScore > 0);
-    QCOMPARE(f.store.ReadSetting("Marbellan", "Settings", "Theme", ""), f.dir.filePath("theme.bmp"));
+    QCOMPARE(f.store.ReadSetting("Theme", ""), f.dir.filePath("theme.bmp"));
 }
 
 void TestHostile::closeBoxInsideThePump()

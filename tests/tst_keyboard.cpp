@@ -114,6 +114,7 @@ private slots:
     void boardHasTheFocusFromTheStart();
     void focusComesBackWhenACoveringWindowCloses();
     void accessKeysStillOpenMenus();
+    void f10OpensTheFileMenu();
 };
 
 void TestKeyboard::keys_data()
@@ -126,7 +127,6 @@ void TestKeyboard::keys_data()
     QTest::addColumn<bool>("hold");
     QTest::addColumn<CellPos>("cursor");
 
-    const CellPos none{-1, -1};
     QTest::newRow("first arrow starts in the middle") << "left" << CellPos{7, 5} << 0 << 0 << 20 << false
                                                       << CellPos{7, 5};
     QTest::newRow("first arrow starts at the pointer's cell")
@@ -137,21 +137,32 @@ void TestKeyboard::keys_data()
     QTest::newRow("top edge") << "up*7" << CellPos{7, 0} << 0 << 0 << 20 << false << CellPos{7, 0};
     QTest::newRow("bottom edge") << "down*6" << CellPos{7, 9} << 4 << 0 << 31 << false << CellPos{7, 9};
     QTest::newRow("an arrow against the edge keeps a hint's hold")
-        << "up*6 hint up" << CellPos{7, 8} << 4 << 0 << 31 << true << CellPos{7, 0};
+        << "down*6 hint down" << CellPos{7, 8} << 4 << 0 << 31 << true << CellPos{7, 9};
+    QTest::newRow("the hint moves a shown cursor to its group's nearest cell")
+        << "up*2 hint" << CellPos{7, 8} << 4 << 0 << 31 << true << CellPos{7, 8};
+    QTest::newRow("a hint on the cursor's own group leaves the cursor there")
+        << "down*5 right hint" << CellPos{7, 8} << 4 << 0 << 31 << true << CellPos{8, 9};
+    QTest::newRow("space after the hint removes the group the cursor was moved to")
+        << "up*2 hint space" << CellPos{7, 8} << 0 << 4 << 31 << false << CellPos{7, 8};
     QTest::newRow("space on a single tile does nothing")
         << "down*3 space" << CellPos{7, 7} << 1 << 0 << 72 << false << CellPos{7, 7};
-    QTest::newRow("space on a group removes it") << "down*5 space" << none << 0 << 4 << 31 << false
+    // After a removal by keys the cursor's cell is looked up at once: here it is empty.
+    QTest::newRow("space on a group removes it") << "down*5 space" << CellPos{7, 9} << 0 << 4 << 31 << false
                                                  << CellPos{7, 9};
-    QTest::newRow("enter on a group removes it") << "down*5 enter" << none << 0 << 4 << 31 << false
+    QTest::newRow("enter on a group removes it") << "down*5 enter" << CellPos{7, 9} << 0 << 4 << 31 << false
                                                  << CellPos{7, 9};
     QTest::newRow("keypad enter on a group removes it")
-        << "down*5 keypad-enter" << none << 0 << 4 << 31 << false << CellPos{7, 9};
+        << "down*5 keypad-enter" << CellPos{7, 9} << 0 << 4 << 31 << false << CellPos{7, 9};
+    QTest::newRow("after a removal the group that closed up under the cursor is marked")
+        << "down*5 space left*4 space" << CellPos{3, 9} << 2 << 4 << 46 << false << CellPos{3, 9};
+    QTest::newRow("and space again removes it")
+        << "down*5 space left*4 space space" << CellPos{3, 9} << 0 << 4 << 46 << false << CellPos{3, 9};
     QTest::newRow("a held hint stays through the first arrow")
         << "hint down" << CellPos{7, 5} << 4 << 0 << 31 << false << CellPos{7, 5};
     QTest::newRow("the second arrow after a hint looks up its cell")
         << "hint down down" << CellPos{7, 6} << 0 << 0 << 31 << false << CellPos{7, 6};
     QTest::newRow("space after hint and arrow removes the hinted group")
-        << "hint down space" << none << 0 << 4 << 31 << false << CellPos{7, 5};
+        << "hint down space" << CellPos{7, 5} << 0 << 4 << 31 << false << CellPos{7, 5};
     QTest::newRow("a pointer move takes the cursor along")
         << "down*3 point:9,9" << CellPos{9, 9} << 1 << 0 << 72 << false << CellPos{9, 9};
     QTest::newRow("after a pointer move the next arrow starts at its cell")
@@ -159,7 +170,7 @@ void TestKeyboard::keys_data()
     QTest::newRow("and the one after moves on") << "down*3 point:9,9 left left" << CellPos{8, 9} << 4 << 0
                                                 << 31 << false << CellPos{8, 9};
     QTest::newRow("space again on a cell the move emptied does nothing")
-        << "down*4 space space" << none << 0 << 4 << 31 << false << CellPos{7, 8};
+        << "down*4 space space" << CellPos{7, 8} << 0 << 4 << 31 << false << CellPos{7, 8};
     QTest::newRow("leaving a cell the move emptied looks up the next")
         << "down*4 space down left*6" << CellPos{1, 9} << 2 << 4 << 46 << false << CellPos{1, 9};
     QTest::newRow("into a cell a closed column emptied")
@@ -202,7 +213,9 @@ void TestKeyboard::keysMatchThePointer_data()
 }
 
 // Every key that moved the cursor is a pointer move to its cell's centre, every
-// Space or Enter a click: both windows must end in the same state and picture.
+// Space or Enter a click, and a removal by keys a pointer move to the cursor's
+// cell after the click, as if it had just arrived: both windows must end in the
+// same state and picture.
 void TestKeyboard::keysMatchThePointer()
 {
     QFETCH(QString, script);
@@ -217,7 +230,10 @@ void TestKeyboard::keysMatchThePointer()
         if (word == "hint") {
             pointer.window.mnuHintClick();
         } else if (word == "space" || word == "enter") {
+            const Board before = pointer.window.state().Board;
             pointer.window.Picture1Click();
+            if (pointer.window.state().Board != before)
+                pointer.window.Picture1MouseMove(CellCentreX(cursor.cell()->col), CellCentreY(cursor.cell()->row));
         } else if (cursor.cell() != cellBefore || cursor.isShown() != shownBefore) {
             // The first arrow shows the cursor where it is, and that counts as a move too.
             pointer.window.Picture1MouseMove(CellCentreX(cursor.cell()->col), CellCentreY(cursor.cell()->row));
@@ -341,6 +357,24 @@ void TestKeyboard::accessKeysStillOpenMenus()
     QTest::keyClick(f.window.windowHandle(), Qt::Key_H);
     QTest::keyClick(f.window.windowHandle(), Qt::Key_S);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(f.window.state().GameScore, 0);
+}
+
+void TestKeyboard::f10OpensTheFileMenu()
+{
+    Fixture f;
+    startOn(f, KeysBoard);
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("mnuFile"));
+    // On its first entry, as its access key opens it: Enter chooses New Game.
+    QCOMPARE(menu->activeAction()->objectName(), QString("mnuNewGame"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), QString("mnuLoad"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(f.window.state().GameScore, 0);
 }
 

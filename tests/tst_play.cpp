@@ -195,7 +195,7 @@ void TestPlay::gameOver()
     QFETCH(int, slot);
     Fixture f;
     if (!storedScore10.isEmpty())
-        f.store.WriteSetting("Marbellan", "Settings", "Score10", storedScore10);
+        f.store.WriteSetting("Score10", storedScore10);
     QList<int> openedAt;
     QString scoreWhenOpened;
     f.showNewHighScore = [&](QWidget *owner, int k) {

@@ -1,10 +1,13 @@
 #include "changingtable.h"
 #include "highscoretable.h"
+#include "numbertext.h"
+#include "settingsfixture.h"
 #include "settingsstore.h"
 
 #include <QtTest>
 
 using namespace Marbellan;
+using namespace Marbellan::Testing;
 
 namespace {
 
@@ -32,36 +35,17 @@ protected:
     }
 };
 
-struct Fixture
+struct Fixture : SettingsFixture
 {
-    QTemporaryDir root;
-    SettingsStore store {root.path()};
     RecordingTable table {store};
-
-    QString filePath() const { return store.filePath(QStringLiteral("Marbellan")); }
 
     // Each entry "Key=text", stored through the store so the text is exact.
     void storeEntries(const QStringList &entries)
     {
         for (const QString &entry : entries) {
             const qsizetype split = entry.indexOf(u'=');
-            QVERIFY(store.WriteSetting("Marbellan", "Settings", entry.left(split), entry.mid(split + 1)));
+            QVERIFY(store.WriteSetting(entry.left(split), entry.mid(split + 1)));
         }
-    }
-
-    // The file as a person might have edited it.
-    void writeFile(const QByteArray &settingsLines)
-    {
-        QVERIFY(QDir().mkpath(QFileInfo(filePath()).path()));
-        QFile file(filePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Settings]\n" + settingsLines);
-    }
-
-    QByteArray fileBytes() const
-    {
-        QFile file(filePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
 
     QStringList names() const
@@ -80,6 +64,65 @@ struct Fixture
         return list;
     }
 };
+
+struct Entry
+{
+    QString name;
+    QString score;
+    friend bool operator==(const Entry &, const Entry &) = default;
+};
+using Table = QList<Entry>;
+
+Table defaultTable()
+{
+    Table table;
+    for (int k = 1; k <= 10; ++k)
+        table.append({"Anon", QString::number(1100 - 100 * k)});
+    return table;
+}
+
+Table storedTable(const SettingsFixture &f)
+{
+    Table table;
+    for (int k = 1; k <= 10; ++k)
+        table.append({f.store.ReadSetting("Name" + QString::number(k), "Anon"),
+                      f.store.ReadSetting("Score" + QString::number(k), QString::number(1100 - 100 * k))});
+    return table;
+}
+
+QString describe(const Table &table)
+{
+    QStringList rows;
+    for (const Entry &entry : table)
+        rows.append(entry.name + ' ' + entry.score);
+    return rows.join(", ");
+}
+
+// What the writer's announced change makes of table; insertedAt keeps the slot
+// of the last insertion, where its naming looks first.
+Table changed(Table table, const QString &announced, qsizetype &insertedAt)
+{
+    const QStringList words = announced.split(' ');
+    if (words[0] == "reset")
+        return defaultTable();
+    const QString score = words.value(1);
+    if (words[0] == "insert") {
+        qsizetype k = 0;
+        while (k < table.size() && score.toDouble() <= table[k].score.toDouble())
+            ++k;
+        table.insert(k, {QString(), score});
+        table.removeLast();
+        insertedAt = k;
+    } else {
+        for (qsizetype k = insertedAt; k < table.size(); ++k) {
+            if (table[k].score == score && table[k].name.isEmpty()) {
+                table[k].name = "N" + score;
+                break;
+            }
+        }
+    }
+    return table.mid(0, 10);
+}
 
 QStringList defaultScores()
 {
@@ -106,6 +149,9 @@ class TestScores : public QObject
     Q_OBJECT
 
 private slots:
+    void leadingNumber_data();
+    void leadingNumber();
+    void digitsText();
     void emptyStoreReadsDefaultsAndCreatesNothing();
     void handEditedScoreReadsByTheNumberRule_data();
     void handEditedScoreReadsByTheNumberRule();
@@ -127,8 +173,50 @@ private slots:
     void newEntryIsNamedWhereverItWasPushed();
     void equalScoresAreNamedInTheirOrder_data();
     void equalScoresAreNamedInTheirOrder();
+    void resetByAnotherCopyLeavesItsEqualScoreToIt_data();
+    void resetByAnotherCopyLeavesItsEqualScoreToIt();
     void readTableIsOneRead();
+    void twoInstancesInsertingAtOnceKeepTheTableWhole();
+    void killedWriterLeavesTheOldTableOrTheNew();
 };
+
+void TestScores::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("plain") << "1000" << 1000.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("blanks skipped") << "  \t42" << 42.0;
+    QTest::newRow("trailing text ignored") << "  42xyz" << 42.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("negative") << "-5" << -5.0;
+    QTest::newRow("plus sign") << "+7" << 7.0;
+    QTest::newRow("fraction") << "12.5" << 12.5;
+    QTest::newRow("fraction only") << ".5" << 0.5;
+    QTest::newRow("point only") << "." << 0.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("blank after sign stops") << "- 5" << 0.0;
+    QTest::newRow("exponent not part of it") << "1e9" << 1.0;
+    QTest::newRow("forty digits") << QString(40, u'9') << 1e40;
+    QTest::newRow("too large for a double") << QString(400, u'9') << std::numeric_limits<double>::max();
+    QTest::newRow("too small for a double") << "0." + QString(400, u'0') + "1" << 0.0;
+    QTest::newRow("line break is not a blank") << "\n5" << 0.0;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0665") << 0.0;
+}
+
+void TestScores::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(LeadingNumber(text), number);
+}
+
+void TestScores::digitsText()
+{
+    QCOMPARE(DigitsText(0), QStringLiteral("0"));
+    QCOMPARE(DigitsText(1000), QStringLiteral("1000"));
+    QCOMPARE(DigitsText(22904), QStringLiteral("22904"));
+}
 
 void TestScores::emptyStoreReadsDefaultsAndCreatesNothing()
 {
@@ -160,7 +248,7 @@ void TestScores::handEditedScoreReadsByTheNumberRule()
     QFETCH(QString, text);
     QFETCH(double, number);
     Fixture f;
-    f.writeFile(line + '\n');
+    f.writeSettings(line + '\n');
     QCOMPARE(f.table.ReadSlot(4).score, text);
     QCOMPARE(f.table.SlotScore(4), number);
     QCOMPARE(f.table.ReadSlot(4).name, QStringLiteral("Anon"));
@@ -303,7 +391,7 @@ void TestScores::movedSlotsAreStoredInFull()
 void TestScores::scoreIsStoredAsPlainDigits()
 {
     Fixture f;
-    f.writeFile("Score1=5000\n");
+    f.writeSettings("Score1=5000\n");
     QCOMPARE(f.table.AddHighScore(1000), 2);
     QVERIFY(f.fileBytes().split('\n').contains("Score2=1000"));
 }
@@ -342,7 +430,7 @@ void TestScores::resetSlotWritesNameThenScore()
 void TestScores::resetTableIsOneChangeInSlotOrder()
 {
     Fixture f;
-    f.writeFile("; mine\nName3=Cy\nScore3=abc\nTheme=/t.bmp\n");
+    f.writeSettings("; mine\nName3=Cy\nScore3=abc\nTheme=/t.bmp\n");
     QVERIFY(f.table.ResetTable());
     QCOMPARE(f.table.changes, 1);
     QStringList expected;
@@ -353,7 +441,7 @@ void TestScores::resetTableIsOneChangeInSlotOrder()
     QCOMPARE(f.scores(), defaultScores());
 
     Fixture oneByOne;
-    oneByOne.writeFile("; mine\nName3=Cy\nScore3=abc\nTheme=/t.bmp\n");
+    oneByOne.writeSettings("; mine\nName3=Cy\nScore3=abc\nTheme=/t.bmp\n");
     for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
         QVERIFY(oneByOne.table.ResetSlot(k));
     QCOMPARE(f.fileBytes(), oneByOne.fileBytes());
@@ -383,7 +471,7 @@ void TestScores::refusedInsertionChangesNothing()
     Fixture f;
     // Name1's line goes on into the next: any line added after it would become
     // part of Name1, so the store refuses the insertion, all of it.
-    f.writeFile("Name9=Ida\nName1=x\\\n");
+    f.writeSettings("Name9=Ida\nName1=x\\\n");
     const QByteArray before = f.fileBytes();
     int reports = 0;
     f.store.setFailureReporter([&](const QString &) { ++reports; });
@@ -483,6 +571,59 @@ void TestScores::equalScoresAreNamedInTheirOrder()
     QCOMPARE(f.scores(), scores);
 }
 
+void TestScores::resetByAnotherCopyLeavesItsEqualScoreToIt_data()
+{
+    // B's steps while A's entry of 500 (slot 7) waits for its name.
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<bool>("aNames");
+    QTest::addColumn<QStringList>("names"); // slots 1 to 10 once both have named theirs
+    QTest::addColumn<QStringList>("scores");
+    const QStringList scores500 {"1000", "900", "800", "700", "600", "500", "500", "400", "300", "200"};
+    QTest::newRow("B resets, then enters an equal score: the entry in A's place is B's")
+        << QStringList {"reset", "500"} << false << anonsWith(7, "B") << scores500;
+    QTest::newRow("B resets, then enters 550 above it")
+        << QStringList {"reset", "550"} << false << anonsWith(6, "B")
+        << QStringList {"1000", "900", "800", "700", "600", "550", "500", "400", "300", "200"};
+    QTest::newRow("B enters an equal score, then resets: B names its slot's reset entry")
+        << QStringList {"500", "reset"} << false << anonsWith(8, "B") << defaultScores();
+    QTest::newRow("B only enters an equal score: each names its own")
+        << QStringList {"500"} << true
+        << QStringList {"Anon", "Anon", "Anon", "Anon", "Anon", "Anon", "A", "B", "Anon", "Anon"}
+        << QStringList {"1000", "900", "800", "700", "600", "500", "500", "500", "400", "300"};
+}
+
+void TestScores::resetByAnotherCopyLeavesItsEqualScoreToIt()
+{
+    QFETCH(QStringList, meanwhile);
+    QFETCH(bool, aNames);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, scores);
+    Fixture a;
+    // Another running copy of the game: its own store and table on the same folder.
+    SettingsStore storeB(a.root.path());
+    HighScoreTable b(storeB);
+    QCOMPARE(a.table.AddHighScore(500), 7);
+    int bSlot = HighScoreTable::NoSlot;
+    for (const QString &step : meanwhile) {
+        if (step == "reset")
+            QVERIFY(b.ResetTable());
+        else
+            bSlot = b.AddHighScore(step.toInt());
+    }
+    QCOMPARE(a.table.NameNewEntry(7, "A"), aNames ? Naming::Stored : Naming::EntryGone);
+    if (bSlot != HighScoreTable::NoSlot)
+        QCOMPARE(b.NameNewEntry(bSlot, "B"), Naming::Stored);
+    QCOMPARE(a.names(), names);
+    QCOMPARE(a.scores(), scores);
+    // QSettings, and so an earlier version of the game, reads the same table.
+    QSettings file(a.filePath(), QSettings::NativeFormat);
+    for (int k = 1; k <= HighScoreTable::SlotCount; ++k) {
+        QCOMPARE(file.value(QStringLiteral("Settings/Name%1").arg(k), "Anon").toString(), names[k - 1]);
+        QCOMPARE(file.value(QStringLiteral("Settings/Score%1").arg(k), HighScoreTable::DefaultScore(k)).toString(),
+                 scores[k - 1]);
+    }
+}
+
 void TestScores::readTableIsOneRead()
 {
     Fixture f;
@@ -495,6 +636,89 @@ void TestScores::readTableIsOneRead()
         QCOMPARE(rows[k - 1].name, QStringLiteral("Anon"));
         QCOMPARE(rows[k - 1].score, QString::number(HighScoreTable::DefaultScore(k)));
     }
+}
+
+void TestScores::twoInstancesInsertingAtOnceKeepTheTableWhole()
+{
+    for (int round = 0; round < 4; ++round) {
+        Fixture f;
+        // Even scores for one, odd for the other, landing all over the table.
+        constexpr int Count = 30;
+        QProcess first;
+        QProcess second;
+        f.startWriter(first, SETTINGS_WRITER, {"enter", QString::number(102 + round * 2), "38", QString::number(Count), "A"});
+        f.startWriter(second, SETTINGS_WRITER, {"enter", QString::number(119 + round * 2), "42", QString::number(Count), "B"});
+        QVERIFY(first.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+
+        // The ten best of everything, the defaults first among equals, each with its name.
+        Table all = defaultTable();
+        for (int i = 0; i < Count; ++i) {
+            const int a = 102 + round * 2 + 38 * i;
+            const int b = 119 + round * 2 + 42 * i;
+            all.append({"A" + QString::number(a), QString::number(a)});
+            all.append({"B" + QString::number(b), QString::number(b)});
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Entry &x, const Entry &y) {
+            return x.score.toInt() > y.score.toInt();
+        });
+        const Table stored = storedTable(f);
+        QVERIFY2(stored == all.mid(0, 10), qPrintable(describe(stored)));
+    }
+}
+
+void TestScores::killedWriterLeavesTheOldTableOrTheNew()
+{
+    Fixture f;
+    // Other keys make each change take longer, so kills land inside more of them.
+    QByteArray notes = "[Notes]\n";
+    for (int i = 0; i < 3000; ++i)
+        notes += "note" + QByteArray::number(i) + "=kept by hand\n";
+    f.writeFile(notes);
+    QRandomGenerator random(11);
+    Table table = defaultTable();
+    for (int round = 0; round < 20; ++round) {
+        QProcess writer;
+        // Above every score of the rounds before, so each one enters.
+        f.startWriter(writer, SETTINGS_WRITER, {"scores", QString::number(1001 + 1000 * round)});
+        // Kill it a varying number of changes in, at a varying moment.
+        const int changes = 1 + random.bounded(6);
+        QString announced;
+        qsizetype insertedAt = 0;
+        int seen = -1;
+        const auto readLines = [&] {
+            while (writer.canReadLine()) {
+                const QString line = QString::fromLatin1(writer.readLine()).trimmed();
+                // A new line means the change announced before it is done.
+                if (!announced.isEmpty())
+                    table = changed(table, announced, insertedAt);
+                announced = line == "ready" ? QString() : line;
+                ++seen;
+            }
+        };
+        while (seen < changes && writer.waitForReadyRead(30000))
+            readLines();
+        QVERIFY2(seen >= changes, writer.readAllStandardError().constData());
+        QThread::usleep(random.bounded(20000));
+        if (round % 2)
+            writer.kill();
+        else
+            writer.terminate();
+        QVERIFY(writer.waitForFinished());
+        readLines();
+
+        QVERIFY2(f.fileBytes().startsWith(notes), "the other keys were touched");
+        const Table stored = storedTable(f);
+        const Table after = announced.isEmpty() ? table : changed(table, announced, insertedAt);
+        QVERIFY2(stored == table || stored == after,
+                 qPrintable(QString("%1 after \"%2\": %3").arg(describe(table), announced, describe(stored))));
+        table = stored;
+    }
+    // Nothing was made outside the settings folder.
+    QCOMPARE(QDir(f.tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestScores)

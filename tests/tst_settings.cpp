@@ -1,7 +1,11 @@
-#include "numbertext.h"
+#include "settingsfile.h"
+#include "settingsfixture.h"
 #include "settingsstore.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -11,15 +15,13 @@
 #include <unistd.h>
 
 using namespace Marbellan;
+using namespace Marbellan::Testing;
 
 class TestSettings : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void leadingNumber_data();
-    void leadingNumber();
-    void digitsText();
     void readGivesDefaultAndCreatesNothing();
     void unwritableStoreIsReportedOnceAndKeepsNothing();
     void unreadableFileIsNeverOverwritten();
@@ -32,9 +34,10 @@ private slots:
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
     void twoInstancesLoseNoWrite();
-    void twoInstancesInsertingAtOnceKeepTheTableWhole();
-    void killedWriterLeavesTheOldTableOrTheNew();
     void lockLeftByAKilledTakeoverIsTakenOver();
+    void killAtTheRenameLeavesNothingAfterTheNextSave_data();
+    void killAtTheRenameLeavesNothingAfterTheNextSave();
+    void lockSwappedForALinkNeverChangesTheFileOutside();
     void lockPathOfEveryKind_data();
     void lockPathOfEveryKind();
     void readHasABound_data();
@@ -42,10 +45,13 @@ private slots:
     void sizeOverTheBoundIsStatedAboveIt_data();
     void sizeOverTheBoundIsStatedAboveIt();
     void fileOfExactlyTheBoundIsRead();
+    void fileChangingUnderTheReadIsNeverReadPastTheBound_data();
+    void fileChangingUnderTheReadIsNeverReadPastTheBound();
     void writePastTheBoundIsRefused();
     void fullDiskIsNamedAtEveryStep_data();
     void fullDiskIsNamedAtEveryStep();
     void pathLongerThanTheSystemAllowsIsNamed();
+    void configFolderUnderProcIsNoFullDisk();
 };
 
 namespace {
@@ -57,174 +63,50 @@ QString settingsFile(const QTemporaryDir &root)
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    WriteWholeFile(path, bytes);
 }
 
 QByteArray readFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-// Starts the writer with its temporary and runtime folders in root, so that
-// anything a killed one left there would show, and go with root.
-void startWriter(QProcess &writer, const QTemporaryDir &root, const QStringList &arguments)
-{
-    const QString temp = root.filePath("tmp");
-    QVERIFY(QDir().mkpath(temp));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", temp);
-    environment.insert("XDG_RUNTIME_DIR", temp);
-    writer.setProcessEnvironment(environment);
-    writer.start(SETTINGS_WRITER, QStringList {root.path()} + arguments);
-    QVERIFY(writer.waitForStarted());
-}
-
-struct Entry
-{
-    QString name;
-    QString score;
-    friend bool operator==(const Entry &, const Entry &) = default;
-};
-using Table = QList<Entry>;
-
-Table defaultTable()
-{
-    Table table;
-    for (int k = 1; k <= 10; ++k)
-        table.append({"Anon", QString::number(1100 - 100 * k)});
-    return table;
-}
-
-Table storedTable(const QTemporaryDir &root)
-{
-    SettingsStore store(root.path());
-    Table table;
-    for (int k = 1; k <= 10; ++k)
-        table.append({store.ReadSetting("Marbellan", "Settings", "Name" + QString::number(k), "Anon"),
-                      store.ReadSetting("Marbellan", "Settings", "Score" + QString::number(k),
-                                        QString::number(1100 - 100 * k))});
-    return table;
-}
-
-QString describe(const Table &table)
-{
-    QStringList rows;
-    for (const Entry &entry : table)
-        rows.append(entry.name + ' ' + entry.score);
-    return rows.join(", ");
-}
-
-// What the writer's announced change makes of table; insertedAt keeps the slot
-// of the last insertion, where its naming looks first.
-Table changed(Table table, const QString &announced, qsizetype &insertedAt)
-{
-    const QStringList words = announced.split(' ');
-    if (words[0] == "reset")
-        return defaultTable();
-    const QString score = words.value(1);
-    if (words[0] == "insert") {
-        qsizetype k = 0;
-        while (k < table.size() && score.toDouble() <= table[k].score.toDouble())
-            ++k;
-        table.insert(k, {QString(), score});
-        table.removeLast();
-        insertedAt = k;
-    } else {
-        for (qsizetype k = insertedAt; k < table.size(); ++k) {
-            if (table[k].score == score && table[k].name.isEmpty()) {
-                table[k].name = "N" + score;
-                break;
-            }
-        }
-    }
-    return table.mid(0, 10);
+    return ReadWholeFile(path);
 }
 
 } // namespace
 
-void TestSettings::leadingNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("number");
-    QTest::newRow("plain") << "1000" << 1000.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("blanks skipped") << "  \t42" << 42.0;
-    QTest::newRow("trailing text ignored") << "  42xyz" << 42.0;
-    QTest::newRow("no number") << "abc" << 0.0;
-    QTest::newRow("negative") << "-5" << -5.0;
-    QTest::newRow("plus sign") << "+7" << 7.0;
-    QTest::newRow("fraction") << "12.5" << 12.5;
-    QTest::newRow("fraction only") << ".5" << 0.5;
-    QTest::newRow("point only") << "." << 0.0;
-    QTest::newRow("sign only") << "-" << 0.0;
-    QTest::newRow("blank after sign stops") << "- 5" << 0.0;
-    QTest::newRow("exponent not part of it") << "1e9" << 1.0;
-    QTest::newRow("forty digits") << QString(40, u'9') << 1e40;
-    QTest::newRow("too large for a double") << QString(400, u'9') << std::numeric_limits<double>::max();
-    QTest::newRow("too small for a double") << "0." + QString(400, u'0') + "1" << 0.0;
-    QTest::newRow("line break is not a blank") << "\n5" << 0.0;
-    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0665") << 0.0;
-}
-
-void TestSettings::leadingNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(double, number);
-    QCOMPARE(LeadingNumber(text), number);
-}
-
-void TestSettings::digitsText()
-{
-    QCOMPARE(DigitsText(0), QStringLiteral("0"));
-    QCOMPARE(DigitsText(1000), QStringLiteral("1000"));
-    QCOMPARE(DigitsText(22904), QStringLiteral("22904"));
-}
-
 void TestSettings::readGivesDefaultAndCreatesNothing()
 {
-    QTemporaryDir root;
-    SettingsStore store(root.path());
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Theme", "/x/planets.bmp"),
+    SettingsFixture f;
+    QCOMPARE(f.store.ReadSetting("Theme", "/x/planets.bmp"),
              QStringLiteral("/x/planets.bmp"));
-    QVERIFY(QDir(root.path()).isEmpty());
+    QVERIFY(QDir(f.root.path()).isEmpty());
 }
 
 void TestSettings::unwritableStoreIsReportedOnceAndKeepsNothing()
 {
-    QTemporaryDir root;
+    SettingsFixture f;
     // The application folder's place is taken by a file, so nothing can be stored.
-    QFile blocker(root.path() + "/Marbellan");
+    QFile blocker(f.root.path() + "/Marbellan");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    SettingsStore store(root.path());
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "a"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score1", "5"));
-    QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().contains("Marbellan"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!f.store.WriteSetting("Name1", "a"));
+    QVERIFY(!f.store.WriteSetting("Score1", "5"));
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY(f.reports.first().contains("Marbellan"));
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
 }
 
 void TestSettings::unreadableFileIsNeverOverwritten()
 {
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkpath("Marbellan"));
-    const QString path = root.path() + "/Marbellan/Marbellan.conf";
+    SettingsFixture f;
+    QVERIFY(QDir(f.root.path()).mkpath("Marbellan"));
+    const QString path = f.root.path() + "/Marbellan/Marbellan.conf";
     // A folder where the file should be.
     QVERIFY(QDir().mkpath(path));
-    SettingsStore store(root.path());
-    int reports = 0;
-    store.setFailureReporter([&](const QString &) { ++reports; });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "a"));
-    QCOMPARE(reports, 1);
+    QVERIFY(!f.store.WriteSetting("Name1", "a"));
+    QCOMPARE(f.reports.size(), 1);
     QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
 }
 
 void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
@@ -235,103 +117,94 @@ void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
     const QByteArray content("[Settings]\nName1=x\\\n");
     writeFile(settingsFile(root), content);
     SettingsStore store(root.path());
-    const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
+    const QString name = store.ReadSetting("Name1", "Anon");
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score3", "77"));
+    QVERIFY(!store.WriteSetting("Score3", "77"));
     QCOMPARE(reports.size(), 1);
     // The reason names the line, and the file is named.
     QVERIFY2(reports[0].contains("line 2") && reports[0].contains(settingsFile(root) + " was left unchanged"),
              qPrintable(reports[0]));
     QCOMPARE(readFile(settingsFile(root)), content);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), name);
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), name);
 }
 
 void TestSettings::unreadableFileReadsDefaultsAndIsKept()
 {
     if (geteuid() == 0)
         QSKIP("Running as root: a file without read permission can still be read.");
-    QTemporaryDir root;
+    SettingsFixture f;
     const QByteArray content("[Settings]\nName1=Ann\n");
-    writeFile(settingsFile(root), content);
-    QFile(settingsFile(root)).setPermissions({});
-    SettingsStore store(root.path());
-    int reports = 0;
-    store.setFailureReporter([&](const QString &) { ++reports; });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name2", "Bo"));
-    QCOMPARE(reports, 1);
-    QFile(settingsFile(root)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(readFile(settingsFile(root)), content);
+    f.writeFile(content);
+    QFile(f.filePath()).setPermissions({});
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!f.store.WriteSetting("Name2", "Bo"));
+    QCOMPARE(f.reports.size(), 1);
+    QFile(f.filePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(f.fileBytes(), content);
 }
 
 void TestSettings::unusableTemporaryFoldersChangeNothing()
 {
-    QTemporaryDir root;
-    writeFile(settingsFile(root), "[Settings]\nName1=Ann\n");
+    SettingsFixture f;
+    f.writeFile("[Settings]\nName1=Ann\n");
     // A file where the temporary and runtime folders should be: the store needs neither.
-    const QByteArray nowhere = QFile::encodeName(root.filePath("not a folder"));
-    writeFile(QString::fromLocal8Bit(nowhere), "");
+    const QByteArray nowhere = QFile::encodeName(f.root.filePath("not a folder"));
+    WriteWholeFile(QString::fromLocal8Bit(nowhere), "");
     const QByteArray oldTemp = qgetenv("TMPDIR");
     const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", nowhere);
     qputenv("XDG_RUNTIME_DIR", nowhere);
-    SettingsStore store(root.path());
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
-    const bool written = store.WriteSetting("Marbellan", "Settings", "Name2", "Bo");
+    const QString name = f.store.ReadSetting("Name1", "Anon");
+    const bool written = f.store.WriteSetting("Name2", "Bo");
     qputenv("TMPDIR", oldTemp);
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
     QCOMPARE(name, QStringLiteral("Ann"));
     QVERIFY(written);
-    QCOMPARE(reports, QStringList());
-    QCOMPARE(readFile(settingsFile(root)), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+    QCOMPARE(f.reports, QStringList());
+    QCOMPARE(f.fileBytes(), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
 }
 
 void TestSettings::killsDuringReadsLeaveNothingBehind()
 {
-    QTemporaryDir root;
+    SettingsFixture f;
     QByteArray notes = "[Notes]\n";
     for (int i = 0; i < 20000; ++i)
         notes += "note" + QByteArray::number(i) + "=kept by hand\n";
-    writeFile(settingsFile(root), notes + "[Settings]\nName1=Ann\n");
+    f.writeFile(notes + "[Settings]\nName1=Ann\n");
     QRandomGenerator random(7);
     for (int round = 0; round < 20; ++round) {
         QProcess reader;
-        startWriter(reader, root, {"read", "Name1"});
+        f.startWriter(reader, SETTINGS_WRITER, {"read", "Name1"});
         QVERIFY(reader.waitForReadyRead(30000));
         QThread::usleep(random.bounded(30000));
         reader.kill();
         QVERIFY(reader.waitForFinished());
     }
-    QCOMPARE(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+    QCOMPARE(QDir(f.tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
-    QCOMPARE(QDir(root.filePath("Marbellan")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+    QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList {"Marbellan.conf"});
 }
 
 void TestSettings::fileGrowingWhileReadIsNeverCalledNotAFile()
 {
-    QTemporaryDir root;
+    SettingsFixture f;
     QByteArray content = "[Settings]\nName1=Ann\n[Notes]\n";
     for (int i = 0; i < 20000; ++i)
         content += "note" + QByteArray::number(i) + "=kept by hand\n";
-    writeFile(settingsFile(root), content);
+    f.writeFile(content);
     // Another program appends to the file in place, over and over.
     QProcess appender;
-    appender.start("sh", {"-c", "while :; do echo 'more=lines' >> \"$0\"; done", settingsFile(root)});
+    appender.start("sh", {"-c", "while :; do echo 'more=lines' >> \"$0\"; done", f.filePath()});
     QVERIFY(appender.waitForStarted());
-    QTRY_VERIFY(QFileInfo(settingsFile(root)).size() > content.size() + 1000);
-    SettingsStore store(root.path());
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QTRY_VERIFY(QFileInfo(f.filePath()).size() > content.size() + 1000);
     // Each read gives what the file held at one moment, or the defaults with the reason.
     for (int i = 0; i < 50; ++i) {
-        const QString name = store.ReadSetting("Marbellan", "Settings", "Name1", "Anon");
-        QVERIFY(name == "Ann" || !reports.isEmpty());
-        QVERIFY2(reports.isEmpty() || reports[0].contains("kept changing while it was read"),
-                 qPrintable(reports.value(0)));
+        const QString name = f.store.ReadSetting("Name1", "Anon");
+        QVERIFY(name == "Ann" || !f.reports.isEmpty());
+        QVERIFY2(f.reports.isEmpty() || f.reports[0].contains("kept changing while it was read"),
+                 qPrintable(f.reports.value(0)));
     }
     appender.kill();
     appender.waitForFinished();
@@ -344,13 +217,14 @@ void TestSettings::configFolderFollowsTheBaseDirectoryRules()
     const auto pathWith = [](const char *home, const char *config) {
         home ? qputenv("HOME", home) : qunsetenv("HOME");
         config ? qputenv("XDG_CONFIG_HOME", config) : qunsetenv("XDG_CONFIG_HOME");
-        return SettingsStore().filePath("Marbellan");
+        return SettingsStore().filePath();
     };
     const QString absolute = pathWith("/home/ann", "/srv/config");
     const QString relative = pathWith("/home/ann", "config");
     const QString unset = pathWith("/home/ann", nullptr);
     const QString noHome = pathWith(nullptr, nullptr);
     const QString emptyHome = pathWith("", "");
+    const QString relativeHome = pathWith("home/ann", nullptr);
     oldHome.isNull() ? qunsetenv("HOME") : qputenv("HOME", oldHome);
     oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
 
@@ -360,6 +234,7 @@ void TestSettings::configFolderFollowsTheBaseDirectoryRules()
     const QString passwordHome = QDir::cleanPath(QFile::decodeName(::getpwuid(::getuid())->pw_dir));
     QCOMPARE(noHome, QDir::cleanPath(passwordHome + "/.config") + "/Marbellan/Marbellan.conf");
     QCOMPARE(emptyHome, noHome);
+    QCOMPARE(relativeHome, noHome);
     QVERIFY(!noHome.startsWith("//"));
 }
 
@@ -378,161 +253,128 @@ void TestSettings::unwritableFolderIsReportedAndKept()
     SettingsStore store(storeRoot);
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Score1", "5"));
+    QVERIFY(!store.WriteSetting("Name1", "Bo"));
+    QVERIFY(!store.WriteSetting("Score1", "5"));
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains(storeRoot), qPrintable(reports[0]));
     QFile(QFileInfo(settingsFile(root)).path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(readFile(settingsFile(root)), content);
     if (storeRoot == root.path())
-        QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
+        QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
 }
 
 void TestSettings::changeByAnotherInstanceIsSeen()
 {
-    QTemporaryDir root;
-    SettingsStore store(root.path());
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Score1", "500"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("500"));
+    SettingsFixture f;
+    QVERIFY(f.store.WriteSetting("Score1", "500"));
+    QCOMPARE(f.store.ReadSetting("Score1", ""), QStringLiteral("500"));
     // Another instance writes a value of the same length within the same
     // timestamp tick: the file's size and time look unchanged.
-    const QString path = settingsFile(root);
+    const QString path = f.filePath();
     const QDateTime stamp = QFileInfo(path).lastModified();
-    QByteArray bytes = readFile(path);
+    QByteArray bytes = ReadWholeFile(path);
     bytes.replace("Score1=500", "Score1=600");
-    writeFile(path, bytes);
+    WriteWholeFile(path, bytes);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
     file.close();
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("600"));
+    QCOMPARE(f.store.ReadSetting("Score1", ""), QStringLiteral("600"));
 
     // And a real second process: its write is read at the next use.
-    QCOMPARE(QProcess::execute(SETTINGS_WRITER, {root.path(), "count", "Score1", "3"}), 0);
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QStringLiteral("3"));
+    QCOMPARE(QProcess::execute(SETTINGS_WRITER, {f.root.path(), "count", "Score1", "3"}), 0);
+    QCOMPARE(f.store.ReadSetting("Score1", ""), QStringLiteral("3"));
 }
 
 void TestSettings::twoInstancesLoseNoWrite()
 {
-    QTemporaryDir root;
+    SettingsFixture f;
     constexpr int Writes = 150;
     QProcess first;
     QProcess second;
-    startWriter(first, root, {"count", "Name1", QString::number(Writes)});
-    startWriter(second, root, {"count", "Score1", QString::number(Writes)});
+    f.startWriter(first, SETTINGS_WRITER, {"count", "Name1", QString::number(Writes)});
+    f.startWriter(second, SETTINGS_WRITER, {"count", "Score1", QString::number(Writes)});
     QVERIFY(first.waitForFinished(60000));
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(second.exitCode(), 0);
-    SettingsStore store(root.path());
     // Each write read the file afresh under the lock, so neither undid the other's.
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", ""), QString::number(Writes));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", ""), QString::number(Writes));
-}
-
-void TestSettings::twoInstancesInsertingAtOnceKeepTheTableWhole()
-{
-    for (int round = 0; round < 4; ++round) {
-        QTemporaryDir root;
-        // Even scores for one, odd for the other, landing all over the table.
-        constexpr int Count = 30;
-        QProcess first;
-        QProcess second;
-        startWriter(first, root, {"enter", QString::number(102 + round * 2), "38", QString::number(Count), "A"});
-        startWriter(second, root, {"enter", QString::number(119 + round * 2), "42", QString::number(Count), "B"});
-        QVERIFY(first.waitForFinished(60000));
-        QVERIFY(second.waitForFinished(60000));
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(second.exitCode(), 0);
-
-        // The ten best of everything, the defaults first among equals, each with its name.
-        Table all = defaultTable();
-        for (int i = 0; i < Count; ++i) {
-            const int a = 102 + round * 2 + 38 * i;
-            const int b = 119 + round * 2 + 42 * i;
-            all.append({"A" + QString::number(a), QString::number(a)});
-            all.append({"B" + QString::number(b), QString::number(b)});
-        }
-        std::stable_sort(all.begin(), all.end(), [](const Entry &x, const Entry &y) {
-            return x.score.toInt() > y.score.toInt();
-        });
-        const Table stored = storedTable(root);
-        QVERIFY2(stored == all.mid(0, 10), qPrintable(describe(stored)));
-    }
-}
-
-void TestSettings::killedWriterLeavesTheOldTableOrTheNew()
-{
-    QTemporaryDir root;
-    const QString path = settingsFile(root);
-    // Other keys make each change take longer, so kills land inside more of them.
-    QByteArray notes = "[Notes]\n";
-    for (int i = 0; i < 3000; ++i)
-        notes += "note" + QByteArray::number(i) + "=kept by hand\n";
-    writeFile(path, notes);
-    QRandomGenerator random(11);
-    Table table = defaultTable();
-    for (int round = 0; round < 20; ++round) {
-        QProcess writer;
-        // Above every score of the rounds before, so each one enters.
-        startWriter(writer, root, {"scores", QString::number(1001 + 1000 * round)});
-        // Kill it a varying number of changes in, at a varying moment.
-        const int changes = 1 + random.bounded(6);
-        QString announced;
-        qsizetype insertedAt = 0;
-        int seen = -1;
-        const auto readLines = [&] {
-            while (writer.canReadLine()) {
-                const QString line = QString::fromLatin1(writer.readLine()).trimmed();
-                // A new line means the change announced before it is done.
-                if (!announced.isEmpty())
-                    table = changed(table, announced, insertedAt);
-                announced = line == "ready" ? QString() : line;
-                ++seen;
-            }
-        };
-        while (seen < changes && writer.waitForReadyRead(30000))
-            readLines();
-        QVERIFY2(seen >= changes, writer.readAllStandardError().constData());
-        QThread::usleep(random.bounded(20000));
-        if (round % 2)
-            writer.kill();
-        else
-            writer.terminate();
-        QVERIFY(writer.waitForFinished());
-        readLines();
-
-        QVERIFY2(readFile(path).startsWith(notes), "the other keys were touched");
-        const Table stored = storedTable(root);
-        const Table after = announced.isEmpty() ? table : changed(table, announced, insertedAt);
-        QVERIFY2(stored == table || stored == after,
-                 qPrintable(QString("%1 after \"%2\": %3").arg(describe(table), announced, describe(stored))));
-        table = stored;
-    }
-    // Nothing was made outside the settings folder.
-    QCOMPARE(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList());
+    QCOMPARE(f.store.ReadSetting("Name1", ""), QString::number(Writes));
+    QCOMPARE(f.store.ReadSetting("Score1", ""), QString::number(Writes));
 }
 
 void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
 {
-    QTemporaryDir root;
-    const QString path = settingsFile(root);
+    SettingsFixture f;
+    const QString path = f.filePath();
     // A writer killed while taking over a stale lock leaves the lock and Qt's
     // helper beside it, both empty; ten seconds on, Qt alone would still wait.
     for (const QString &name : {path + ".lock", path + ".lock.rmlock"}) {
-        writeFile(name, {});
+        WriteWholeFile(name, {});
         QFile file(name);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
     }
-    SettingsStore store(root.path());
     QString reported;
-    store.setFailureReporter([&](const QString &message) { reported = message; });
-    QVERIFY2(store.WriteSetting("Marbellan", "Settings", "Name1", "Kept"), qPrintable(reported));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QString("Kept"));
+    f.store.setFailureReporter([&](const QString &message) { reported = message; });
+    QVERIFY2(f.store.WriteSetting("Name1", "Kept"), qPrintable(reported));
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QString("Kept"));
     QVERIFY(!QFile::exists(path + ".lock"));
     QVERIFY(!QFile::exists(path + ".lock.rmlock"));
+}
+
+void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave_data()
+{
+    QTest::addColumn<bool>("realKill");
+    QTest::newRow("a writer killed as it renames") << true;
+    QTest::newRow("what such a kill leaves: the lock, and the file under a random name") << false;
+}
+
+void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
+{
+    QFETCH(bool, realKill);
+    if (realKill && QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is missing: no writer can be stopped at its rename.");
+    SettingsFixture f;
+    const QString path = f.filePath();
+    const QDir folder = QFileInfo(path).dir();
+    WriteWholeFile(path, "[Settings]\nName1=Ann\n");
+    // The player's own files beside it, one of them named as a temporary file is.
+    const QString outside = f.root.filePath("outside");
+    WriteWholeFile(outside, "kept\n");
+    WriteWholeFile(folder.filePath("Marbellan.conf.backup"), "[Settings]\nName1=Old\n");
+    QVERIFY(QFile::link(outside, folder.filePath("Marbellan.conf.LinkMe")));
+    WriteWholeFile(folder.filePath("Marbellan.conf.keep12"), "mine\n");
+    for (const QString &name : folder.entryList(QDir::Files | QDir::System)) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    const QStringList own = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+
+    QProcess writer;
+    if (realKill) {
+        writer.start("strace", {"-f", "-qq", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+                                "inject=rename,renameat,renameat2:signal=KILL", SETTINGS_WRITER, f.root.path(), "count",
+                                "Name1", "1"});
+        QVERIFY(writer.waitForFinished(30000));
+    } else {
+        f.startWriter(writer, SETTINGS_WRITER, {"hold"});
+        QVERIFY(writer.waitForReadyRead(30000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        WriteWholeFile(folder.filePath("Marbellan.conf.QxYzAb"), "[Settings]\nName1=1\n");
+    }
+    QStringList left = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &name : own)
+        left.removeOne(name);
+    QCOMPARE(left.size(), 2); // the lock and the file under its random name
+    QVERIFY2(left.contains("Marbellan.conf.lock"), qPrintable(left.join(' ')));
+
+    QVERIFY(f.store.WriteSetting("Name2", "Bo"));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), own);
+    QCOMPARE(ReadWholeFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+    QCOMPARE(ReadWholeFile(outside), QByteArray("kept\n"));
 }
 
 namespace {
@@ -589,9 +431,19 @@ void TestSettings::lockPathOfEveryKind_data()
         << "unwritable" << "the lock file %1 is a link to %2, not a file of its own" << 1000;
     QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "" << 1000;
     QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3" << 1000;
-    // The one case that waits, and the one message that speaks of another instance.
+    // The cases that wait, and the one message that speaks of another instance.
     QTest::newRow("a running writer holds it")
         << "held" << "another running Marbellan kept %4 locked for 10 seconds" << 12000;
+    // Another copy that takes over the lock of a killed writer holds Qt's helper
+    // lock beside it meanwhile: it is at work, not gone.
+    QTest::newRow("a running copy holds the helper of an ended writer's lock")
+        << "helper held" << "another running Marbellan kept %4 locked for 10 seconds" << 12000;
+    QTest::newRow("a running copy holds the helper for a second, then lets go") << "helper let go" << "" << 5000;
+    QTest::newRow("a helper made a moment ago and left empty: waited for, then taken over")
+        << "helper fresh" << "" << 6000;
+    // Its process cannot be judged from here: it counts as running until the lock is stale.
+    QTest::newRow("a lock a moment old written on another host, by a process this one lacks")
+        << "other host" << "" << 6000;
 }
 
 void TestSettings::lockPathOfEveryKind()
@@ -599,11 +451,11 @@ void TestSettings::lockPathOfEveryKind()
     QFETCH(QString, kind);
     QFETCH(QString, said);
     QFETCH(int, withinMs);
-    QTemporaryDir root;
-    const QString path = settingsFile(root);
+    SettingsFixture f;
+    const QString path = f.filePath();
     const QString lockPath = path + ".lock";
-    const QString target = root.filePath("elsewhere");
-    writeFile(path, "[Settings]\nName1=Ann\n");
+    const QString target = f.root.filePath("elsewhere");
+    WriteWholeFile(path, "[Settings]\nName1=Ann\n");
     std::optional<ReadOnlyFolder> readOnly;
     QProcess holder;
     if (kind == "folder") {
@@ -611,33 +463,38 @@ void TestSettings::lockPathOfEveryKind()
     } else if (kind == "dangling") {
         QVERIFY(QFile::link(target, lockPath));
     } else if (kind == "unwritable") {
-        writeFile(target, "12345\n");
+        WriteWholeFile(target, "12345\n");
         QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
         QVERIFY(QFile::link(target, lockPath));
+    } else if (kind == "other host") {
+        WriteWholeFile(lockPath, "2147483646\nmarbellan\nanother-host.example\n");
     } else if (kind == "held") {
-        startWriter(holder, root, {"hold"});
+        f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
-    } else if (kind == "ended") {
+    } else if (kind == "ended" || kind.startsWith("helper")) {
         // A writer that held the lock is killed; its lock loses every permission.
-        startWriter(holder, root, {"hold"});
+        f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
         holder.kill();
         QVERIFY(holder.waitForFinished());
         QVERIFY(QFileInfo(lockPath).isFile());
         QVERIFY(QFile(lockPath).setPermissions({}));
+        if (kind == "helper fresh") {
+            WriteWholeFile(lockPath + ".rmlock", {});
+        } else if (kind != "ended") {
+            f.startWriter(holder, SETTINGS_WRITER, {"hold", ".rmlock", kind == "helper held" ? "60000" : "1000"});
+            QVERIFY(holder.waitForReadyRead(30000));
+        }
     } else {
         readOnly.emplace(QFileInfo(path).path());
         if (!readOnly->done())
-            QSKIP("This file system cannot make a folder read-only for root.");
+            QSKIP("This file system cannot make a folder read-only for f.root.");
     }
-    const QByteArray before = readFile(path);
+    const QByteArray before = ReadWholeFile(path);
 
-    SettingsStore store(root.path());
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
     QElapsedTimer clock;
     clock.start();
-    const bool written = store.WriteSetting("Marbellan", "Settings", "Name1", "Bo");
+    const bool written = f.store.WriteSetting("Name1", "Bo");
     const qint64 took = clock.elapsed();
     if (holder.state() != QProcess::NotRunning) {
         holder.kill();
@@ -645,22 +502,65 @@ void TestSettings::lockPathOfEveryKind()
     }
     QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
-        QVERIFY2(written, qPrintable(reports.join('\n')));
-        QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
+        QVERIFY2(written, qPrintable(f.reports.join('\n')));
+        QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Bo"));
         return;
     }
     QVERIFY(!written);
-    QCOMPARE(reports.size(), 1);
+    QCOMPARE(f.reports.size(), 1);
     const QString phrase = QString(said)
                                .replace("%1", lockPath)
                                .replace("%2", target)
                                .replace("%3", QFileInfo(path).path())
                                .replace("%4", path);
-    QVERIFY2(reports[0].contains(phrase), qPrintable(reports[0]));
-    if (kind != "held")
-        QVERIFY2(!reports[0].contains("another"), qPrintable(reports[0]));
+    QVERIFY2(f.reports[0].contains(phrase), qPrintable(f.reports[0]));
+    if (!kind.endsWith("held"))
+        QVERIFY2(!f.reports[0].contains("another"), qPrintable(f.reports[0]));
     readOnly.reset();
-    QCOMPARE(readFile(path), before);
+    QCOMPARE(ReadWholeFile(path), before);
+}
+
+void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
+{
+    if (geteuid() == 0)
+        QSKIP("Running as root: every lock can be read, so none is made readable.");
+    SettingsFixture f;
+    const QString path = f.filePath();
+    WriteWholeFile(path, "[Settings]\nName1=Ann\n");
+    const QString outside = f.root.filePath("outside");
+    WriteWholeFile(outside, "not the player's lock\n");
+    QVERIFY(QFile(outside).setPermissions({}));
+    // The lock path flips between a mode-000 lock of the player's own, old enough
+    // to be taken over, and a link to the file outside, as fast as it can.
+    const QByteArray lock = QFile::encodeName(path + ".lock");
+    const QByteArray link = QFile::encodeName(f.root.filePath("l.tmp"));
+    const QByteArray own = QFile::encodeName(f.root.filePath("f.tmp"));
+    const QByteArray target = QFile::encodeName(outside);
+    std::atomic<bool> stop = false;
+    std::thread flipper([&] {
+        const timespec old[2] = {{::time(nullptr) - 10, 0}, {::time(nullptr) - 10, 0}};
+        while (!stop) {
+            if (::symlink(target.constData(), link.constData()) != 0)
+                continue;
+            ::rename(link.constData(), lock.constData());
+            const int fd = ::open(own.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0);
+            ::futimens(fd, old);
+            ::close(fd);
+            ::rename(own.constData(), lock.constData());
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    bool changed = false;
+    for (int i = 0; i < 2000 && clock.elapsed() < 5000 && !changed; ++i) {
+        f.store.WriteSetting("Name1", QString::number(i));
+        changed = QFileInfo(outside).permissions() != QFile::Permissions();
+    }
+    stop = true;
+    flipper.join();
+    QVERIFY(!changed);
+    QVERIFY(QFile(outside).setPermissions(QFile::ReadOwner));
+    QCOMPARE(ReadWholeFile(outside), QByteArray("not the player's lock\n"));
 }
 
 void TestSettings::readHasABound_data()
@@ -680,8 +580,8 @@ void TestSettings::readHasABound()
 {
     QFETCH(QString, kind);
     QFETCH(QString, said);
-    QTemporaryDir root;
-    const QString path = settingsFile(root);
+    SettingsFixture f;
+    const QString path = f.filePath();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     if (kind == "over" || kind == "huge") {
         QFile file(path);
@@ -698,14 +598,11 @@ void TestSettings::readHasABound()
     struct stat before {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
-    SettingsStore store(root.path());
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Score1", "1000"), QStringLiteral("1000"));
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains(said) && reports[0].contains(path), qPrintable(reports[0]));
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!f.store.WriteSetting("Name1", "Bo"));
+    QCOMPARE(f.store.ReadSetting("Score1", "1000"), QStringLiteral("1000"));
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0].contains(said) && f.reports[0].contains(path), qPrintable(f.reports[0]));
 
     struct stat after {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
@@ -728,13 +625,12 @@ void TestSettings::sizeOverTheBoundIsStatedAboveIt_data()
 void TestSettings::sizeOverTheBoundIsStatedAboveIt()
 {
     QFETCH(qint64, size);
-    QTemporaryDir root;
-    writeFile(settingsFile(root), "[Settings]\nName1=Ann\n");
-    QVERIFY(QFile(settingsFile(root)).resize(size));
-    SettingsStore store(root.path());
+    SettingsFixture f;
+    f.writeFile("[Settings]\nName1=Ann\n");
+    QVERIFY(QFile(f.filePath()).resize(size));
     QString report;
-    store.setFailureReporter([&](const QString &message) { report = message; });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
+    f.store.setFailureReporter([&](const QString &message) { report = message; });
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
     const QRegularExpressionMatch sizes =
         QRegularExpression(R"(\((\d+(?:\.\d)?) MB, more than the (\d+) MB)").match(report);
     QVERIFY2(sizes.hasMatch(), qPrintable(report));
@@ -744,33 +640,57 @@ void TestSettings::sizeOverTheBoundIsStatedAboveIt()
 
 void TestSettings::fileOfExactlyTheBoundIsRead()
 {
-    QTemporaryDir root;
+    SettingsFixture f;
     const QByteArray head = "[Settings]\nName1=Ann\n;";
-    writeFile(settingsFile(root), head + QByteArray(MaxSettingsBytes - head.size(), 'x'));
-    QCOMPARE(QFileInfo(settingsFile(root)).size(), MaxSettingsBytes);
-    SettingsStore store(root.path());
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
-    QCOMPARE(reports, QStringList());
+    f.writeFile(head + QByteArray(MaxSettingsBytes - head.size(), 'x'));
+    QCOMPARE(QFileInfo(f.filePath()).size(), MaxSettingsBytes);
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
+    QCOMPARE(f.reports, QStringList());
+}
+
+void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound_data()
+{
+    QTest::addColumn<bool>("flipsBack");
+    QTest::addColumn<QString>("said");
+    // Between the look at its size and the read, the file grows to 100 GiB (sparse).
+    QTest::newRow("grows once: read to the bound, then told too large")
+        << false << "is too large (102400 MB, more than the 16 MB";
+    QTest::newRow("flips between 1 KiB and 100 GiB at every try") << true << "kept changing while it was read";
+}
+
+void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound()
+{
+    QFETCH(bool, flipsBack);
+    QFETCH(QString, said);
+    SettingsFixture f;
+    f.writeFile("[Settings]\nName1=Ann\n;" + QByteArray(1000, 'x'));
+    SettingsFile file(f.filePath());
+    QFile writer(f.filePath());
+    QVERIFY(writer.open(QIODevice::ReadWrite));
+    int tries = 0;
+    file.setBeforeRead([&] {
+        if (++tries == 1 || flipsBack)
+            QVERIFY(writer.resize(tries % 2 ? qint64(100) << 30 : 1024));
+    });
+    QString failure;
+    QVERIFY(!file.read(failure));
+    QVERIFY2(failure.contains(said) && failure.contains(f.filePath()), qPrintable(failure));
+    QVERIFY(tries > 1);
 }
 
 void TestSettings::writePastTheBoundIsRefused()
 {
-    QTemporaryDir root;
+    SettingsFixture f;
     // A long comment, cheap to read, that leaves room for a little more.
     const QByteArray content = "[Settings]\n;" + QByteArray(MaxSettingsBytes - 100, 'x') + "\nName1=Ann\n";
-    writeFile(settingsFile(root), content);
-    SettingsStore store(root.path());
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Ann"));
-    QVERIFY(store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name2", QString(200, u'n')));
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains("larger than"), qPrintable(reports[0]));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Bo"));
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name2", "Anon"), QStringLiteral("Anon"));
+    f.writeFile(content);
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
+    QVERIFY(f.store.WriteSetting("Name1", "Bo"));
+    QVERIFY(!f.store.WriteSetting("Name2", QString(200, u'n')));
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0].contains("larger than"), qPrintable(f.reports[0]));
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Bo"));
+    QCOMPARE(f.store.ReadSetting("Name2", "Anon"), QStringLiteral("Anon"));
 }
 
 void TestSettings::fullDiskIsNamedAtEveryStep_data()
@@ -818,11 +738,26 @@ void TestSettings::pathLongerThanTheSystemAllowsIsNamed()
     SettingsStore store(root.filePath(QString(300, u'x')));
     QStringList reports;
     store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Marbellan", "Settings", "Name1", "Anon"), QStringLiteral("Anon"));
-    QVERIFY(!store.WriteSetting("Marbellan", "Settings", "Name1", "Bo"));
+    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!store.WriteSetting("Name1", "Bo"));
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains("longer than the system allows"), qPrintable(reports[0]));
     QVERIFY(QDir(root.path()).isEmpty());
+}
+
+void TestSettings::configFolderUnderProcIsNoFullDisk()
+{
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/proc");
+    SettingsStore store;
+    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    QStringList reports;
+    store.setFailureReporter([&](const QString &message) { reports.append(message); });
+    QVERIFY(!store.WriteSetting("Name1", "Bo"));
+    QCOMPARE(reports.size(), 1);
+    // /proc has no blocks, so none can be free: it is not full, it only cannot hold a folder.
+    QVERIFY2(reports[0].contains("the folder /proc/Marbellan could not be made") && !reports[0].contains("full"),
+             qPrintable(reports[0]));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 #include "boardaccessible.h"
+#include "scorepanel.h"
 #include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
@@ -141,7 +142,7 @@ const QSet<std::pair<QString, QString>> SameWords = {
     {"de", "OK"}, {"de", "Name"}, {"de", "Version %1.%2.%3"},
     {"fr", "OK"}, {"fr", "&Scores"}, {"fr", "Score"}, {"fr", "Version %1.%2.%3"},
     {"it", "OK"}, {"it", "&File"},
-    {"nl", "OK"}, {"nl", "&Scores"}, {"nl", "Score"}, {"nl", "&Help"}, {"nl", "&Hint"},
+    {"nl", "OK"}, {"nl", "&Scores"}, {"nl", "Score"}, {"nl", "&Help"}, {"nl", "&Hint"}, {"nl", "Score: %1"},
     {"pl", "OK"},
     {"pt_BR", "OK"},
 };
@@ -332,7 +333,7 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
 
     // What a screen reader hears of the board and the score.
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(main.window.surface());
-    QVERIFY(board && board->tableInterface());
+    QVERIFY(board && board->childCount() == 150);
     QAccessibleInterface *score =
         QAccessible::queryAccessibleInterface(main.window.statusBar()->findChild<QLabel *>(ScorePanelName));
     QVERIFY(score);
@@ -359,10 +360,11 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
         {"mnuHelp", menuTitle("mnuHelp"), Main, "&Help"},
         {"mnuAbout", entry("mnuAbout"), Main, "&About Marbellan..."},
         {"StatusBar1 panel 1", scorePanel->text(), Main, "Score", {}, scorePanel},
-        {"Picture1 for assistive technology", board->text(QAccessible::Name), Access, "Board"},
-        {"Picture1's first column", board->tableInterface()->columnDescription(0), Access, "Column %1", {"1"}},
-        {"Picture1's last row", board->tableInterface()->rowDescription(9), Access, "Row %1", {"10"}},
-        {"score panel for assistive technology", score->text(QAccessible::Name), Access, "Score"},
+        {"Picture1 for assistive technology", board->text(QAccessible::Description), Access, "Board"},
+        {"Picture1's last cell", board->child(149)->text(QAccessible::Description).section(u' ', -4), Access,
+         "Column %1, row %2", {"15", "10"}},
+        {"score panel for assistive technology", score->text(QAccessible::Name), "Marbellan::ScorePanel", "Score: %1",
+         {main.window.scoreText()}},
         {"frmHigh", high.windowTitle(), High, "High Score Table"},
         {"frmHigh Label1", high.Label1()->text(), High, "Name", {}, high.Label1()},
         {"frmHigh Label2", high.Label2()->text(), High, "Score", {}, high.Label2()},
@@ -407,26 +409,34 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
 void TestTranslations::countsTakeTheirPluralForm_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
     QTest::addColumn<int>("tiles");
     QTest::addColumn<QString>("group");
-    QTest::newRow("English") << "en-US" << 5 << "Group of 5 tiles; a click scores %1";
-    QTest::newRow("German") << "de" << 2 << "Gruppe aus 2 Steinen; ein Klick erzielt %1";
-    QTest::newRow("French") << "fr" << 3 << "Groupe de 3 tuiles\u00a0; un clic rapporte %1";
+    const QString group = "Group of %n tiles; a click scores %1";
+    const QString left = "%n tiles left.";
+    const QString closed = "%n columns closed up.";
+    QTest::newRow("English") << "en-US" << group << 5 << "Group of 5 tiles; a click scores %1";
+    QTest::newRow("German") << "de" << group << 2 << "Gruppe aus 2 Steinen; ein Klick erzielt %1";
+    QTest::newRow("French") << "fr" << group << 3 << "Groupe de 3 tuiles\u00a0; un clic rapporte %1";
     // Polish has three forms: 2 to 4 but not 12 to 14, and the rest.
-    QTest::newRow("Polish, 3") << "pl" << 3 << "Grupa: 3 kafelki; kliknięcie daje %1";
-    QTest::newRow("Polish, 5") << "pl" << 5 << "Grupa: 5 kafelków; kliknięcie daje %1";
-    QTest::newRow("Polish, 12") << "pl" << 12 << "Grupa: 12 kafelków; kliknięcie daje %1";
-    QTest::newRow("Polish, 22") << "pl" << 22 << "Grupa: 22 kafelki; kliknięcie daje %1";
+    QTest::newRow("Polish, 3") << "pl" << group << 3 << "Grupa: 3 kafelki; kliknięcie daje %1";
+    QTest::newRow("Polish, 5") << "pl" << group << 5 << "Grupa: 5 kafelków; kliknięcie daje %1";
+    QTest::newRow("Polish, 12") << "pl" << group << 12 << "Grupa: 12 kafelków; kliknięcie daje %1";
+    QTest::newRow("Polish, 22") << "pl" << group << 22 << "Grupa: 22 kafelki; kliknięcie daje %1";
+    QTest::newRow("Polish tiles left, 23") << "pl" << left << 23 << "Zostały 23 kafelki.";
+    QTest::newRow("Polish tiles left, 25") << "pl" << left << 25 << "Zostało 25 kafelków.";
+    QTest::newRow("Polish columns closed up, 2") << "pl" << closed << 2 << "Zamknięto 2 puste kolumny.";
+    QTest::newRow("Spanish tiles left, 2") << "es" << left << 2 << "Quedan 2 fichas.";
 }
 
 void TestTranslations::countsTakeTheirPluralForm()
 {
     QFETCH(QString, language);
+    QFETCH(QString, source);
     QFETCH(int, tiles);
     QFETCH(QString, group);
     const Translations translations({language});
-    QCOMPARE(QCoreApplication::translate("Marbellan::BoardAccessible", "Group of %n tiles; a click scores %1",
-                                         nullptr, tiles),
+    QCOMPARE(QCoreApplication::translate("Marbellan::BoardAccessible", source.toUtf8().constData(), nullptr, tiles),
              group);
 }
 
@@ -441,7 +451,7 @@ void TestTranslations::storedNamesStayData()
     SettingsStore store(dir.path());
     HighScoreTable table(store);
     QCOMPARE(table.AddHighScore(1500), 1);
-    QFile file(store.filePath("Marbellan"));
+    QFile file(store.filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray shifted = file.readAll();
     for (const char *line : {"\nName2=Anon\n", "\nScore2=1000\n", "\nScore1=1500\n"})

@@ -80,18 +80,6 @@
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>Row %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Punkte</translation>
-    </message>
     <message numerus="yes">
         <source>%n tiles removed, scoring %1.</source>
         <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
@@ -114,6 +102,75 @@
             <numerusform>Gruppe aus %n Stein; ein Klick erzielt %1</numerusform>
             <numerusform>Gruppe aus %n Steinen; ein Klick erzielt %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>One column closed up.</source>
+        <translation>Eine leere Spalte wurde geschlossen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns closed up.</source>
+        <translation>
+            <numerusform>%n leere Spalte wurde geschlossen.</numerusform>
+            <numerusform>%n leere Spalten wurden geschlossen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One tile left.</source>
+        <translation>Ein Stein übrig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left.</source>
+        <translation>
+            <numerusform>%n Stein übrig.</numerusform>
+            <numerusform>%n Steine übrig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game, score %1.</source>
+        <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
+        <translation>Neues Spiel, %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <translation>Linker Rand.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Rechter Rand.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Oberer Rand.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Unterer Rand.</translation>
+    </message>
+    <message>
+        <source>Nothing removed: the cell is empty.</source>
+        <extracomment>Space or Enter on an empty cell.</extracomment>
+        <translation>Nichts entfernt: Hier liegt kein Stein.</translation>
+    </message>
+    <message>
+        <source>Nothing removed.</source>
+        <extracomment>Space or Enter on a single tile; the cell&apos;s description then says why.</extracomment>
+        <translation>Nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>The end of every cell&apos;s description: its column (1 to 15) and row (1 to 10).</extracomment>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Hint: the largest group.</source>
+        <extracomment>Told on the cell the hint moved the key cursor to; its group follows.</extracomment>
+        <translation>Tipp: die größte Gruppe.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at column %2, row %3.</source>
+        <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
+        <translation>Tipp: %1 in Spalte %2, Zeile %3.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +304,14 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     <message>
         <source>Game Over</source>
         <translation>Spiel beendet</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Punkte: %1</translation>
     </message>
 </context>
 <context>

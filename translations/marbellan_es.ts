@@ -80,18 +80,6 @@
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Columna %1</translation>
-    </message>
-    <message>
-        <source>Row %1</source>
-        <translation>Fila %1</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Puntos</translation>
-    </message>
     <message numerus="yes">
         <source>%n tiles removed, scoring %1.</source>
         <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
@@ -114,6 +102,75 @@
             <numerusform>Grupo de %n ficha; un clic suma %1</numerusform>
             <numerusform>Grupo de %n fichas; un clic suma %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>One column closed up.</source>
+        <translation>Se ha cerrado una columna vacía.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns closed up.</source>
+        <translation>
+            <numerusform>Se ha cerrado %n columna vacía.</numerusform>
+            <numerusform>Se han cerrado %n columnas vacías.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One tile left.</source>
+        <translation>Queda una ficha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left.</source>
+        <translation>
+            <numerusform>Queda %n ficha.</numerusform>
+            <numerusform>Quedan %n fichas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game, score %1.</source>
+        <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
+        <translation>Nueva partida, %1 puntos.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <translation>Borde izquierdo.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Borde derecho.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Borde superior.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Borde inferior.</translation>
+    </message>
+    <message>
+        <source>Nothing removed: the cell is empty.</source>
+        <extracomment>Space or Enter on an empty cell.</extracomment>
+        <translation>No se ha quitado nada: la casilla está vacía.</translation>
+    </message>
+    <message>
+        <source>Nothing removed.</source>
+        <extracomment>Space or Enter on a single tile; the cell&apos;s description then says why.</extracomment>
+        <translation>No se ha quitado nada.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>The end of every cell&apos;s description: its column (1 to 15) and row (1 to 10).</extracomment>
+        <translation>Columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Hint: the largest group.</source>
+        <extracomment>Told on the cell the hint moved the key cursor to; its group follows.</extracomment>
+        <translation>Pista: el grupo más grande.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at column %2, row %3.</source>
+        <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
+        <translation>Pista: %1 en la columna %2, fila %3.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +304,14 @@ En su lugar se usa el tema integrado.</translation>
     <message>
         <source>Game Over</source>
         <translation>Fin de la partida</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Puntos: %1</translation>
     </message>
 </context>
 <context>

@@ -80,18 +80,6 @@
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Colonne %1</translation>
-    </message>
-    <message>
-        <source>Row %1</source>
-        <translation>Ligne %1</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
     <message numerus="yes">
         <source>%n tiles removed, scoring %1.</source>
         <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
@@ -114,6 +102,75 @@
             <numerusform>Groupe de %n tuile&#xa0;; un clic rapporte %1</numerusform>
             <numerusform>Groupe de %n tuiles&#xa0;; un clic rapporte %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>One column closed up.</source>
+        <translation>Une colonne vide s’est refermée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns closed up.</source>
+        <translation>
+            <numerusform>%n colonne vide s’est refermée.</numerusform>
+            <numerusform>%n colonnes vides se sont refermées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One tile left.</source>
+        <translation>Il reste une tuile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left.</source>
+        <translation>
+            <numerusform>Il reste %n tuile.</numerusform>
+            <numerusform>Il reste %n tuiles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game, score %1.</source>
+        <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
+        <translation>Nouvelle partie, score de %1.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <translation>Bord gauche.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Bord droit.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Bord supérieur.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Bord inférieur.</translation>
+    </message>
+    <message>
+        <source>Nothing removed: the cell is empty.</source>
+        <extracomment>Space or Enter on an empty cell.</extracomment>
+        <translation>Rien n’a été retiré&#xa0;: la case est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing removed.</source>
+        <extracomment>Space or Enter on a single tile; the cell&apos;s description then says why.</extracomment>
+        <translation>Rien n’a été retiré.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>The end of every cell&apos;s description: its column (1 to 15) and row (1 to 10).</extracomment>
+        <translation>Colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Hint: the largest group.</source>
+        <extracomment>Told on the cell the hint moved the key cursor to; its group follows.</extracomment>
+        <translation>Indice&#xa0;: le plus grand groupe.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at column %2, row %3.</source>
+        <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
+        <translation>Indice&#xa0;: %1 en colonne %2, ligne %3.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +304,14 @@ Le thème intégré est utilisé à la place.</translation>
     <message>
         <source>Game Over</source>
         <translation>Partie terminée</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Score&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -80,18 +80,6 @@
         <source>Board</source>
         <translation>Tabellone</translation>
     </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Colonna %1</translation>
-    </message>
-    <message>
-        <source>Row %1</source>
-        <translation>Riga %1</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Punti</translation>
-    </message>
     <message numerus="yes">
         <source>%n tiles removed, scoring %1.</source>
         <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
@@ -114,6 +102,75 @@
             <numerusform>Gruppo di %n tessera; un clic vale %1</numerusform>
             <numerusform>Gruppo di %n tessere; un clic vale %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>One column closed up.</source>
+        <translation>Si è chiusa una colonna vuota.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns closed up.</source>
+        <translation>
+            <numerusform>Si è chiusa %n colonna vuota.</numerusform>
+            <numerusform>Si sono chiuse %n colonne vuote.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One tile left.</source>
+        <translation>Resta una tessera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left.</source>
+        <translation>
+            <numerusform>Resta %n tessera.</numerusform>
+            <numerusform>Restano %n tessere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game, score %1.</source>
+        <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
+        <translation>Nuova partita, %1 punti.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <translation>Bordo sinistro.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Bordo destro.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Bordo superiore.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Bordo inferiore.</translation>
+    </message>
+    <message>
+        <source>Nothing removed: the cell is empty.</source>
+        <extracomment>Space or Enter on an empty cell.</extracomment>
+        <translation>Nessuna tessera tolta: la casella è vuota.</translation>
+    </message>
+    <message>
+        <source>Nothing removed.</source>
+        <extracomment>Space or Enter on a single tile; the cell&apos;s description then says why.</extracomment>
+        <translation>Nessuna tessera tolta.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>The end of every cell&apos;s description: its column (1 to 15) and row (1 to 10).</extracomment>
+        <translation>Colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>Hint: the largest group.</source>
+        <extracomment>Told on the cell the hint moved the key cursor to; its group follows.</extracomment>
+        <translation>Suggerimento: il gruppo più grande.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at column %2, row %3.</source>
+        <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
+        <translation>Suggerimento: %1 nella colonna %2, riga %3.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +304,14 @@ Al suo posto viene usato il tema incorporato.</translation>
     <message>
         <source>Game Over</source>
         <translation>Partita terminata</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Punti: %1</translation>
     </message>
 </context>
 <context>

@@ -80,18 +80,6 @@
         <source>Board</source>
         <translation>Bord</translation>
     </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Kolom %1</translation>
-    </message>
-    <message>
-        <source>Row %1</source>
-        <translation>Rij %1</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
     <message numerus="yes">
         <source>%n tiles removed, scoring %1.</source>
         <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
@@ -114,6 +102,75 @@
             <numerusform>Groep van %n tegel; een klik levert %1 op</numerusform>
             <numerusform>Groep van %n tegels; een klik levert %1 op</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>One column closed up.</source>
+        <translation>Eén lege kolom is dichtgeschoven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns closed up.</source>
+        <translation>
+            <numerusform>%n lege kolom is dichtgeschoven.</numerusform>
+            <numerusform>%n lege kolommen zijn dichtgeschoven.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One tile left.</source>
+        <translation>Nog één tegel over.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left.</source>
+        <translation>
+            <numerusform>Nog %n tegel over.</numerusform>
+            <numerusform>Nog %n tegels over.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game, score %1.</source>
+        <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
+        <translation>Nieuw spel, score %1.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <translation>Linkerrand.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Rechterrand.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Bovenrand.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Onderrand.</translation>
+    </message>
+    <message>
+        <source>Nothing removed: the cell is empty.</source>
+        <extracomment>Space or Enter on an empty cell.</extracomment>
+        <translation>Niets verwijderd: het vak is leeg.</translation>
+    </message>
+    <message>
+        <source>Nothing removed.</source>
+        <extracomment>Space or Enter on a single tile; the cell&apos;s description then says why.</extracomment>
+        <translation>Niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>The end of every cell&apos;s description: its column (1 to 15) and row (1 to 10).</extracomment>
+        <translation>Kolom %1, rij %2</translation>
+    </message>
+    <message>
+        <source>Hint: the largest group.</source>
+        <extracomment>Told on the cell the hint moved the key cursor to; its group follows.</extracomment>
+        <translation>Hint: de grootste groep.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at column %2, row %3.</source>
+        <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
+        <translation>Hint: %1 in kolom %2, rij %3.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +304,14 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     <message>
         <source>Game Over</source>
         <translation>Spel afgelopen</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Score: %1</translation>
     </message>
 </context>
 <context>

@@ -80,18 +80,6 @@
         <source>Board</source>
         <translation>Plansza</translation>
     </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Kolumna %1</translation>
-    </message>
-    <message>
-        <source>Row %1</source>
-        <translation>Wiersz %1</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Wynik</translation>
-    </message>
     <message numerus="yes">
         <source>%n tiles removed, scoring %1.</source>
         <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
@@ -116,6 +104,77 @@
             <numerusform>Grupa: %n kafelki; kliknięcie daje %1</numerusform>
             <numerusform>Grupa: %n kafelków; kliknięcie daje %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>One column closed up.</source>
+        <translation>Zamknięto jedną pustą kolumnę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns closed up.</source>
+        <translation>
+            <numerusform>Zamknięto %n pustą kolumnę.</numerusform>
+            <numerusform>Zamknięto %n puste kolumny.</numerusform>
+            <numerusform>Zamknięto %n pustych kolumn.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One tile left.</source>
+        <translation>Został jeden kafelek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left.</source>
+        <translation>
+            <numerusform>Został %n kafelek.</numerusform>
+            <numerusform>Zostały %n kafelki.</numerusform>
+            <numerusform>Zostało %n kafelków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game, score %1.</source>
+        <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
+        <translation>Nowa gra, wynik %1.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <translation>Lewa krawędź.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Prawa krawędź.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Górna krawędź.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Dolna krawędź.</translation>
+    </message>
+    <message>
+        <source>Nothing removed: the cell is empty.</source>
+        <extracomment>Space or Enter on an empty cell.</extracomment>
+        <translation>Nic nie usunięto: pole jest puste.</translation>
+    </message>
+    <message>
+        <source>Nothing removed.</source>
+        <extracomment>Space or Enter on a single tile; the cell&apos;s description then says why.</extracomment>
+        <translation>Nic nie usunięto.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>The end of every cell&apos;s description: its column (1 to 15) and row (1 to 10).</extracomment>
+        <translation>Kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>Hint: the largest group.</source>
+        <extracomment>Told on the cell the hint moved the key cursor to; its group follows.</extracomment>
+        <translation>Podpowiedź: największa grupa.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at column %2, row %3.</source>
+        <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
+        <translation>Podpowiedź: %1 w kolumnie %2, wierszu %3.</translation>
     </message>
 </context>
 <context>
@@ -249,6 +308,14 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     <message>
         <source>Game Over</source>
         <translation>Koniec gry</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Wynik: %1</translation>
     </message>
 </context>
 <context>

@@ -80,18 +80,6 @@
         <source>Board</source>
         <translation>Tabuleiro</translation>
     </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Coluna %1</translation>
-    </message>
-    <message>
-        <source>Row %1</source>
-        <translation>Linha %1</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Pontos</translation>
-    </message>
     <message numerus="yes">
         <source>%n tiles removed, scoring %1.</source>
         <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
@@ -114,6 +102,75 @@
             <numerusform>Grupo de %n peça; um clique vale %1</numerusform>
             <numerusform>Grupo de %n peças; um clique vale %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>One column closed up.</source>
+        <translation>Uma coluna vazia foi fechada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns closed up.</source>
+        <translation>
+            <numerusform>%n coluna vazia foi fechada.</numerusform>
+            <numerusform>%n colunas vazias foram fechadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One tile left.</source>
+        <translation>Resta uma peça.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles left.</source>
+        <translation>
+            <numerusform>Resta %n peça.</numerusform>
+            <numerusform>Restam %n peças.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game, score %1.</source>
+        <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
+        <translation>Novo jogo, %1 pontos.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <translation>Borda esquerda.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Borda direita.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Borda superior.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Borda inferior.</translation>
+    </message>
+    <message>
+        <source>Nothing removed: the cell is empty.</source>
+        <extracomment>Space or Enter on an empty cell.</extracomment>
+        <translation>Nada removido: a casa está vazia.</translation>
+    </message>
+    <message>
+        <source>Nothing removed.</source>
+        <extracomment>Space or Enter on a single tile; the cell&apos;s description then says why.</extracomment>
+        <translation>Nada removido.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>The end of every cell&apos;s description: its column (1 to 15) and row (1 to 10).</extracomment>
+        <translation>Coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>Hint: the largest group.</source>
+        <extracomment>Told on the cell the hint moved the key cursor to; its group follows.</extracomment>
+        <translation>Dica: o maior grupo.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 at column %2, row %3.</source>
+        <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
+        <translation>Dica: %1 na coluna %2, linha %3.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +304,14 @@ O tema embutido será usado no lugar dele.</translation>
     <message>
         <source>Game Over</source>
         <translation>Fim de jogo</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::ScorePanel</name>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>What a screen reader reads of the score panel; %1 is the score.</extracomment>
+        <translation>Pontos: %1</translation>
     </message>
 </context>
 <context>

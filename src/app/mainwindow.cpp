@@ -9,15 +9,16 @@
 #include "pointercell.h"
 #include "programfacts.h"
 #include "prompts.h"
+#include "scorepanel.h"
 #include "screenplace.h"
 #include "settingsstore.h"
 #include "themesheet.h"
 #include "toolkit.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -83,6 +84,15 @@ void MainWindow::createMenus()
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(mnuAbout);
+
+    // F10 opens the first menu on its first entry, as in GNOME programs and as
+    // its access key does; the key belongs to the window, not to a menu entry.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("F10"));
+    connect(menuKey, &QShortcut::activated, this, [this, file] {
+        menuBar()->setActiveAction(file->menuAction());
+        file->setActiveAction(mnuNewGame);
+    });
 }
 
 void MainWindow::createBoard()
@@ -107,17 +117,15 @@ void MainWindow::createStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(StatusBarHeight);
-    const auto panel = [bar](const QString &text, int width) {
-        auto *label = new QLabel(text, bar);
+    const auto panel = [bar](auto *label, int width) {
         label->setFixedWidth(width);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         bar->addWidget(label);
         return label;
     };
     //: The caption beside the score, in a panel 40 pixels wide: the shortest word.
-    m_scoreCaption = panel(tr("Score"), 40);
-    m_scorePanel = panel(QString(), 50);
-    m_scorePanel->setObjectName(QLatin1String(ScorePanelName));
+    m_scoreCaption = panel(new QLabel(tr("Score"), bar), 40);
+    m_scorePanel = panel(new ScorePanel(bar), 50);
 }
 
 void MainWindow::placeWindow()
@@ -149,7 +157,7 @@ QString MainWindow::themePath() const
 {
     if (m_unsavedTheme)
         return *m_unsavedTheme;
-    return m_services.store.ReadSetting(ProgramTitle(), SettingsSection, ThemeKey,
+    return m_services.store.ReadSetting(ThemeKey,
                                         ProgramFolder() + QStringLiteral("/planets.bmp"));
 }
 
@@ -178,8 +186,7 @@ void MainWindow::StartNewGame()
         return;
     m_state.PhaseCount = static_cast<float>(ThemeSheet.width()) / CellSize;
     m_state.NewBoard(m_services.random);
-    Picture1->forgetMove();
-    Picture1->setThemeSheet(ThemeSheet);
+    Picture1->forgetNews();
     showScore();
     DrawBoard();
     if (m_unloaded)
@@ -187,6 +194,21 @@ void MainWindow::StartNewGame()
     m_state.EmptyCellColor = ColorValueFromRgb(Picture1->pixel(0, 0));
     m_animationEnabled = true;
     updateTimer();
+    markGroupUnderKeys();
+    Picture1->tell(NewGameNews(m_state.GameScore));
+}
+
+// While the keys are in use, the group under the key cursor is marked as if the
+// cursor had just arrived, so that Space removes the group just told.
+void MainWindow::markGroupUnderKeys()
+{
+    const KeyCursor &cursor = Picture1->keyCursor();
+    if (!cursor.isShown())
+        return;
+    m_state.HintHold = false;
+    m_state.TrackedCol = -1;
+    m_state.TrackedRow = -1;
+    runHoverRule(CellCentreX(cursor.cell()->col), CellCentreY(cursor.cell()->row));
 }
 
 void MainWindow::loadTheme(const QString &path)
@@ -194,11 +216,13 @@ void MainWindow::loadTheme(const QString &path)
     ThemeLoad load = LoadThemeSheet(path);
     if (!load.sheet.isNull()) {
         ThemeSheet = load.sheet;
+        Picture1->setThemeSheet(ThemeSheet);
         m_lastFailedTheme.reset();
         return;
     }
     // The stored path stays: the file may come back (a drive mounted again).
     ThemeSheet = BuiltInThemeSheet();
+    Picture1->setThemeSheet(ThemeSheet);
     if (path == m_lastFailedTheme)
         return;
     m_lastFailedTheme = path;
@@ -209,15 +233,14 @@ void MainWindow::loadTheme(const QString &path)
 
 void MainWindow::DrawCell(int phase, int color, int col, int row)
 {
-    PaintCell(*Picture1, ThemeSheet, RgbFromColorValue(m_state.EmptyCellColor), phase, color, col, row);
+    Picture1->paintCell(phase, color, col, row);
 }
 
 void MainWindow::DrawBoard()
 {
     for (int col = 0; col < BoardCols; ++col) {
         for (int row = 0; row < BoardRows; ++row) {
-            DrawCell(m_state.Board.Phase[col][row], m_state.Board.Color[col][row], col, row);
-            Picture1->cellChanged(col, row);
+            Picture1->showCells({{col, row}}, CellChange::Tile);
             PumpEvents();
             // Exit may have been chosen inside the pump.
             if (m_unloaded)
@@ -238,7 +261,7 @@ void MainWindow::mnuLoadClick()
     if (chosen.isEmpty())
         return;
     // A choice the store refuses to keep (it says so) still holds for this run.
-    if (m_services.store.WriteSetting(ProgramTitle(), SettingsSection, ThemeKey, chosen))
+    if (m_services.store.WriteSetting(ThemeKey, chosen))
         m_unsavedTheme.reset();
     else
         m_unsavedTheme = chosen;
@@ -253,6 +276,7 @@ void MainWindow::mnuHintClick()
     m_state.ShowHint();
     applyTickInterval();
     updateTimer();
+    Picture1->hintShown();
 }
 
 void MainWindow::mnuExitClick()
@@ -364,33 +388,62 @@ void MainWindow::updateTimer()
         Timer1.start();
 }
 
+// The columns that the marked group empties and that close up: those with a
+// column of tiles still standing to their right.
+static int columnsClosingUp(const GameState &state)
+{
+    int emptied = 0;
+    int closing = 0;
+    for (int col = 0; col < BoardCols; ++col) {
+        if (state.Board.isEmptyAt(col, BoardRows - 1))
+            continue;
+        bool allMarked = true;
+        for (int row = 0; row < BoardRows && allMarked; ++row)
+            allMarked = state.Board.isEmptyAt(col, row) || state.GroupMask[col][row] == 1;
+        if (allMarked)
+            ++emptied;
+        else
+            closing = emptied;
+    }
+    return closing;
+}
+
+static int tileCount(const Board &board)
+{
+    int tiles = 0;
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row)
+            tiles += board.isEmptyAt(col, row) ? 0 : 1;
+    }
+    return tiles;
+}
+
 void MainWindow::Picture1Click()
 {
     const int removed = m_state.GroupSize;
+    const int columnsClosing = columnsClosingUp(m_state);
     const MoveResult result = m_state.ResolveMove();
-    if (!result.Applied)
+    if (!result.Applied) {
+        if (Picture1->keyCursor().isShown())
+            Picture1->nothingRemoved();
         return;
+    }
     showScore();
     // No pump until the changed cells are drawn: a move is never seen half done.
-    {
-        BoardSurface::UpdateBatch batch(*Picture1);
-        for (const CellPos &cell : result.ChangedCells)
-            DrawCell(m_state.Board.Phase[cell.col][cell.row], m_state.Board.Color[cell.col][cell.row],
-                     cell.col, cell.row);
-    }
-    for (const CellPos &cell : result.ChangedCells)
-        Picture1->cellChanged(cell.col, cell.row);
-    Picture1->moveMade(removed, result.Outcome == MoveOutcome::Cleared);
+    Picture1->showCells(result.ChangedCells, CellChange::Tile);
+    markGroupUnderKeys();
+    const QString report = MoveReport(removed, result.Outcome == MoveOutcome::Cleared, columnsClosing,
+                                      tileCount(m_state.Board), m_state.GameScore);
+    const bool told = Picture1->tell(report);
     if (result.Outcome == MoveOutcome::Continue)
         return;
     const QString title = tr("Game Over");
     // The box takes the focus at once, before a screen reader has told the move.
-    const QString &report = Picture1->moveReport();
     m_services.prompts.messageBox(this,
                                   result.Outcome == MoveOutcome::Cleared
                                       ? tr("You Have Won !")
                                       : tr("No more moves !"),
-                                  title, report.isEmpty() ? QString() : title + QStringLiteral(". ") + report);
+                                  title, told ? title + QStringLiteral(". ") + report : QString());
     if (m_unloaded || !m_services.scores.IsHighScore(m_state.GameScore))
         return;
     const int k = m_services.scores.AddHighScore(m_state.GameScore);
@@ -401,22 +454,14 @@ void MainWindow::Picture1Click()
 
 void MainWindow::showScore()
 {
-    const QString text = QString::number(m_state.GameScore);
-    if (m_scorePanel->text() == text)
-        return;
-    m_scorePanel->setText(text);
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent event(m_scorePanel, m_state.GameScore);
-    QAccessible::updateAccessibility(&event);
+    m_scorePanel->showScore(m_state.GameScore);
 }
 
 void MainWindow::Timer1Timer()
 {
-    {
-        BoardSurface::UpdateBatch batch(*Picture1);
-        AnimationTick(m_state, [this](int phase, int color, int col, int row) { DrawCell(phase, color, col, row); });
-    }
+    std::vector<CellPos> stepped;
+    AnimationTick(m_state, [&stepped](int, int, int col, int row) { stepped.push_back({col, row}); });
+    Picture1->showCells(stepped, CellChange::Picture);
     if (m_state.GroupSize == 0)
         Timer1.stop();
 }

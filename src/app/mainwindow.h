@@ -19,6 +19,7 @@ namespace Marbellan {
 class BoardSurface;
 class HighScoreTable;
 class Prompts;
+class ScorePanel;
 class RandomSource;
 class SettingsStore;
 
@@ -100,6 +101,7 @@ private:
     void updateTimer();
     bool isSeen() const;
     void runHoverRule(double x, double y);
+    void markGroupUnderKeys();
     void showScore();
 
     MainServices m_services;
@@ -107,7 +109,7 @@ private:
     QImage ThemeSheet;
     BoardSurface *Picture1 = nullptr;
     QLabel *m_scoreCaption = nullptr;
-    QLabel *m_scorePanel = nullptr;
+    ScorePanel *m_scorePanel = nullptr;
     QTimer Timer1;
     bool m_animationEnabled = false;
     // The native window whose exposure is watched; made at the first show.

@@ -1,12 +1,16 @@
 #include "highscoretable.h"
 
 #include "numbertext.h"
-#include "programfacts.h"
 #include "settingsstore.h"
 
 namespace Marbellan {
 
 static const QString DefaultName = QStringLiteral("Anon");
+// Counts the resets that wiped an entry still waiting for its name in another copy
+// of the game, so that copy knows its entry is gone. Earlier versions ignore it;
+// a table reset with no such entry in it leaves it out, so ordinary files keep
+// their bytes.
+static const QString ResetsKey = QStringLiteral("Resets");
 
 static QString nameKey(int k)
 {
@@ -108,24 +112,21 @@ static QList<SettingWrite> insertion(const SettingsSnapshot &now, int k, int sco
     return writes;
 }
 
-static QList<SettingWrite> reset(int k)
-{
-    return {{nameKey(k), DefaultName}, {scoreKey(k), DigitsText(HighScoreTable::DefaultScore(k))}};
-}
-
 int HighScoreTable::AddHighScore(int score)
 {
     int k = NoSlot;
     int rank = 0;
+    QString resets;
     const bool stored = changeTable([&](const SettingsSnapshot &now) {
         k = slotFor(now, score);
         // Every equal score above stays above, so the new entry comes after them.
         rank = k == NoSlot ? 0 : rankAt(now, k - 1, score) + 1;
+        resets = now.value(ResetsKey, QString());
         return k == NoSlot ? QList<SettingWrite>() : insertion(now, k, score);
     });
     if (!stored || k == NoSlot)
         return NoSlot;
-    m_newEntry = NewEntry {k, DigitsText(score), QString(), rank};
+    m_newEntry = NewEntry {k, DigitsText(score), QString(), rank, resets};
     return k;
 }
 
@@ -134,18 +135,27 @@ bool HighScoreTable::SetSlotName(int k, const QString &name)
     return changeTable([&](const SettingsSnapshot &) { return QList<SettingWrite> {{nameKey(k), name}}; });
 }
 
+// Where the entry waiting for its name stands in now; NoSlot when it is gone.
+// Other insertions push an entry down or out, never past an equal score, and
+// only a reset made since its insertion could have put an entry just like it there.
+int HighScoreTable::newEntrySlot(const SettingsSnapshot &now) const
+{
+    if (!m_newEntry || now.value(ResetsKey, QString()) != m_newEntry->resets)
+        return NoSlot;
+    const int k = slotOfRank(now, LeadingNumber(m_newEntry->score), m_newEntry->rank);
+    if (k == NoSlot || scoreIn(now, k) != m_newEntry->score || nameIn(now, k) != m_newEntry->name)
+        return NoSlot;
+    return k;
+}
+
 Naming HighScoreTable::NameNewEntry(int k, const QString &name)
 {
     // An entry the table did not make is named where it stands.
     if (!m_newEntry || m_newEntry->slot != k)
         return SetSlotName(k, name) ? Naming::Stored : Naming::Refused;
-    const NewEntry entry = *m_newEntry;
     int named = NoSlot;
     const bool stored = changeTable([&](const SettingsSnapshot &now) {
-        // Other insertions push an entry down or out, never past an equal score.
-        named = slotOfRank(now, LeadingNumber(entry.score), entry.rank);
-        if (named != NoSlot && (scoreIn(now, named) != entry.score || nameIn(now, named) != entry.name))
-            named = NoSlot;
+        named = newEntrySlot(now);
         return named == NoSlot ? QList<SettingWrite>() : QList<SettingWrite> {{nameKey(named), name}};
     });
     if (!stored)
@@ -156,33 +166,55 @@ Naming HighScoreTable::NameNewEntry(int k, const QString &name)
     return Naming::Stored;
 }
 
+// The writes that reset slots first to last, and mark the reset when it wipes an
+// entry that another copy may still name.
+QList<SettingWrite> HighScoreTable::resetWrites(const SettingsSnapshot &now, int first, int last,
+                                                QString &resets) const
+{
+    const int own = newEntrySlot(now);
+    bool wipesAnother = false;
+    QList<SettingWrite> writes;
+    for (int k = first; k <= last; ++k) {
+        wipesAnother = wipesAnother || (k != own && nameIn(now, k).isEmpty());
+        writes += {{nameKey(k), DefaultName}, {scoreKey(k), DigitsText(DefaultScore(k))}};
+    }
+    resets = now.value(ResetsKey, QString());
+    if (wipesAnother) {
+        const double count = LeadingNumber(resets);
+        resets = DigitsText(count >= 0 && count < 1e9 ? int(count) + 1 : 1);
+        writes.append({ResetsKey, resets});
+    }
+    return writes;
+}
+
 bool HighScoreTable::ResetSlot(int k)
 {
-    return changeTable([&](const SettingsSnapshot &) { return reset(k); });
+    QString resets;
+    const bool stored = changeTable([&](const SettingsSnapshot &now) { return resetWrites(now, k, k, resets); });
+    if (stored && m_newEntry)
+        m_newEntry->resets = resets;
+    return stored;
 }
 
 bool HighScoreTable::ResetTable()
 {
-    const bool stored = changeTable([](const SettingsSnapshot &) {
-        QList<SettingWrite> writes;
-        for (int k = 1; k <= SlotCount; ++k)
-            writes += reset(k);
-        return writes;
-    });
+    QString resets;
+    const bool stored =
+        changeTable([&](const SettingsSnapshot &now) { return resetWrites(now, 1, SlotCount, resets); });
     // The entry waiting for a name is now its slot's reset one.
     if (stored && m_newEntry)
-        m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName, 1};
+        m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName, 1, resets};
     return stored;
 }
 
 bool HighScoreTable::changeTable(const Change &change)
 {
-    return m_store.ChangeSettings(ProgramTitle(), SettingsSection, change);
+    return m_store.ChangeSettings(change);
 }
 
 SettingsSnapshot HighScoreTable::readTable() const
 {
-    return m_store.ReadSection(ProgramTitle(), SettingsSection);
+    return m_store.ReadSection();
 }
 
 } // namespace Marbellan

@@ -56,7 +56,8 @@ public:
     // other instances' insertions have pushed it since. Entries of equal score keep
     // their order, so it is the one of its rank among them. After a ResetTable it
     // is slot k's reset entry instead. Stores nothing when the entry has left the
-    // table or has a name already.
+    // table, has a name already, or was wiped by another instance's reset (even
+    // when an equal score has taken its place since).
     Naming NameNewEntry(int k, const QString &name);
     // Name "Anon", then the slot's default score.
     bool ResetSlot(int k);
@@ -78,7 +79,11 @@ private:
         QString score; // as stored
         QString name;  // as stored while it waits
         int rank;      // 1 for the first entry of its score in the table, 2 for the next ...
+        QString resets; // the table's count of resets that wiped a waiting entry, as it was then
     };
+
+    int newEntrySlot(const SettingsSnapshot &now) const;
+    QList<SettingWrite> resetWrites(const SettingsSnapshot &now, int first, int last, QString &resets) const;
 
     SettingsStore &m_store;
     std::optional<NewEntry> m_newEntry;

@@ -11,7 +11,8 @@ bool DiskIsFull(const QString &folder)
     struct statvfs space {};
     if (::statvfs(QFile::encodeName(folder).constData(), &space) != 0)
         return false;
-    return space.f_bavail == 0 || (space.f_files > 0 && space.f_favail == 0);
+    // A file system of the system's own (/proc, /sys) has no blocks at all: not full.
+    return (space.f_blocks > 0 && space.f_bavail == 0) || (space.f_files > 0 && space.f_favail == 0);
 }
 
 } // namespace Marbellan

@@ -1,6 +1,7 @@
 #include "settingslock.h"
 
 #include "diskspace.h"
+#include "settingsfailure.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +35,7 @@ constexpr int OrphanWaitMs = 800;
 SettingsLock::SettingsLock(const QString &settingsPath)
     : m_file(settingsPath)
     , m_path(settingsPath + QStringLiteral(".lock"))
+    , m_helperPath(m_path + QStringLiteral(".rmlock"))
     , m_folder(QFileInfo(settingsPath).path())
     , m_lock(m_path)
 {
@@ -56,15 +60,8 @@ QString SettingsLock::unusablePath() const
         }
         if (!S_ISREG(status.st_mode))
             return tr("the lock file %1 is not a file").arg(m_path);
-        if (::access(name.constData(), R_OK) != 0) {
-            struct stat folder {};
-            const bool ours = status.st_uid == ::geteuid() && ::stat(QFile::encodeName(m_folder).constData(), &folder) == 0
-                              && folder.st_uid == ::geteuid();
-            // Every lock a running instance makes can be read; one that cannot was
-            // left behind or spoilt. Made readable, its owner can be judged.
-            if (!ours || ::chmod(name.constData(), S_IRUSR | S_IWUSR) != 0)
-                return tr("the lock file %1 cannot be read and belongs to another user").arg(m_path);
-        }
+        if (::access(name.constData(), R_OK) != 0 && !madeReadable())
+            return tr("the lock file %1 cannot be read and belongs to another user").arg(m_path);
     } else if (errno != ENOENT) {
         return tr("the lock file %1 cannot be looked at (%2)").arg(m_path, qt_error_string(errno));
     }
@@ -73,75 +70,141 @@ QString SettingsLock::unusablePath() const
     return QString();
 }
 
-SettingsLock::Holder SettingsLock::holder() const
+// Every lock a running instance makes can be read; one that cannot was left
+// behind or spoilt. Made readable, its owner can be judged. The change goes
+// through a descriptor of the path's own entry, opened without following a link,
+// so a link swapped in after the look above is never followed out of the folder.
+bool SettingsLock::madeReadable() const
+{
+    struct stat folder {};
+    if (::stat(QFile::encodeName(m_folder).constData(), &folder) != 0 || folder.st_uid != ::geteuid())
+        return false;
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    // A descriptor opened only for its path cannot be given to fchmod; its entry
+    // under /proc is the file itself.
+    const bool made = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+                      && ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                                 S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    return made;
+}
+
+// Who a lock file says holds it; Unknown when it says nothing readable.
+static SettingsLock::Holder holderOf(const QLockFile &lock)
 {
     qint64 pid = 0;
     QString host;
     QString application;
-    if (!m_lock.getLockInfo(&pid, &host, &application))
-        return Holder::Unknown;
+    if (!lock.getLockInfo(&pid, &host, &application))
+        return SettingsLock::Holder::Unknown;
     // A lock of another machine (a shared home folder) cannot be judged: it counts.
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        return Holder::Running;
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM) ? Holder::Running : Holder::Ended;
+        return SettingsLock::Holder::Running;
+    const bool running = pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    return running ? SettingsLock::Holder::Running : SettingsLock::Holder::Ended;
 }
 
-qint64 SettingsLock::ageMs() const
+// How long ago the file at path was last written; nothing when there is none.
+static std::optional<qint64> ageMs(const QString &path)
 {
-    return std::abs(QFileInfo(m_path).lastModified().msecsTo(QDateTime::currentDateTime()));
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    const qint64 written = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return std::abs(QDateTime::currentMSecsSinceEpoch() - written);
 }
 
-// QLockFile takes a stale lock over only while holding a helper lock beside it.
-// A writer killed at that moment leaves the helper empty, and Qt would wait 30 s
-// before judging it stale; it is judged by the same age as the lock itself.
+// QLockFile takes a stale lock over only while it holds a helper lock beside it.
+// A helper that a running program holds, or one just made, is another copy
+// taking the lock over at this moment.
+bool SettingsLock::helperBusy() const
+{
+    QLockFile helper(m_helperPath);
+    const std::optional<qint64> age = ageMs(m_helperPath);
+    if (!age)
+        return false;
+    const Holder held = holderOf(helper);
+    return held == Holder::Running || (held == Holder::Unknown && *age <= LockStaleMs);
+}
+
+// A writer killed while it held the helper leaves it behind, and Qt would wait
+// 30 s before judging it stale; it is judged by the same age as the lock itself.
 void SettingsLock::clearHelperLock() const
 {
-    QLockFile helper(m_path + QStringLiteral(".rmlock"));
+    QLockFile helper(m_helperPath);
     helper.setStaleLockTime(LockStaleMs);
     if (helper.tryLock(0))
         helper.unlock();
 }
 
-QString SettingsLock::take()
+// When the lock of a writer that has ended was written; nothing when the lock is
+// held, gone or cannot be judged.
+std::optional<qint64> SettingsLock::endedWriterSince() const
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+        || holderOf(m_lock) != Holder::Ended)
+        return std::nullopt;
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+}
+
+LockResult SettingsLock::take()
 {
     if (const QString trouble = unusablePath(); !trouble.isEmpty())
-        return trouble;
+        return LockResult::refused(trouble);
     const QDeadlineTimer deadline(LockWaitMs);
     QDeadlineTimer orphaned(QDeadlineTimer::Forever);
+    // Qt takes the lock of a writer that has ended over at once, unseen: look first.
+    std::optional<qint64> ended = endedWriterSince();
     for (;;) {
         if (m_lock.tryLock(0))
-            return QString();
+            return LockResult::taken(ended);
         switch (m_lock.error()) {
         case QLockFile::NoError:
         case QLockFile::LockFailedError:
             break;
         case QLockFile::PermissionError:
-            return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
+            return LockResult::refused(
+                tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES)));
         case QLockFile::UnknownError:
             if (DiskIsFull(m_folder))
-                return tr("the lock file %1 could not be made (%2)").arg(m_path, tr("the disk is full"));
+                return LockResult::refused(
+                    tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFailure::diskFull()));
             if (const QString trouble = unusablePath(); !trouble.isEmpty())
-                return trouble;
-            return tr("the lock file %1 could not be made").arg(m_path);
+                return LockResult::refused(trouble);
+            return LockResult::refused(tr("the lock file %1 could not be made").arg(m_path));
         }
-        const Holder held = holder();
-        if (held == Holder::Running) {
+        const Holder held = holderOf(m_lock);
+        const bool stale =
+            held == Holder::Ended || (held == Holder::Unknown && ageMs(m_path).value_or(0) > LockStaleMs);
+        if (held == Holder::Ended)
+            ended = endedWriterSince();
+        // Another copy at work: it holds the lock, or is taking a stale one over.
+        if (held == Holder::Running || (stale && helperBusy())) {
             orphaned = QDeadlineTimer(QDeadlineTimer::Forever);
             if (deadline.hasExpired())
-                return tr("another running Marbellan kept %1 locked for %2 seconds").arg(m_file).arg(LockWaitMs / 1000);
-        } else if (held == Holder::Ended || ageMs() > LockStaleMs) {
+                return LockResult::refused(tr("another running Marbellan kept %1 locked for %2 seconds")
+                                               .arg(m_file)
+                                               .arg(LockWaitMs / 1000));
+        } else if (stale) {
             // Left by a program that has ended, yet not taken over at once.
             clearHelperLock();
             if (orphaned.isForever())
                 orphaned = QDeadlineTimer(OrphanWaitMs);
-            if (orphaned.hasExpired())
-                return tr("the lock file %1 was left by a program that has ended and cannot be removed").arg(m_path);
+            if (orphaned.hasExpired()) {
+                const QString stuck = ageMs(m_helperPath) ? m_helperPath : m_path;
+                return LockResult::refused(
+                    tr("the lock file %1 was left by a program that has ended and cannot be removed").arg(stuck));
+            }
         } else if (deadline.hasExpired()) {
-            return tr("the lock file %1 could not be taken").arg(m_path);
+            return LockResult::refused(tr("the lock file %1 could not be taken").arg(m_path));
         }
         // A lock just made and not yet filled in, or one of a running program: wait.
         if (m_lock.tryLock(std::min<qint64>(LockRetryMs, std::max<qint64>(1, deadline.remainingTime()))))
-            return QString();
+            return LockResult::taken(ended);
     }
 }
 

@@ -4,7 +4,26 @@
 #include <QLockFile>
 #include <QString>
 
+#include <optional>
+
 namespace Marbellan {
+
+// What came of taking the settings lock.
+struct LockResult
+{
+    enum class Outcome { Taken, Refused };
+    Outcome outcome = Outcome::Refused;
+    // Why it was refused, naming the lock path.
+    QString reason;
+    // Taken over from a writer that ended while it held the lock: when that
+    // writer's lock was written (milliseconds since the epoch). What that writer
+    // left in the folder since then is its own.
+    std::optional<qint64> endedWriterSince;
+
+    static LockResult taken(std::optional<qint64> endedWriterSince) { return {Outcome::Taken, {}, endedWriterSince}; }
+    static LockResult refused(QString reason) { return {Outcome::Refused, std::move(reason), {}}; }
+    bool isTaken() const { return outcome == Outcome::Taken; }
+};
 
 // The lock file QSettings also takes beside a settings file, so instances change
 // the file one at a time. Only a running instance that holds it makes a writer
@@ -17,19 +36,21 @@ class SettingsLock
 public:
     explicit SettingsLock(const QString &settingsPath);
 
-    // Empty once the lock is held; else what kept it, naming the lock path.
-    QString take();
+    enum class Holder { Running, Ended, Unknown };
+
+    // Holds the lock until this goes, or says what kept it.
+    LockResult take();
 
 private:
     QString unusablePath() const;
-    enum class Holder { Running, Ended, Unknown };
-    // Who the lock file says holds it; Unknown when it says nothing readable.
-    Holder holder() const;
-    qint64 ageMs() const;
+    bool madeReadable() const;
+    std::optional<qint64> endedWriterSince() const;
+    bool helperBusy() const;
     void clearHelperLock() const;
 
     QString m_file;
     QString m_path; // of the lock file
+    QString m_helperPath; // of the helper Qt takes beside it while it removes a stale lock
     QString m_folder;
     QLockFile m_lock;
 };

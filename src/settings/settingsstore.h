@@ -2,9 +2,9 @@
 
 #include "inireader.h"
 #include "iniwriter.h"
+#include "settingsfile.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,9 @@
 
 namespace Marbellan {
 
-// The one section the program keeps its values in.
+// The program's own settings file, Marbellan.conf in a folder Marbellan, and the
+// one section it keeps its values in.
+inline const QString SettingsApplication = QStringLiteral("Marbellan");
 inline const QString SettingsSection = QStringLiteral("Settings");
 // The keys the program keeps there: a read looks for these alone and scans past
 // every other line.
@@ -24,12 +26,6 @@ inline const QStringList SettingsKeys = [] {
         keys << QStringLiteral("Name%1").arg(k) << QStringLiteral("Score%1").arg(k);
     return keys;
 }();
-
-// The most a settings file may hold. The game's own values fill a few kilobytes;
-// the rest is room for a file kept by hand (a hundred thousand extra keys take
-// about 10 MB). A larger file, which only a fault or a mistake makes, is
-// reported instead of read, and no write may make one.
-constexpr qint64 MaxSettingsBytes = 16 * 1024 * 1024;
 
 // The values of one section as one read of the file found them. With nothing
 // read, every key reads as its default.
@@ -44,53 +40,52 @@ private:
     IniReader m_reader;
 };
 
-// Per-user text values addressed by (application, section, key), one INI file per
-// application below the store's root folder, in the text QSettings reads and
-// writes. Each call reads the file afresh, once, into memory, so values written by
-// another process are seen at the next use. A write changes only its own key's
-// line: hand-edited lines, comments and bytes that are not UTF-8 stay as they
-// were, and a write that would change how any other value reads is refused. No
-// file is made anywhere but in the settings folder.
+// Per-user text values of one section of one INI file, in the text QSettings
+// reads and writes. Each call reads the file afresh, once, into memory, so values
+// written by another process are seen at the next use. A write changes only its
+// own key's line: hand-edited lines, comments and bytes that are not UTF-8 stay as
+// they were, and a write that would change how any other value reads is refused.
+// No file is made anywhere but in the settings folder.
 class SettingsStore
 {
-    Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
-
 public:
-    // The root defaults to the user's configuration folder: $XDG_CONFIG_HOME when
-    // it is an absolute path, else ~/.config, the home folder coming from the
-    // password database when $HOME is not set.
-    explicit SettingsStore(QString rootFolder = QString());
+    using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
 
-    QString ReadSetting(const QString &application, const QString &section,
-                        const QString &key, const QString &defaultText) const;
-    // Every value of section from one read of the file.
-    SettingsSnapshot ReadSection(const QString &application, const QString &section) const;
+    // The file of application below rootFolder, and section in it. The root
+    // defaults to the user's configuration folder (ConfigFolder()).
+    explicit SettingsStore(QString rootFolder = QString(), const QString &application = SettingsApplication,
+                           QString section = SettingsSection);
+
+    QString ReadSetting(const QString &key, const QString &defaultText) const;
+    // Every value of the section from one read of the file.
+    SettingsSnapshot ReadSection() const;
     // False when the value could not be stored; the failure is also reported.
-    bool WriteSetting(const QString &application, const QString &section,
-                      const QString &key, const QString &text);
+    bool WriteSetting(const QString &key, const QString &text);
 
     // Reads the file under the lock and stores the writes that change gives for
     // it, in order, as one replacement of the file: other instances see the values
     // before or after, never between, and a kill leaves one or the other. No
     // writes: nothing is written. False when the change could not be stored; the
     // failure is reported.
-    bool ChangeSettings(const QString &application, const QString &section,
-                        const std::function<QList<SettingWrite>(const SettingsSnapshot &now)> &change);
+    bool ChangeSettings(const Change &change);
 
     // Called with a message on the first failure (a refused write, or a file that
     // cannot be read, which then reads as the defaults) after a good write, so a
     // sequence of failing calls is reported once.
     void setFailureReporter(std::function<void(const QString &message)> reporter);
 
-    QString filePath(const QString &application) const;
+    const QString &filePath() const { return m_path; }
 
 private:
+    bool replaceFile(const QByteArray &text);
     // Reports message unless a failure has been reported since the last good write.
     void report(const QString &message) const;
-    // Reports that a write was refused; always false.
-    bool refuse(const QString &message) const;
+    // Reports that a write was refused for reason; always false.
+    bool refuse(const QString &reason) const;
 
     QString m_root;
+    QString m_path;
+    QString m_section;
     std::function<void(const QString &)> m_reporter;
     mutable bool m_failing = false;
 };

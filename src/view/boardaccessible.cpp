@@ -7,7 +7,6 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
 
 #include <array>
@@ -36,13 +35,62 @@ QStringList ColourNamesFor(const QImage &sheet)
     return {BoardText::tr("colour 1"), BoardText::tr("colour 2"), BoardText::tr("colour 3")};
 }
 
-QString MoveReport(int tiles, bool cleared, int score)
+QString MoveReport(int tiles, bool cleared, int columnsClosed, int tilesLeft, int score)
 {
     //: Said after a move; %n is at least 2, %1 what the move scores.
     QString report = BoardText::tr("%n tiles removed, scoring %1.", nullptr, tiles).arg(PointsFor(tiles));
+    // English has no catalogue of its own to give "%n" its singular.
+    if (columnsClosed == 1)
+        report += u' ' + BoardText::tr("One column closed up.");
+    else if (columnsClosed > 1)
+        report += u' ' + BoardText::tr("%n columns closed up.", nullptr, columnsClosed);
     if (cleared)
         report += u' ' + BoardText::tr("The board is clear: %1 bonus points.").arg(ClearBonus);
+    else if (tilesLeft == 1)
+        report += u' ' + BoardText::tr("One tile left.");
+    else
+        report += u' ' + BoardText::tr("%n tiles left.", nullptr, tilesLeft);
     return report + u' ' + BoardText::tr("The score is now %1.").arg(score);
+}
+
+QString NewGameNews(int score)
+{
+    //: Told on the cell under the key cursor when a game starts; %1 is the score, 0.
+    return BoardText::tr("New game, score %1.").arg(score);
+}
+
+QString EdgeNews(CursorStep direction)
+{
+    switch (direction) {
+    //: An arrow key pressed against the edge of the board.
+    case CursorStep::Left: return BoardText::tr("Left edge.");
+    case CursorStep::Right: return BoardText::tr("Right edge.");
+    case CursorStep::Up: return BoardText::tr("Top edge.");
+    case CursorStep::Down: return BoardText::tr("Bottom edge.");
+    }
+    return {};
+}
+
+QString NothingRemovedNews(bool emptyCell)
+{
+    if (emptyCell) {
+        //: Space or Enter on an empty cell.
+        return BoardText::tr("Nothing removed: the cell is empty.");
+    }
+    //: Space or Enter on a single tile; the cell's description then says why.
+    return BoardText::tr("Nothing removed.");
+}
+
+static QString placeText(int col, int row)
+{
+    //: The end of every cell's description: its column (1 to 15) and row (1 to 10).
+    return BoardText::tr("Column %1, row %2").arg(col + 1).arg(row + 1);
+}
+
+QString HintHereNews()
+{
+    //: Told on the cell the hint moved the key cursor to; its group follows.
+    return BoardText::tr("Hint: the largest group.");
 }
 
 namespace {
@@ -54,7 +102,7 @@ bool inCurrentGroup(const GameState &state, int col, int row)
 
 // One position of the board. It holds no object of its own, so the board's
 // interface keeps these and deletes them with itself.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+class CellAccessible : public QAccessibleInterface
 {
 public:
     CellAccessible(BoardSurface *surface, int col, int row) : m_surface(surface), m_col(col), m_row(row) {}
@@ -80,9 +128,14 @@ public:
             return empty ? BoardText::tr("empty") : m_surface->colourName(state.Board.Color[m_col][m_row]);
         if (kind != QAccessible::Description)
             return {};
-        if (const QString &report = m_surface->moveReport(); !report.isEmpty() && isCursorCell())
-            return afterMove(report);
-        return inCurrentGroup(state, m_col, m_row) ? groupText(state.GroupSize) : QString();
+        QStringList parts;
+        const bool cursorCell = isCursorCell();
+        if (const QString &news = m_surface->news(); cursorCell && !news.isEmpty())
+            parts.append(news);
+        if (const QString group = ownGroup(cursorCell); !group.isEmpty())
+            parts.append(group + u'.');
+        parts.append(placeText(m_col, m_row));
+        return parts.join(u' ');
     }
 
     static QString groupText(int size)
@@ -92,20 +145,22 @@ public:
         return BoardText::tr("Group of %n tiles; a click scores %1", nullptr, size).arg(PointsFor(size));
     }
 
-    // The move's report, then this cell's group as a step onto it tells it
-    // (the name is said before the description): after a move no group is
-    // marked until the cursor moves.
-    QString afterMove(const QString &report) const
+    // The cell's group as a step onto it tells it. News about a move or a new
+    // game tells the group under the cursor even before anything marks it.
+    QString ownGroup(bool cursorCell) const
     {
         const GameState &state = *m_surface->game();
-        if (state.Board.isEmptyAt(m_col, m_row))
-            return report;
+        if (inCurrentGroup(state, m_col, m_row))
+            return groupText(state.GroupSize);
+        if (!cursorCell || state.GroupSize > 0 || m_surface->news().isEmpty()
+            || state.Board.isEmptyAt(m_col, m_row))
+            return {};
         GameState probe = state;
         probe.FindGroup(m_col, m_row, Search::Fresh);
-        return report + u' ' + groupText(probe.GroupSize);
+        return groupText(probe.GroupSize);
     }
 
-    bool isCursorCell() const { return m_surface->keyCursor().cell() == CellPos{m_col, m_row}; }
+    bool isCursorCell() const { return m_surface->accessibleCell() == CellPos{m_col, m_row}; }
 
     QRect rect() const override
     {
@@ -123,24 +178,9 @@ public:
         state.focusable = true;
         state.focused = m_surface->hasFocus() && isCursorCell();
         state.selectable = !m_surface->game()->Board.isEmptyAt(m_col, m_row);
-        state.selected = isSelected();
+        state.selected = inCurrentGroup(*m_surface->game(), m_col, m_row);
         return state;
     }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this)
-                                                       : nullptr;
-    }
-
-    bool isSelected() const override { return isValid() && inCurrentGroup(*m_surface->game(), m_col, m_row); }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_col; }
-    int rowIndex() const override { return m_row; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
 
 private:
     QPointer<BoardSurface> m_surface;
@@ -148,13 +188,15 @@ private:
     int m_row;
 };
 
-// The board surface as a table of 10 rows and 15 columns; the group under the
-// pointer or the key cursor is its selection.
-class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+// The board surface as a panel of 150 cells, row by row; the group under the
+// pointer or the key cursor is selected. It is not a table: a screen reader
+// reads a table's whole row whenever the row changes, 15 names before the
+// cell's own, so each cell says its column and row instead.
+class BoardAccessible : public QAccessibleWidget
 {
 public:
     explicit BoardAccessible(BoardSurface *surface)
-        : QAccessibleWidget(surface, QAccessible::Table, BoardText::tr("Board"))
+        : QAccessibleWidget(surface, QAccessible::Grouping)
     {
         m_cells.fill(0);
     }
@@ -169,10 +211,15 @@ public:
 
     BoardSurface *surface() const { return static_cast<BoardSurface *>(widget()); }
 
+    // The board is described, not named: a screen reader says a named panel
+    // before the cell whenever the focus comes from a menu or a window, and the
+    // cell is what the player wants to hear first.
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
+        if (kind == QAccessible::Description)
             return BoardText::tr("Board");
+        if (kind == QAccessible::Name)
+            return {};
         return QAccessibleWidget::text(kind);
     }
 
@@ -189,71 +236,26 @@ public:
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        auto *other = const_cast<QAccessibleInterface *>(child);
-        const auto *cell = other ? other->tableCellInterface() : nullptr;
-        if (!cell || other->parent() != this)
-            return -1;
-        return BoardCellIndex(cell->columnIndex(), cell->rowIndex());
+        for (std::size_t index = 0; child && index < m_cells.size(); ++index) {
+            if (m_cells[index] && QAccessible::accessibleInterface(m_cells[index]) == child)
+                return int(index);
+        }
+        return -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint at = surface()->mapFromGlobal(QPoint(x, y));
         if (at.x() < 0 || at.y() < 0 || at.x() >= CellSize * BoardCols || at.y() >= CellSize * BoardRows)
             return nullptr;
-        return cellAt(at.y() / CellSize, at.x() / CellSize);
+        return child(BoardCellIndex(at.x() / CellSize, at.y() / CellSize));
     }
     QAccessibleInterface *focusChild() const override
     {
-        const std::optional<CellPos> cursor = surface()->keyCursor().cell();
-        if (!surface()->hasFocus() || !cursor)
+        if (!surface()->hasFocus())
             return nullptr;
-        return cellAt(cursor->row, cursor->col);
+        const CellPos cell = surface()->accessibleCell();
+        return child(BoardCellIndex(cell.col, cell.row));
     }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
-    QAccessibleInterface *cellAt(int row, int column) const override
-    {
-        if (row < 0 || row >= BoardRows || column < 0 || column >= BoardCols)
-            return nullptr;
-        return child(BoardCellIndex(column, row));
-    }
-    QList<QAccessibleInterface *> selectedCells() const override
-    {
-        QList<QAccessibleInterface *> cells;
-        const GameState *state = surface()->game();
-        for (int row = 0; state && row < BoardRows; ++row) {
-            for (int col = 0; col < BoardCols; ++col) {
-                if (inCurrentGroup(*state, col, row))
-                    cells.append(cellAt(row, col));
-            }
-        }
-        return cells;
-    }
-    int selectedCellCount() const override { return int(selectedCells().size()); }
-    QString columnDescription(int column) const override { return BoardText::tr("Column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return BoardText::tr("Row %1").arg(row + 1); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return BoardCols; }
-    int rowCount() const override { return BoardRows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    // The selection is the game's current group: only pointing or the keys change it.
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
     // Focusing the new interface is a change of focus that screen readers tell;
     // the focus given again to the object they are on is not.
@@ -269,46 +271,21 @@ private:
     mutable std::array<QAccessible::Id, BoardCols * BoardRows> m_cells;
 };
 
-// The score panel: its text is the score, read as a value named "Score".
-class ScorePanelAccessible : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit ScorePanelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QLabel *label() const { return static_cast<QLabel *>(widget()); }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return BoardText::tr("Score");
-        if (kind == QAccessible::Value)
-            return label()->text();
-        return QAccessibleWidget::text(kind);
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QVariant currentValue() const override { return label()->text().toInt(); }
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-};
-
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Marbellan::BoardSurface"))
         return new BoardAccessible(static_cast<BoardSurface *>(object));
-    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String(ScorePanelName))
-        return new ScorePanelAccessible(static_cast<QLabel *>(object));
     return nullptr;
 }
 
 } // namespace
+
+QString HintNews(const QString &colour, CellPos cell, int size)
+{
+    //: %1 is the colour of the hinted group, %2 and %3 its column and row.
+    return BoardText::tr("Hint: %1 at column %2, row %3.").arg(colour).arg(cell.col + 1).arg(cell.row + 1) + u' '
+           + CellAccessible::groupText(size) + u'.';
+}
 
 void RenewCellAccessible(BoardSurface *surface, int index)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keycursor.h"
+
 #include <QImage>
 #include <QStringList>
 
@@ -13,19 +15,28 @@ class BoardSurface;
 // for; the old one is deleted.
 void RenewCellAccessible(BoardSurface *surface, int index);
 
-// Installs, once, what assistive technology reads of the board surface (a table
-// of named cells) and of the score panel (a value named "Score").
+// Installs, once, what assistive technology reads of the board surface: a panel
+// of 150 named cells, each saying its group and its place.
 void InstallBoardAccessibility();
-
-// The score panel's object name, by which its accessible value is found.
-inline constexpr const char *ScorePanelName = "lblScore";
 
 // What the three colours of sheet are called: what the built-in planets show, or
 // numbers for a theme of the player's own.
 QStringList ColourNamesFor(const QImage &sheet);
 
 // What a move did, as assistive technology tells it: the tiles removed, their
-// points, the clearing bonus when cleared, and the score now.
-QString MoveReport(int tiles, bool cleared, int score);
+// points, the columns that closed up, the clearing bonus when cleared or else
+// the tiles left, and the score now.
+QString MoveReport(int tiles, bool cleared, int columnsClosed, int tilesLeft, int score);
+
+// The news a cell tells before its own description, in the player's language.
+QString NewGameNews(int score);
+// An arrow that the edge stopped.
+QString EdgeNews(CursorStep direction);
+// Space or Enter on a single tile or an empty cell.
+QString NothingRemovedNews(bool emptyCell);
+// The hint, told on a cell outside its group: colour, place, size and points.
+QString HintNews(const QString &colour, CellPos cell, int size);
+// The hint, told on the cell of its group that the key cursor was moved to.
+QString HintHereNews();
 
 } // namespace Marbellan

@@ -1,8 +1,10 @@
 #include "boardsurface.h"
 
 #include "boardaccessible.h"
+#include "cellrenderer.h"
 #include "constants.h"
 #include "focusframe.h"
+#include "gamestate.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -250,20 +252,32 @@ void BoardSurface::keyPressEvent(QKeyEvent *event)
 void BoardSurface::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // Back from a window over it, a screen reader should be on the cursor's cell,
-    // not on the board as a whole, which Qt tells it has the focus after this.
-    if (m_cursor.cell() && QAccessible::isActive())
-        QMetaObject::invokeMethod(this, &BoardSurface::notifyCursorFocus, Qt::QueuedConnection);
+    // Back from a window over it, a screen reader should be on the cursor's
+    // cell, not on the board as a whole, which Qt tells it has the focus after
+    // this; and on a new interface, since it may already have put itself on the
+    // old one silently and would not speak that again. What was news before the
+    // window opened is news no more.
+    m_news.clear();
+    if (!QAccessible::isActive())
+        return;
+    renewAccessibleCell();
+    QMetaObject::invokeMethod(this, &BoardSurface::notifyCursorFocus, Qt::QueuedConnection);
 }
 
 void BoardSurface::stepCursor(CursorStep direction)
 {
-    if (!m_cursor.step(direction))
+    const CellPos before = accessibleCell();
+    if (!m_cursor.step(direction)) {
+        tell(EdgeNews(direction));
         return;
+    }
     const CellPos cell = *m_cursor.cell();
-    m_moveReport.clear();
+    m_news.clear();
     m_frame->showAt(cell.col, cell.row);
     emit keyCursorMoved(cell.col, cell.row);
+    // The first arrow shows the cursor where it was: a new focus all the same.
+    if (cell == before)
+        renewAccessibleCell();
     notifyCursorFocus();
 }
 
@@ -274,7 +288,7 @@ void BoardSurface::followPointer(int col, int row)
     m_frame->hide();
     if (m_cursor.cell() == before)
         return;
-    m_moveReport.clear();
+    m_news.clear();
     notifyCursorFocus();
 }
 
@@ -289,7 +303,7 @@ void BoardSurface::notifyCursorFocus()
     // inactive window must not pull a screen reader there.
     if (!hasFocus() || !QAccessible::isActive())
         return;
-    const CellPos cell = *m_cursor.cell();
+    const CellPos cell = accessibleCell();
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(BoardCellIndex(cell.col, cell.row));
     QAccessible::updateAccessibility(&event);
@@ -308,6 +322,27 @@ QString BoardSurface::colourName(int color) const
     return m_colourNames.value(color);
 }
 
+void BoardSurface::paintCell(int phase, int color, int col, int row)
+{
+    PaintCell(*this, m_sheet, RgbFromColorValue(m_game ? m_game->EmptyCellColor : 0), phase, color, col, row);
+}
+
+void BoardSurface::showCells(const std::vector<CellPos> &cells, CellChange change)
+{
+    if (!m_game)
+        return;
+    {
+        UpdateBatch batch(*this);
+        for (const CellPos &cell : cells)
+            paintCell(m_game->Board.Phase[cell.col][cell.row], m_game->Board.Color[cell.col][cell.row], cell.col,
+                      cell.row);
+    }
+    if (change == CellChange::Tile) {
+        for (const CellPos &cell : cells)
+            cellChanged(cell.col, cell.row);
+    }
+}
+
 void BoardSurface::cellChanged(int col, int row)
 {
     // Asking for the event's interface would build the cells' interfaces even when
@@ -319,15 +354,45 @@ void BoardSurface::cellChanged(int col, int row)
     QAccessible::updateAccessibility(&event);
 }
 
-void BoardSurface::moveMade(int tiles, bool cleared)
+void BoardSurface::renewAccessibleCell()
 {
-    m_moveReport.clear();
-    const std::optional<CellPos> cell = m_cursor.cell();
-    if (!hasFocus() || !cell || !m_game || !QAccessible::isActive())
-        return;
-    m_moveReport = MoveReport(tiles, cleared, m_game->GameScore);
-    RenewCellAccessible(this, BoardCellIndex(cell->col, cell->row));
+    const CellPos cell = accessibleCell();
+    RenewCellAccessible(this, BoardCellIndex(cell.col, cell.row));
+}
+
+bool BoardSurface::tell(const QString &news)
+{
+    m_news.clear();
+    if (!hasFocus() || !m_game || !QAccessible::isActive())
+        return false;
+    m_news = news;
+    renewAccessibleCell();
     notifyCursorFocus();
+    return true;
+}
+
+void BoardSurface::nothingRemoved()
+{
+    if (!m_game)
+        return;
+    const CellPos cell = accessibleCell();
+    tell(NothingRemovedNews(m_game->Board.isEmptyAt(cell.col, cell.row)));
+}
+
+void BoardSurface::hintShown()
+{
+    // On an empty board the hint marks nothing.
+    if (!m_game || !m_game->HintHold || m_game->GroupSize == 0)
+        return;
+    if (!m_cursor.isShown()) {
+        const CellPos anchor{m_game->TrackedCol, m_game->TrackedRow};
+        tell(HintNews(colourName(m_game->Board.Color[anchor.col][anchor.row]), anchor, m_game->GroupSize));
+        return;
+    }
+    const CellPos target = NearestMarkedCell(*m_game, *m_cursor.cell());
+    m_cursor.moveTo(target);
+    m_frame->showAt(target.col, target.row);
+    tell(HintHereNews());
 }
 
 } // namespace Marbellan

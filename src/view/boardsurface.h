@@ -11,11 +11,15 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace Marbellan {
 
 class FocusFrame;
 struct GameState;
+
+// What a repainted cell changed: only its picture (an animation phase), or its tile.
+enum class CellChange { Picture, Tile };
 
 // The board's drawing surface: a persistent picture of what each cell last showed
 // (its sheet part and colour, not pixels), and painting composes the dirty part of
@@ -68,18 +72,31 @@ public:
     const GameState *game() const { return m_game; }
     void setThemeSheet(const QImage &sheet);
     QString colourName(int color) const;
-    // Cell (col, row) now shows another tile, or none.
-    void cellChanged(int col, int row);
-    // A move removed tiles and the cells are drawn. While assistive technology
-    // listens and the board has the focus, the cursor's cell tells what the move
-    // did in its description until the cursor moves on, and takes the focus
-    // again under a new interface, which screen readers speak as a new focus.
-    // Qt 6.4 has no announcement, and the description change it sends carries
-    // the object, not the text, so Orca cannot say it.
-    void moveMade(int tiles, bool cleared);
-    // Empty when no move is being told.
-    const QString &moveReport() const { return m_moveReport; }
-    void forgetMove() { m_moveReport.clear(); }
+
+    // Cell (col, row) shows the tile of color in phase, or none for phase -1,
+    // from the theme sheet, on the game's empty colour.
+    void paintCell(int phase, int color, int col, int row);
+    // Paints cells as the game holds them, asking for their repaint once, and
+    // for a change of tile tells assistive technology their new names.
+    void showCells(const std::vector<CellPos> &cells, CellChange change);
+    // The cell assistive technology is on while the board has the focus: the key
+    // cursor's, or where the first arrow will show it.
+    CellPos accessibleCell() const { return m_cursor.cell().value_or(KeyCursor::StartCell); }
+    // While assistive technology listens and the board has the focus, that cell
+    // tells news before its own description until the cursor moves on or the
+    // board gets the focus back, and takes the focus again under a new
+    // interface, which screen readers speak as a new focus. Qt 6.4 has no
+    // announcement, and the description change it sends carries the object,
+    // not the text, so Orca cannot say it. False when no one listens there.
+    bool tell(const QString &news);
+    // Empty when nothing is being told.
+    const QString &news() const { return m_news; }
+    void forgetNews() { m_news.clear(); }
+    // Space or Enter removed nothing: the cursor's cell says why.
+    void nothingRemoved();
+    // The hint has marked its group. While the key cursor is shown it moves to
+    // the group's cell nearest to it, so that Space removes what was told.
+    void hintShown();
 
 signals:
     // Pointer position in surface pixels, unrounded.
@@ -104,6 +121,8 @@ private:
     void endBatch();
     void stepCursor(CursorStep direction);
     void notifyCursorFocus();
+    void renewAccessibleCell();
+    void cellChanged(int col, int row);
     bool paintDirect(QPainter &painter, const QRegion &region) const;
     void paintThrough(QPainter &painter, const QRegion &region) const;
     void compose(uchar *bits, qsizetype stride, const QPoint &offset, const QRect &area) const;
@@ -122,7 +141,7 @@ private:
     QImage m_sheet;
     // Named only when asked: telling the built-in art needs a second copy of it.
     mutable QStringList m_colourNames;
-    QString m_moveReport;
+    QString m_news;
 };
 
 } // namespace Marbellan

@@ -1,6 +1,7 @@
 #include "keycursor.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Marbellan {
 
@@ -30,6 +31,24 @@ bool KeyCursor::step(CursorStep direction)
         return false;
     m_cell = next;
     return true;
+}
+
+CellPos NearestMarkedCell(const GameState &state, CellPos from)
+{
+    CellPos best = from;
+    int bestSteps = BoardCols + BoardRows;
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row) {
+            if (state.GroupMask[col][row] != 1 || state.Board.isEmptyAt(col, row))
+                continue;
+            const int steps = std::abs(col - from.col) + std::abs(row - from.row);
+            if (steps < bestSteps) {
+                best = CellPos{col, row};
+                bestSteps = steps;
+            }
+        }
+    }
+    return best;
 }
 
 double CellCentreX(int col)

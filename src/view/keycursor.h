@@ -22,6 +22,9 @@ public:
     // when the cursor appeared or moved, false when an edge stopped it.
     bool step(CursorStep direction);
 
+    // A shown cursor goes straight to cell, which lies on the board.
+    void moveTo(CellPos cell) { m_cell = cell; }
+
     std::optional<CellPos> cell() const { return m_cell; }
     bool isShown() const { return m_shown; }
 
@@ -29,6 +32,10 @@ private:
     std::optional<CellPos> m_cell;
     bool m_shown = false;
 };
+
+// Of the tiles of state's current group, which has one, the nearest to from
+// (fewest steps); of equal ones the first in column-major order.
+CellPos NearestMarkedCell(const GameState &state, CellPos from);
 
 // The pixel at the middle of a cell, where a pointer would rest on it.
 double CellCentreX(int col);

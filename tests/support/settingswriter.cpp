@@ -11,8 +11,10 @@
 //                                    each named PREFIX and its score at once
 //   settingswriter ROOT count KEY N  writes 1 to N to KEY, one write each
 //   settingswriter ROOT read KEY     reads KEY over and over, saying "reading" first
-//   settingswriter ROOT hold         takes the settings file's lock, says "locked"
-//                                    and waits to be killed
+//   settingswriter ROOT hold [SUFFIX [MS]]
+//                                    takes the settings file's lock (or the lock
+//                                    file's name and SUFFIX), says "locked" and
+//                                    waits to be killed, or MS milliseconds
 #include "highscoretable.h"
 #include "numbertext.h"
 #include "settingsstore.h"
@@ -21,6 +23,7 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <climits>
 #include <cstdio>
 
 using namespace Marbellan;
@@ -82,7 +85,7 @@ int main(int argc, char *argv[])
     if (args[2] == QLatin1String("count") && args.size() == 5) {
         const int n = args[4].toInt();
         for (int i = 1; i <= n; ++i) {
-            if (!store.WriteSetting("Marbellan", "Settings", args[3], DigitsText(i)))
+            if (!store.WriteSetting(args[3], DigitsText(i)))
                 return 1;
         }
         return 0;
@@ -90,15 +93,15 @@ int main(int argc, char *argv[])
     if (args[2] == QLatin1String("read") && args.size() == 4) {
         say("reading");
         for (;;)
-            store.ReadSetting("Marbellan", "Settings", args[3], QString());
+            store.ReadSetting(args[3], QString());
     }
-    if (args[2] == QLatin1String("hold") && args.size() == 3) {
-        QLockFile lock(store.filePath("Marbellan") + QStringLiteral(".lock"));
+    if (args[2] == QLatin1String("hold") && args.size() <= 5) {
+        QLockFile lock(store.filePath() + QStringLiteral(".lock") + args.value(3));
         if (!lock.tryLock(10000))
             return 1;
         say("locked");
-        for (;;)
-            QThread::sleep(1);
+        QThread::msleep(args.size() == 5 ? args[4].toULong() : ULONG_MAX);
+        return 0;
     }
     return 2;
 }

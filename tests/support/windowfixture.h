@@ -58,10 +58,10 @@ struct Fixture
     QString storeTheme(const QImage &sheet)
     {
         const QString path = WriteBmp(dir.filePath("theme.bmp"), sheet);
-        store.WriteSetting("Marbellan", "Settings", "Theme", path);
+        store.WriteSetting("Theme", path);
         return path;
     }
-    QString settingsFile() const { return store.filePath("Marbellan"); }
+    QString settingsFile() const { return store.filePath(); }
 
     QTemporaryDir dir;
     ScriptedPrompts prompts;
