@@ -82,7 +82,8 @@ void TestIniCodec::readerReadsAsQSettings_data()
     QTest::newRow("UTF-8 names and %-escaped keys")
         << QByteArray("[Sett%69ngs]\nZo\xc3\xab=1\n%U540D=2\n%E9=3\nName%=4\n%ZZ=5\n%U12=6\na\\b=7\n");
     QTest::newRow("the game's own keys %-escaped, in sections %-escaped")
-        << QByteArray("[Settings]\nN%61me1=a\nScore%31=5\n%54heme=t\nName%U0032=u\n[Sett%69ngs]\nName4=b\n"
+        << QByteArray("[Settings]\nN%61me1=a\nScore%31=5\n%54heme=t\nName%U0032=u\n%4Eame5=e\n%U0053core5=w\n"
+                      "%6Bey=k\n%4=short\n%U00=short\n[Sett%69ngs]\nName4=b\n"
                       "[%53ettings\\Sub]\nk=1\n[General]\nSettings\\N%61me3=g\nSett%69ngs/Score2=7\n");
     QTest::newRow("UTF-8 split by an escape or a quote") << QByteArray("[Settings]\nName1=\xc3\"\xab\"\nName2=a\xc3\\n\xab\nName3=a\xe5\n");
     QTest::newRow("not UTF-8") << QByteArray("[Settings]\nName1=Zo\xeb\xff\nThe\xff=1\n");

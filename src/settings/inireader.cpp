@@ -4,6 +4,7 @@
 #include "inivalue.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Marbellan {
 
@@ -35,6 +36,25 @@ static bool isPlain(QByteArrayView bytes, char escape = '%')
             return false;
     }
     return true;
+}
+
+// The first character key bytes unescape to, where it is plain to see: an ASCII
+// byte, or a %-escape whose digits are all there.
+static std::optional<char16_t> firstUnescaped(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || static_cast<unsigned char>(bytes[0]) >= 0x80)
+        return std::nullopt;
+    if (bytes[0] != '%')
+        return bytes[0] == '\\' ? u'/' : char16_t(bytes[0]);
+    const bool wide = bytes.size() > 1 && bytes[1] == 'U';
+    const qsizetype digitsAt = wide ? 2 : 1;
+    const qsizetype digits = wide ? 4 : 2;
+    if (bytes.size() < digitsAt + digits)
+        return std::nullopt;
+    const QByteArrayView hex = bytes.sliced(digitsAt, digits);
+    if (!std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    return char16_t(hex.toUShort(nullptr, 16));
 }
 
 // Whether plain bytes unescape to text.
@@ -96,6 +116,12 @@ public:
             return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
         };
         m_plainKeys = ascii(m_wanted) && std::all_of(keys.cbegin(), keys.cend(), ascii);
+        for (const QString &key : keys) {
+            if (!key.isEmpty() && !m_firsts.contains(key.front()))
+                m_firsts += key.front();
+        }
+        // An empty key matches bytes that unescape to nothing: no first character to go by.
+        m_anyFirst = std::any_of(keys.cbegin(), keys.cend(), [](const QString &key) { return key.isEmpty(); });
     }
 
     // A header: whether the wanted keys can be in its section, which is the wanted one when own.
@@ -155,6 +181,12 @@ public:
         // no key of plain ASCII, as the program's own are, holds.
         if (m_plainKeys && !isPlain(bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes, '\0'))
             return -1;
+        // A first character no wanted key begins with, before any unescaping.
+        if (const std::optional<char16_t> first = firstUnescaped(bytes); first && m_prefix.size() <= m_wanted.size()) {
+            const QStringView need = QStringView(m_wanted).sliced(m_prefix.size());
+            if (need.isEmpty() ? !m_anyFirst && !m_firsts.contains(QChar(*first)) : need.front() != QChar(*first))
+                return -1;
+        }
         // Any other key, as the whole of prefix and key against the wanted section and key.
         IniCodec::KeyBuffer unescaped;
         IniCodec::unescapeKey(bytes, unescaped);
@@ -181,6 +213,8 @@ private:
     const QStringList &m_keys;
     quint64 m_lengths = 0; // bit n: some key has n characters
     bool m_plainKeys = false; // the section and every key are ASCII
+    QString m_firsts;         // the first characters of the keys
+    bool m_anyFirst = false;  // some key is empty
     QString m_prefix;      // of the section met last, when related
     bool m_related = true; // the text begins in the general section
 };

@@ -19,9 +19,9 @@ namespace Marbellan {
 inline const QString SettingsApplication = QStringLiteral("Marbellan");
 inline const QString SettingsSection = QStringLiteral("Settings");
 // The keys the program keeps there: a read looks for these alone and scans past
-// every other line.
+// every other line (any other key asked for costs a scan of its own).
 inline const QStringList SettingsKeys = [] {
-    QStringList keys {QStringLiteral("Theme")};
+    QStringList keys {QStringLiteral("Theme"), QStringLiteral("Resets")};
     for (int k = 1; k <= 10; ++k)
         keys << QStringLiteral("Name%1").arg(k) << QStringLiteral("Score%1").arg(k);
     return keys;
