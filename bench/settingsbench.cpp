@@ -1,6 +1,7 @@
-// The high-score table's changes on a settings file kept by hand to 10 MB, beside
-// the same changes on a file that holds only the game's own keys, and the memory
-// a change takes beside the size of the file.
+// The high-score table's changes on settings files kept by hand, one of 10 MB
+// whose bulk lies in a section of its own and one of a million keys among the
+// game's own (and as many escaped), beside the same changes on a file that holds
+// only the game's keys, and the memory a change takes beside the size of the file.
 #include "figures.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
@@ -39,6 +40,26 @@ QByteArray bigFile()
     return lines + '\n' + gameKeys();
 }
 
+// A million keys added by hand after the game's own, in their section: 15 MB.
+QByteArray keyHeavyFile()
+{
+    QByteArray lines = gameKeys();
+    lines.reserve(16 * 1000 * 1000);
+    for (int i = 0; i < 1000000; ++i)
+        lines += 'k' + QByteArray::number(i) + '=' + QByteArray::number(i) + '\n';
+    return lines;
+}
+
+// The same with every key escaped, as a hand-kept file may spell them: 15 MB.
+QByteArray escapedKeyFile()
+{
+    QByteArray lines = gameKeys();
+    lines.reserve(16 * 1000 * 1000);
+    for (int i = 0; lines.size() < 15 * 1000 * 1000; ++i)
+        lines += "%6B" + QByteArray::number(i) + '=' + QByteArray::number(i) + '\n';
+    return lines;
+}
+
 struct Store
 {
     QTemporaryDir root;
@@ -75,6 +96,17 @@ void Reset(benchmark::State &bench, const QByteArray &content)
     benchmark::DoNotOptimize(s.table.ReadSlot(1));
     for (auto _ : bench)
         benchmark::DoNotOptimize(s.table.ResetTable());
+}
+
+// From nothing to the window shown with its rows read from the file.
+void WindowOpen(benchmark::State &bench, const QByteArray &content)
+{
+    Store s(content);
+    for (auto _ : bench) {
+        HighScoreWindow window(s.table, nullptr);
+        window.show();
+        QCoreApplication::processEvents();
+    }
 }
 
 // From the click on Reset Scores to the rows showing the file as written.
@@ -134,6 +166,18 @@ const QByteArray &big()
     return content;
 }
 
+const QByteArray &keyHeavy()
+{
+    static const QByteArray content = keyHeavyFile();
+    return content;
+}
+
+const QByteArray &escapedKeys()
+{
+    static const QByteArray content = escapedKeyFile();
+    return content;
+}
+
 void InsertionSmallFile(benchmark::State &bench) { Insertion(bench, gameKeys()); }
 void InsertionBigFile(benchmark::State &bench) { Insertion(bench, big()); }
 void ResetSmallFile(benchmark::State &bench) { Reset(bench, gameKeys()); }
@@ -142,6 +186,13 @@ void ResetClickBigFile(benchmark::State &bench) { ResetClick(bench, big()); }
 void PeakMemoryEmptyStore(benchmark::State &bench) { PeakMemory(bench, QByteArray()); }
 void PeakMemoryBigFile(benchmark::State &bench) { PeakMemory(bench, big()); }
 void BigFileSize(benchmark::State &bench) { FileSize(bench, big()); }
+void InsertionKeyHeavyFile(benchmark::State &bench) { Insertion(bench, keyHeavy()); }
+void ResetKeyHeavyFile(benchmark::State &bench) { Reset(bench, keyHeavy()); }
+void WindowOpenKeyHeavyFile(benchmark::State &bench) { WindowOpen(bench, keyHeavy()); }
+void ResetClickKeyHeavyFile(benchmark::State &bench) { ResetClick(bench, keyHeavy()); }
+void PeakMemoryKeyHeavyFile(benchmark::State &bench) { PeakMemory(bench, keyHeavy()); }
+void KeyHeavyFileSize(benchmark::State &bench) { FileSize(bench, keyHeavy()); }
+void InsertionEscapedKeyFile(benchmark::State &bench) { Insertion(bench, escapedKeys()); }
 
 } // namespace
 
@@ -153,6 +204,13 @@ BENCHMARK(ResetClickBigFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryEmptyStore)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryBigFile)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BigFileSize)->Iterations(1)->Repetitions(3);
+BENCHMARK(InsertionKeyHeavyFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResetKeyHeavyFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowOpenKeyHeavyFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResetClickKeyHeavyFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryKeyHeavyFile)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeyHeavyFileSize)->Iterations(1)->Repetitions(3);
+BENCHMARK(InsertionEscapedKeyFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -180,5 +238,21 @@ int main(int argc, char **argv)
         {.title = "Peak memory of a change, 10 MB file, against the file",
          .measured = "PeakMemoryBigFile", .baseline = "BigFileSize", .target = 3.0, .counter = "PeakBytes"},
         {.title = "  the same on an empty store", .measured = "PeakMemoryEmptyStore", .counter = "PeakBytes"},
+        {.title = "High-score insertion, a million keys, against a second",
+         .measured = "InsertionKeyHeavyFile", .baselineSeconds = 1.0, .target = 0.2},
+        {.title = "  the same against a file of the game's own keys", .measured = "InsertionKeyHeavyFile",
+         .baseline = "InsertionSmallFile"},
+        {.title = "Reset Scores, a million keys, against a second",
+         .measured = "ResetKeyHeavyFile", .baselineSeconds = 1.0, .target = 0.2},
+        {.title = "  the same against a file of the game's own keys", .measured = "ResetKeyHeavyFile",
+         .baseline = "ResetSmallFile"},
+        {.title = "High-score window opened, a million keys, against a second",
+         .measured = "WindowOpenKeyHeavyFile", .baselineSeconds = 1.0, .target = 0.3},
+        {.title = "Reset Scores clicked, a million keys, against a second",
+         .measured = "ResetClickKeyHeavyFile", .baselineSeconds = 1.0, .target = 0.5},
+        {.title = "Peak memory of a change, a million keys, against the file",
+         .measured = "PeakMemoryKeyHeavyFile", .baseline = "KeyHeavyFileSize", .target = 3.0, .counter = "PeakBytes"},
+        {.title = "High-score insertion, 15 MB of escaped keys, against a second",
+         .measured = "InsertionEscapedKeyFile", .baselineSeconds = 1.0, .target = 0.2},
     });
 }

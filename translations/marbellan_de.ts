@@ -220,6 +220,21 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::IniWriter</name>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>Der Text für %1 lässt sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>the value on line %1 runs on into the lines after it</source>
+        <translation>Der Wert in Zeile %1 setzt sich in den folgenden Zeilen fort</translation>
+    </message>
+    <message>
+        <source>line %1 would read differently after the change</source>
+        <translation>Zeile %1 würde nach der Änderung anders gelesen</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::MainWindow</name>
     <message>
         <source>&amp;New Game</source>
@@ -320,14 +335,6 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     <message>
         <source>%1, so %2 was left unchanged.</source>
         <translation>%1, daher blieb %2 unverändert.</translation>
-    </message>
-    <message>
-        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
-        <translation>%1 enthält Text, der die Änderung nicht überstehen würde, daher blieb die Datei unverändert.</translation>
-    </message>
-    <message>
-        <source>the text for %1 cannot be stored</source>
-        <translation>Der Text für %1 lässt sich nicht speichern</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>

@@ -220,6 +220,21 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::IniWriter</name>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>el texto de %1 no se puede guardar</translation>
+    </message>
+    <message>
+        <source>the value on line %1 runs on into the lines after it</source>
+        <translation>el valor de la línea %1 continúa en las líneas siguientes</translation>
+    </message>
+    <message>
+        <source>line %1 would read differently after the change</source>
+        <translation>la línea %1 se leería de otra forma tras el cambio</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::MainWindow</name>
     <message>
         <source>&amp;New Game</source>
@@ -320,14 +335,6 @@ En su lugar se usa el tema integrado.</translation>
     <message>
         <source>%1, so %2 was left unchanged.</source>
         <translation>%1, así que %2 no se ha modificado.</translation>
-    </message>
-    <message>
-        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
-        <translation>%1 contiene texto que no sobreviviría al cambio, así que no se ha modificado.</translation>
-    </message>
-    <message>
-        <source>the text for %1 cannot be stored</source>
-        <translation>el texto de %1 no se puede guardar</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>

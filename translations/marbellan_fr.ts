@@ -220,6 +220,21 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::IniWriter</name>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>le texte de %1 ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>the value on line %1 runs on into the lines after it</source>
+        <translation>la valeur de la ligne %1 se poursuit sur les lignes suivantes</translation>
+    </message>
+    <message>
+        <source>line %1 would read differently after the change</source>
+        <translation>la ligne %1 serait lue autrement après la modification</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::MainWindow</name>
     <message>
         <source>&amp;New Game</source>
@@ -320,14 +335,6 @@ Le thème intégré est utilisé à la place.</translation>
     <message>
         <source>%1, so %2 was left unchanged.</source>
         <translation>%1&#xa0;; %2 est donc resté inchangé.</translation>
-    </message>
-    <message>
-        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
-        <translation>%1 contient du texte qui ne survivrait pas à la modification&#xa0;; le fichier est donc resté inchangé.</translation>
-    </message>
-    <message>
-        <source>the text for %1 cannot be stored</source>
-        <translation>le texte de %1 ne peut pas être enregistré</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>

@@ -220,6 +220,21 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::IniWriter</name>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>il testo di %1 non può essere salvato</translation>
+    </message>
+    <message>
+        <source>the value on line %1 runs on into the lines after it</source>
+        <translation>il valore alla riga %1 prosegue nelle righe successive</translation>
+    </message>
+    <message>
+        <source>line %1 would read differently after the change</source>
+        <translation>la riga %1 verrebbe letta diversamente dopo la modifica</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::MainWindow</name>
     <message>
         <source>&amp;New Game</source>
@@ -320,14 +335,6 @@ Al suo posto viene usato il tema incorporato.</translation>
     <message>
         <source>%1, so %2 was left unchanged.</source>
         <translation>%1, quindi %2 è rimasto invariato.</translation>
-    </message>
-    <message>
-        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
-        <translation>%1 contiene testo che non sopravvivrebbe alla modifica, quindi è rimasto invariato.</translation>
-    </message>
-    <message>
-        <source>the text for %1 cannot be stored</source>
-        <translation>il testo di %1 non può essere salvato</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>

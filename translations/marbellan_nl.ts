@@ -220,6 +220,21 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::IniWriter</name>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>de tekst voor %1 kan niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>the value on line %1 runs on into the lines after it</source>
+        <translation>de waarde op regel %1 loopt door in de regels erna</translation>
+    </message>
+    <message>
+        <source>line %1 would read differently after the change</source>
+        <translation>regel %1 zou na de wijziging anders worden gelezen</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::MainWindow</name>
     <message>
         <source>&amp;New Game</source>
@@ -320,14 +335,6 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     <message>
         <source>%1, so %2 was left unchanged.</source>
         <translation>%1, dus is %2 ongewijzigd gebleven.</translation>
-    </message>
-    <message>
-        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
-        <translation>%1 bevat tekst die de wijziging niet zou overleven, dus is het bestand ongewijzigd gebleven.</translation>
-    </message>
-    <message>
-        <source>the text for %1 cannot be stored</source>
-        <translation>de tekst voor %1 kan niet worden opgeslagen</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>

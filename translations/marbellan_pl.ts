@@ -224,6 +224,21 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::IniWriter</name>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>tekstu dla %1 nie da się zapisać</translation>
+    </message>
+    <message>
+        <source>the value on line %1 runs on into the lines after it</source>
+        <translation>wartość w wierszu %1 ciągnie się na kolejne wiersze</translation>
+    </message>
+    <message>
+        <source>line %1 would read differently after the change</source>
+        <translation>wiersz %1 po zmianie zostałby odczytany inaczej</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::MainWindow</name>
     <message>
         <source>&amp;New Game</source>
@@ -324,14 +339,6 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     <message>
         <source>%1, so %2 was left unchanged.</source>
         <translation>%1, więc plik %2 pozostał bez zmian.</translation>
-    </message>
-    <message>
-        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
-        <translation>%1 zawiera tekst, który nie przetrwałby zmiany, więc plik pozostał bez zmian.</translation>
-    </message>
-    <message>
-        <source>the text for %1 cannot be stored</source>
-        <translation>tekstu dla %1 nie da się zapisać</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>

@@ -220,6 +220,21 @@
     </message>
 </context>
 <context>
+    <name>Marbellan::IniWriter</name>
+    <message>
+        <source>the text for %1 cannot be stored</source>
+        <translation>o texto de %1 não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>the value on line %1 runs on into the lines after it</source>
+        <translation>o valor da linha %1 continua nas linhas seguintes</translation>
+    </message>
+    <message>
+        <source>line %1 would read differently after the change</source>
+        <translation>a linha %1 seria lida de outra forma após a alteração</translation>
+    </message>
+</context>
+<context>
     <name>Marbellan::MainWindow</name>
     <message>
         <source>&amp;New Game</source>
@@ -320,14 +335,6 @@ O tema embutido será usado no lugar dele.</translation>
     <message>
         <source>%1, so %2 was left unchanged.</source>
         <translation>%1, então %2 ficou como estava.</translation>
-    </message>
-    <message>
-        <source>%1 holds text that would not survive the change, so it was left unchanged.</source>
-        <translation>%1 contém texto que não sobreviveria à alteração, então o arquivo ficou como estava.</translation>
-    </message>
-    <message>
-        <source>the text for %1 cannot be stored</source>
-        <translation>o texto de %1 não pode ser gravado</translation>
     </message>
     <message>
         <source>Marbellan could not save its settings: %1</source>

@@ -1,15 +1,12 @@
 #include "numbertext.h"
 
+#include "blank.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
 
 namespace Marbellan {
-
-static bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
 
 static bool isDigit(QChar c)
 {
@@ -20,7 +17,7 @@ double LeadingNumber(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && isBlank(text[i]))
+    while (i < n && IsBlank(text[i].unicode()))
         ++i;
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {

@@ -1,16 +1,19 @@
 #include "inilines.h"
 
+#include "blank.h"
+
 #include <array>
 
 namespace Marbellan {
 
-// The blanks QSettings skips between lines, and the bytes its line scan stops at.
+// What QSettings skips between lines.
 static bool isLineBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return IsBlank(c) || IsLineBreak(c);
 }
 
-// A table, as the scan looks at every byte of a file that may hold megabytes.
+// The bytes the line scan stops at: a table, as the scan looks at every byte of
+// a file that may hold megabytes.
 static constexpr auto LineSpecials = [] {
     std::array<bool, 256> special {};
     for (const unsigned char c : {'\n', '\r', '"', ';', '=', '\\'})
@@ -26,8 +29,10 @@ static bool isLineSpecial(char c)
 IniLines::IniLines(QByteArrayView text)
     : m_text(text)
 {
-    if (m_text.startsWith("\xef\xbb\xbf"))
+    if (m_text.startsWith("\xef\xbb\xbf")) {
         m_at = 3;
+        m_markLine = true;
+    }
 }
 
 bool IniLines::next(IniLine &line)
@@ -36,6 +41,10 @@ bool IniLines::next(IniLine &line)
     qsizetype start = m_at;
     while (start < size && isLineBlank(m_text[start]))
         ++start;
+    // After the mark, blanks up to a line break, a comment or a header are skipped as usual.
+    bool fromMark = m_markLine && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\n')
+                    && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\r');
+    m_markLine = false;
     qsizetype equals = -1;
     bool quoted = false;
     qsizetype i = start;
@@ -69,6 +78,7 @@ bool IniLines::next(IniLine &line)
         } else if (c == '"') {
             quoted = !quoted;
         } else if (i == start + 1) { // ';' opening a comment line: skipped whole
+            fromMark = false;
             while (i < size && m_text[i] != '\n' && m_text[i] != '\r')
                 ++i;
             while (i < size && isLineBlank(m_text[i]))
@@ -80,8 +90,31 @@ bool IniLines::next(IniLine &line)
         }
     }
     m_at = i;
+    if (fromMark && i > start && m_text[start] != '[')
+        start = 0;
     line = {start, i, equals};
     return i > start;
+}
+
+qsizetype IniLines::lineNumber(QByteArrayView text, qsizetype at)
+{
+    qsizetype number = 1;
+    for (qsizetype i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++number;
+    }
+    return number;
+}
+
+QByteArrayView IniLines::lineEnding(QByteArrayView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r')
+            return i + 1 < text.size() && text[i + 1] == '\n' ? "\r\n" : "\r";
+        if (text[i] == '\n')
+            return "\n";
+    }
+    return "\n";
 }
 
 } // namespace Marbellan

@@ -3,9 +3,10 @@
 #include "inilines.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -14,13 +15,14 @@ namespace Marbellan {
 
 // Settings text read in memory the way QSettings (Qt 6, INI and native format on
 // Linux) reads it from a file: its keys, escapes, quotes, comma lists, @ values
-// and sections. The values of one section are indexed at construction, in one
-// pass; the rest of the text is only scanned.
+// and sections. The keys the reader is made for are found in one pass over the
+// text; every other line is only scanned past, so a file of a million keys costs
+// a scan and no more. A key it was not made for is found by a pass of its own.
 class IniReader
 {
 public:
     IniReader() = default;
-    IniReader(const QByteArray &text, const QString &section);
+    IniReader(const QByteArray &text, const QString &section, const QStringList &keys);
 
     // The line that gives key its value (the one QSettings would keep), if any.
     std::optional<IniLine> line(const QString &key) const;
@@ -40,10 +42,6 @@ public:
 
     // Every key of the text, as "section/key", with QSettings' value for it.
     static QMap<QString, QVariant> allValues(QByteArrayView text);
-    // The key a header line starts, with '/' at its end ("" for the general section),
-    // or nothing when the line is not a header.
-    static std::optional<QString> headerPrefix(QByteArrayView line);
-    static QString unescapedKey(QByteArrayView key);
 
 private:
     struct Winner
@@ -52,9 +50,15 @@ private:
         QString prefix; // the section the line belongs to, as QSettings sorts them
     };
 
+    // The winning line of each of keys in the section, beside it (a line ending at
+    // 0 for a key not there); the section's last header and its end when asked.
+    QList<Winner> find(const QStringList &keys, qsizetype *lastHeader = nullptr,
+                       qsizetype *sectionEnd = nullptr) const;
+
     QByteArray m_text;
     QString m_section;
-    QHash<QString, Winner> m_winners; // by key within the section
+    QStringList m_keys;
+    QList<Winner> m_winners; // beside m_keys
     qsizetype m_lastHeader = -1;
     qsizetype m_lastSectionEnd = -1;
 };

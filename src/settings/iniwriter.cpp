@@ -1,107 +1,17 @@
 #include "iniwriter.h"
 
+#include "blank.h"
+#include "inicodec.h"
 #include "inireader.h"
 #include "inivalue.h"
-
-#include <QStringEncoder>
 
 #include <algorithm>
 
 namespace Marbellan {
 
-static char hexUpper(uint digit)
-{
-    return "0123456789ABCDEF"[digit & 0xF];
-}
-
-QByteArray IniWriter::escapedKey(const QString &key)
-{
-    QByteArray result;
-    result.reserve(key.size() * 3 / 2);
-    for (const QChar qc : key) {
-        const char16_t c = qc.unicode();
-        if (c == u'/') {
-            result += '\\';
-        } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_'
-                   || c == u'-' || c == u'.') {
-            result += char(c);
-        } else if (c <= 0xFF) {
-            result += '%';
-            result += hexUpper(c >> 4);
-            result += hexUpper(c);
-        } else {
-            result += "%U";
-            for (int shift = 12; shift >= 0; shift -= 4)
-                result += hexUpper(c >> shift);
-        }
-    }
-    return result;
-}
-
-static bool isHex(char16_t c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 QByteArray IniWriter::escapedText(const QString &text)
 {
-    // A text is marked when it could be taken for a typed value: NUL inside, or "@" first.
-    QString marked = text;
-    if (text.contains(QChar::Null))
-        marked = QStringLiteral("@String(") + text + u')';
-    else if (text.startsWith(u'@'))
-        marked.prepend(u'@');
-
-    QByteArray result;
-    result.reserve(marked.size() * 3 / 2);
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    bool needsQuotes = false;
-    // After a \x or \0 escape, a hex digit would be read as part of it.
-    bool escapeNextIfHex = false;
-    for (const QChar qc : std::as_const(marked)) {
-        const char16_t c = qc.unicode();
-        if (c == u';' || c == u',' || c == u'=')
-            needsQuotes = true;
-        if (escapeNextIfHex && isHex(c)) {
-            result += "\\x" + QByteArray::number(c, 16);
-            continue;
-        }
-        escapeNextIfHex = false;
-        switch (c) {
-        case u'\0':
-            result += "\\0";
-            escapeNextIfHex = true;
-            break;
-        case u'\a': result += "\\a"; break;
-        case u'\b': result += "\\b"; break;
-        case u'\f': result += "\\f"; break;
-        case u'\n': result += "\\n"; break;
-        case u'\r': result += "\\r"; break;
-        case u'\t': result += "\\t"; break;
-        case u'\v': result += "\\v"; break;
-        case u'"':
-        case u'\\':
-            result += '\\';
-            result += char(c);
-            break;
-        default:
-            if (c <= 0x1F) {
-                result += "\\x" + QByteArray::number(c, 16);
-                escapeNextIfHex = true;
-            } else {
-                result += utf8(QStringView(&qc, 1));
-            }
-        }
-    }
-    if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
-        return '"' + result + '"';
-    return result;
-}
-
-bool IniWriter::readsBack(const QString &text)
-{
-    const QVariant back = IniValue::read(escapedText(text));
-    return back.typeId() == QMetaType::QString && back.toString() == text;
+    return IniCodec::escapedString(IniCodec::variantToString(text));
 }
 
 namespace {
@@ -114,51 +24,16 @@ struct Edit
     QByteArray bytes;
 };
 
-IniLine shifted(IniLine line, qsizetype by)
+// Whether text, written as escaped, reads back the same.
+bool readsBack(const QByteArray &escaped, const QString &text)
 {
-    line.start += by;
-    line.end += by;
-    if (line.equals >= 0)
-        line.equals += by;
-    return line;
+    const QVariant back = IniValue::read(escaped);
+    return back.typeId() == QMetaType::QString && back.toString() == text;
 }
 
-// Whether after, which is before with the edits made, splits into the same lines
-// outside the edits, and into the edits' own lines inside them: then every other
-// line reads as it did, in the section it was in.
-bool keepsOtherLines(QByteArrayView before, QByteArrayView after, const QList<Edit> &edits)
+bool endsWithBreak(QByteArrayView text)
 {
-    IniLines oldLines(before);
-    IniLines newLines(after);
-    IniLine old;
-    IniLine made;
-    bool haveOld = oldLines.next(old);
-    qsizetype delta = 0;
-    const auto expect = [&](const IniLine &line) { return newLines.next(made) && made == line; };
-    for (const Edit &edit : edits) {
-        for (; haveOld && old.start < edit.at; haveOld = oldLines.next(old)) {
-            if (old.end > edit.at || !expect(shifted(old, delta)))
-                return false;
-        }
-        IniLines own(edit.bytes);
-        for (IniLine line; own.next(line);) {
-            if (!expect(shifted(line, edit.at + delta)))
-                return false;
-        }
-        while (haveOld && old.start < edit.at + edit.removed)
-            haveOld = oldLines.next(old);
-        delta += edit.bytes.size() - edit.removed;
-    }
-    for (; haveOld; haveOld = oldLines.next(old)) {
-        if (!expect(shifted(old, delta)))
-            return false;
-    }
-    return !newLines.next(made);
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    return text.endsWith('\n') || text.endsWith('\r');
 }
 
 // Where a line added to the section goes: after the physical line that holds the
@@ -171,7 +46,7 @@ qsizetype insertionPoint(const IniReader &now, bool &needsBreak)
     if (start < 0)
         return -1;
     qsizetype last = now.lastSectionEnd() - 1;
-    while (last > start && isBlank(text[last]))
+    while (last > start && (IsBlank(text[last]) || IsLineBreak(text[last])))
         --last;
     for (qsizetype i = last; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
@@ -183,10 +58,26 @@ qsizetype insertionPoint(const IniReader &now, bool &needsBreak)
     return text.size();
 }
 
-} // namespace
+// The lines added for keys the section lacks, at its end or in a new section,
+// each ended with eol. Never a CR just before an LF, or an LF just after a CR:
+// the two would make one line break of two.
+Edit addition(const IniReader &now, const QByteArrayList &added, const QByteArray &eol)
+{
+    const QByteArray &text = now.bytes();
+    bool needsBreak = false;
+    const qsizetype at = insertionPoint(now, needsBreak);
+    if (at >= 0) {
+        const QByteArray end = eol == "\r" && at < text.size() && text[at] == '\n' ? QByteArray("\n") : eol;
+        return {at, 0, (needsBreak ? end : QByteArray()) + added.join(end) + end};
+    }
+    QByteArray gap = text.isEmpty() ? QByteArray() : endsWithBreak(text) ? eol : eol + eol;
+    if (text.endsWith('\r') && eol == "\n")
+        gap = "\r";
+    return {text.size(), 0, gap + '[' + IniCodec::escapedKey(now.section()) + ']' + eol + added.join(eol) + eol};
+}
 
-std::optional<QByteArray> IniWriter::withWrites(const QByteArray &text, const QString &section,
-                                                const QList<SettingWrite> &writes)
+// The edits that make the writes, in the order of the text; or why there are none.
+QString plan(const IniReader &now, const QList<SettingWrite> &writes, QList<Edit> &edits)
 {
     // The last text of each key, in the order the keys were first written.
     QStringList keys;
@@ -196,53 +87,112 @@ std::optional<QByteArray> IniWriter::withWrites(const QByteArray &text, const QS
             keys.append(write.key);
         texts.insert(write.key, write.text);
     }
-
-    const IniReader now(text, section);
-    QList<Edit> edits;
-    QByteArray added;
+    const QByteArray &text = now.bytes();
+    const QByteArray eol = IniLines::lineEnding(text).toByteArray();
+    QByteArrayList added;
     for (const QString &key : std::as_const(keys)) {
-        const QByteArray value = escapedText(texts.value(key));
-        if (const std::optional<IniLine> line = now.line(key)) {
-            // The key stays as written there, so it keeps its place in its section.
-            edits.append({line->start, line->end - line->start,
-                          text.sliced(line->start, line->equals - line->start) + '=' + value});
-        } else {
-            added += escapedKey(key) + '=' + value + '\n';
+        const QByteArray value = IniWriter::escapedText(texts.value(key));
+        if (!readsBack(value, texts.value(key)))
+            return IniWriter::tr("the text for %1 cannot be stored").arg(key);
+        const std::optional<IniLine> line = now.line(key);
+        if (!line) {
+            added.append(IniCodec::escapedKey(key) + '=' + value);
+            continue;
         }
+        // Only the key's own line is replaced; a value that goes on over the lines
+        // after it would take them with it.
+        const QByteArrayView own = QByteArrayView(text).sliced(line->start, line->end - line->start);
+        if (own.contains('\n') || own.contains('\r'))
+            return IniWriter::tr("the value on line %1 runs on into the lines after it")
+                .arg(IniLines::lineNumber(text, line->start));
+        // The key stays as written there, so it keeps its place in its section.
+        edits.append({line->start, line->end - line->start,
+                      text.sliced(line->start, line->equals - line->start) + '=' + value});
     }
-    if (!added.isEmpty()) {
-        bool needsBreak = false;
-        const qsizetype at = insertionPoint(now, needsBreak);
-        if (at >= 0) {
-            edits.append({at, 0, (needsBreak ? QByteArray("\n") : QByteArray()) + added});
-        } else {
-            const QByteArray gap = text.isEmpty() ? QByteArray() : QByteArray(text.endsWith('\n') ? "\n" : "\n\n");
-            edits.append({text.size(), 0, gap + '[' + escapedKey(section) + "]\n" + added});
-        }
-    }
+    if (!added.isEmpty())
+        edits.append(addition(now, added, eol));
+    const bool endAdded = !edits.isEmpty() && edits.constLast().at == text.size() && !added.isEmpty();
+    if (!text.isEmpty() && !endsWithBreak(text) && !endAdded)
+        edits.append({text.size(), 0, eol});
     std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.at < b.at; });
+    return QString();
+}
 
-    QByteArray after;
+QByteArray applied(QByteArrayView text, const QList<Edit> &edits)
+{
     qsizetype size = text.size();
-    for (const Edit &edit : std::as_const(edits))
+    for (const Edit &edit : edits)
         size += edit.bytes.size() - edit.removed;
+    QByteArray after;
     after.reserve(size);
     qsizetype from = 0;
-    for (const Edit &edit : std::as_const(edits)) {
-        after.append(QByteArrayView(text).sliced(from, edit.at - from));
+    for (const Edit &edit : edits) {
+        after.append(text.sliced(from, edit.at - from));
         after.append(edit.bytes);
         from = edit.at + edit.removed;
     }
-    after.append(QByteArrayView(text).sliced(from));
-
-    if (!keepsOtherLines(text, after, edits))
-        return std::nullopt;
-    const IniReader written(after, section);
-    for (const QString &key : std::as_const(keys)) {
-        if (written.text(key) != texts.value(key))
-            return std::nullopt;
-    }
+    after.append(text.sliced(from));
     return after;
+}
+
+IniLine shifted(IniLine line, qsizetype by)
+{
+    line.start += by;
+    line.end += by;
+    if (line.equals >= 0)
+        line.equals += by;
+    return line;
+}
+
+// Where the first line of before starts that after, before with the edits made,
+// does not split into as before did outside the edits (or into the edits' own
+// lines inside them); -1 when every other line reads as it did, in the section
+// it was in. A line of an edit gone astray blames the line before it.
+qsizetype changedLine(QByteArrayView before, QByteArrayView after, const QList<Edit> &edits)
+{
+    IniLines oldLines(before);
+    IniLines newLines(after);
+    IniLine old;
+    IniLine made;
+    bool haveOld = oldLines.next(old);
+    qsizetype delta = 0;
+    qsizetype passed = 0;
+    const auto expect = [&](const IniLine &line) { return newLines.next(made) && made == line; };
+    for (const Edit &edit : edits) {
+        for (; haveOld && old.start < edit.at; haveOld = oldLines.next(old)) {
+            if (old.end > edit.at || !expect(shifted(old, delta)))
+                return old.start;
+            passed = old.start;
+        }
+        IniLines own(edit.bytes);
+        for (IniLine line; own.next(line);) {
+            if (!expect(shifted(line, edit.at + delta)))
+                return passed;
+        }
+        while (haveOld && old.start < edit.at + edit.removed)
+            haveOld = oldLines.next(old);
+        delta += edit.bytes.size() - edit.removed;
+    }
+    for (; haveOld; haveOld = oldLines.next(old)) {
+        if (!expect(shifted(old, delta)))
+            return old.start;
+        passed = old.start;
+    }
+    return newLines.next(made) ? passed : -1;
+}
+
+} // namespace
+
+IniChange IniWriter::withWrites(const IniReader &now, const QList<SettingWrite> &writes)
+{
+    QList<Edit> edits;
+    if (const QString refusal = plan(now, writes, edits); !refusal.isEmpty())
+        return {QByteArray(), refusal};
+    QByteArray after = applied(now.bytes(), edits);
+    if (const qsizetype changed = changedLine(now.bytes(), after, edits); changed >= 0)
+        return {QByteArray(), tr("line %1 would read differently after the change")
+                                  .arg(IniLines::lineNumber(now.bytes(), changed))};
+    return {std::move(after), QString()};
 }
 
 } // namespace Marbellan

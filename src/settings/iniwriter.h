@@ -1,10 +1,11 @@
 #pragma once
 
+#include "inireader.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace Marbellan {
 
@@ -15,25 +16,30 @@ struct SettingWrite
     QString text;
 };
 
+// The text a change makes of a settings text, or why it is refused.
+struct IniChange
+{
+    QByteArray text;
+    QString refusal; // empty when made; else a reason, to be followed by "so the file was left unchanged"
+};
+
 // Writes settings text in memory as QSettings writes its INI files, one line at
 // a time: every other byte of the text stays as it was.
 class IniWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(Marbellan::IniWriter)
+
 public:
-    // How key is written in a line or a section header, escaped as QSettings escapes it.
-    static QByteArray escapedKey(const QString &key);
     // How text is written after "=", escaped and quoted as QSettings writes a string.
     static QByteArray escapedText(const QString &text);
 
-    // Whether text, written as escapedText gives it, reads back the same.
-    static bool readsBack(const QString &text);
-
-    // text with the writes made to section, in order (a key written twice keeps its
-    // last text): each key's line replaced, or added at the end of the section,
-    // or a new section at the end. Nothing when a written value would not read
-    // back as given or some other value would read differently afterwards.
-    static std::optional<QByteArray> withWrites(const QByteArray &text, const QString &section,
-                                                const QList<SettingWrite> &writes);
+    // The text now read, with the writes made to its section in order (a key
+    // written twice keeps its last text): each key's line replaced, or added at the
+    // end of the section, or a new section at the end; new lines take the text's
+    // own line ending, and the text ends with one. Refused when a key's line runs
+    // on into the lines after it, when a text would not read back as given, or
+    // when any other line would read differently afterwards.
+    static IniChange withWrites(const IniReader &now, const QList<SettingWrite> &writes);
 };
 
 } // namespace Marbellan

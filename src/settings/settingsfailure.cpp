@@ -41,16 +41,6 @@ QString SettingsFailure::folderNotMade(const QString &folder, bool diskFull)
     return tr("the folder %1 could not be made.").arg(folder);
 }
 
-QString SettingsFailure::textCannotBeStored(const QString &key, const QString &path)
-{
-    return leftUnchanged(tr("the text for %1 cannot be stored").arg(key), path);
-}
-
-QString SettingsFailure::wouldNotSurvive(const QString &path)
-{
-    return tr("%1 holds text that would not survive the change, so it was left unchanged.").arg(path);
-}
-
 QString SettingsFailure::wouldBeTooLarge(const QString &path)
 {
     return tr("the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.")

@@ -23,8 +23,6 @@ public:
     static QString leftUnchanged(const QString &reason);
     static QString leftUnchanged(const QString &reason, const QString &path);
     static QString folderNotMade(const QString &folder, bool diskFull);
-    static QString textCannotBeStored(const QString &key, const QString &path);
-    static QString wouldNotSurvive(const QString &path);
     static QString wouldBeTooLarge(const QString &path);
     static QString notWritten(const QString &path, const QString &reason);
 

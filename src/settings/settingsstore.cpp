@@ -41,7 +41,7 @@ SettingsSnapshot SettingsStore::ReadSection() const
         report(SettingsFailure::readFailed(failure));
         return SettingsSnapshot();
     }
-    return SettingsSnapshot(IniReader(*bytes, m_section));
+    return SettingsSnapshot(IniReader(*bytes, m_section, SettingsKeys));
 }
 
 bool SettingsStore::WriteSetting(const QString &key, const QString &text)
@@ -71,30 +71,16 @@ bool SettingsStore::ChangeSettings(const Change &change)
     const std::optional<QByteArray> before = file.read(failure);
     if (!before)
         return refuse(SettingsFailure::leftUnchanged(failure));
-    const QList<SettingWrite> writes = change(SettingsSnapshot(IniReader(*before, m_section)));
+    const IniReader now(*before, m_section, SettingsKeys);
+    const QList<SettingWrite> writes = change(SettingsSnapshot(now));
     if (writes.isEmpty())
         return true;
-    const std::optional<QByteArray> after = changedText(*before, writes, failure);
-    if (!after)
-        return refuse(failure);
-    if (after->size() > MaxSettingsBytes)
+    const IniChange after = IniWriter::withWrites(now, writes);
+    if (!after.refusal.isEmpty())
+        return refuse(SettingsFailure::leftUnchanged(after.refusal, m_path));
+    if (after.text.size() > MaxSettingsBytes)
         return refuse(SettingsFailure::wouldBeTooLarge(m_path));
-    return replaceFile(*after);
-}
-
-std::optional<QByteArray> SettingsStore::changedText(const QByteArray &before, const QList<SettingWrite> &writes,
-                                                     QString &failure) const
-{
-    for (const SettingWrite &write : writes) {
-        if (!IniWriter::readsBack(write.text)) {
-            failure = SettingsFailure::textCannotBeStored(write.key, m_path);
-            return std::nullopt;
-        }
-    }
-    std::optional<QByteArray> after = IniWriter::withWrites(before, m_section, writes);
-    if (!after)
-        failure = SettingsFailure::wouldNotSurvive(m_path);
-    return after;
+    return replaceFile(after.text);
 }
 
 // Written whole to a new file beside it that then takes the old one's place, so

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,14 @@ namespace Marbellan {
 // one section it keeps its values in.
 inline const QString SettingsApplication = QStringLiteral("Marbellan");
 inline const QString SettingsSection = QStringLiteral("Settings");
+// The keys the program keeps there: a read looks for these alone and scans past
+// every other line (any other key asked for costs a scan of its own).
+inline const QStringList SettingsKeys = [] {
+    QStringList keys {QStringLiteral("Theme"), QStringLiteral("Resets")};
+    for (int k = 1; k <= 10; ++k)
+        keys << QStringLiteral("Name%1").arg(k) << QStringLiteral("Score%1").arg(k);
+    return keys;
+}();
 
 // The values of one section as one read of the file found them. With nothing
 // read, every key reads as its default.
@@ -68,10 +77,6 @@ public:
     const QString &filePath() const { return m_path; }
 
 private:
-    // The file's text with the writes made; nothing when a write is refused, and
-    // failure then says why.
-    std::optional<QByteArray> changedText(const QByteArray &before, const QList<SettingWrite> &writes,
-                                          QString &failure) const;
     bool replaceFile(const QByteArray &text);
     // Reports message unless a failure has been reported since the last good write.
     void report(const QString &message) const;
