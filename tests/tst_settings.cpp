@@ -358,6 +358,9 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
                                 "inject=rename,renameat,renameat2:signal=KILL", SETTINGS_WRITER, f.root.path(), "count",
                                 "Name1", "1"});
         QVERIFY(writer.waitForFinished(30000));
+        // A sandbox that forbids tracing stops strace before the writer starts.
+        if (writer.readAllStandardError().contains("ptrace"))
+            QSKIP("strace cannot trace here: no writer can be stopped at its rename.");
     } else {
         f.startWriter(writer, SETTINGS_WRITER, {"hold"});
         QVERIFY(writer.waitForReadyRead(30000));
