@@ -148,15 +148,16 @@ Walk Walker::dateTime()
     const bool wide = m_version >= QDataStream::Qt_5_0;
     if (take(wide ? 8 : 4) == Walk::Stopped || take(4) == Walk::Stopped || left() < 1)
         return Walk::Stopped;
-    const qint8 spec = qint8(m_bytes[m_at]);
+    // The date and the time, then how the time is meant: local, UTC, an offset or a zone.
+    const qint8 timeKind = qint8(m_bytes[m_at]);
     m_at += 1;
     if (m_version < QDataStream::Qt_5_2)
         return Walk::Going;
     constexpr qint8 OffsetFromUtc = 3, TimeZone = 4;
-    if (spec == OffsetFromUtc)
+    if (timeKind == OffsetFromUtc)
         return take(4);
     // A time zone streams a layout of its own; no settings value of ours holds one.
-    return spec == TimeZone ? Walk::Refused : Walk::Going;
+    return timeKind == TimeZone ? Walk::Refused : Walk::Going;
 }
 
 } // namespace
