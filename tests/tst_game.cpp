@@ -58,6 +58,8 @@ private slots:
     void singleColourDealIsOneGroup();
     void findGroupMarksConnectedTiles_data();
     void findGroupMarksConnectedTiles();
+    void columnsClosingUpAndTilesLeft_data();
+    void columnsClosingUpAndTilesLeft();
     void freshSearchClearsEarlierGroup();
     void hintMarksLargestGroup_data();
     void hintMarksLargestGroup();
@@ -265,6 +267,43 @@ void TestGame::findGroupMarksConnectedTiles()
     state.FindGroup(col, row, Search::Fresh);
     QCOMPARE(MaskToText(state.GroupMask), mask);
     QCOMPARE(state.GroupSize, static_cast<int>(mask.join(QString()).count(u'x')));
+}
+
+void TestGame::columnsClosingUpAndTilesLeft_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("closing");
+    QTest::addColumn<int>("left");
+    const QStringList twoColumns = {
+        "00.............", "00.............", "00.............", "00.............", "00.............",
+        "00.............", "00.............", "00.............", "00.............", "001............",
+    };
+    QTest::newRow("two whole columns, tiles to their right") << twoColumns << 0 << 0 << 2 << 1;
+    QTest::newRow("a group in part of its columns") << MixedBoard << 0 << 9 << 0 << 22;
+    QStringList last = twoColumns;
+    last[8] = "002............";
+    last[9] = "012............";
+    QTest::newRow("the last standing column empties: nothing to close") << last << 2 << 9 << 0 << 20;
+}
+
+// What the move's report counts, taken before the move and checked against it.
+void TestGame::columnsClosingUpAndTilesLeft()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(int, closing);
+    QFETCH(int, left);
+    GameState state = stateWith(rows);
+    state.FindGroup(col, row, Search::Fresh);
+    QCOMPARE(ColumnsClosingUp(state), closing);
+    const int before = state.Board.tileCount();
+    const int removed = state.GroupSize;
+    QVERIFY(state.ResolveMove().Applied);
+    QCOMPARE(state.Board.tileCount(), before - removed);
+    QCOMPARE(state.Board.tileCount(), left);
 }
 
 void TestGame::freshSearchClearsEarlierGroup()

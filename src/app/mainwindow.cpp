@@ -388,40 +388,10 @@ void MainWindow::updateTimer()
         Timer1.start();
 }
 
-// The columns that the marked group empties and that close up: those with a
-// column of tiles still standing to their right.
-static int columnsClosingUp(const GameState &state)
-{
-    int emptied = 0;
-    int closing = 0;
-    for (int col = 0; col < BoardCols; ++col) {
-        if (state.Board.isEmptyAt(col, BoardRows - 1))
-            continue;
-        bool allMarked = true;
-        for (int row = 0; row < BoardRows && allMarked; ++row)
-            allMarked = state.Board.isEmptyAt(col, row) || state.GroupMask[col][row] == 1;
-        if (allMarked)
-            ++emptied;
-        else
-            closing = emptied;
-    }
-    return closing;
-}
-
-static int tileCount(const Board &board)
-{
-    int tiles = 0;
-    for (int col = 0; col < BoardCols; ++col) {
-        for (int row = 0; row < BoardRows; ++row)
-            tiles += board.isEmptyAt(col, row) ? 0 : 1;
-    }
-    return tiles;
-}
-
 void MainWindow::Picture1Click()
 {
     const int removed = m_state.GroupSize;
-    const int columnsClosing = columnsClosingUp(m_state);
+    const int columnsClosing = ColumnsClosingUp(m_state);
     const MoveResult result = m_state.ResolveMove();
     if (!result.Applied) {
         if (Picture1->keyCursor().isShown())
@@ -433,7 +403,7 @@ void MainWindow::Picture1Click()
     Picture1->showCells(result.ChangedCells, CellChange::Tile);
     markGroupUnderKeys();
     const QString report = MoveReport(removed, result.Outcome == MoveOutcome::Cleared, columnsClosing,
-                                      tileCount(m_state.Board), m_state.GameScore);
+                                      m_state.Board.tileCount(), m_state.GameScore);
     const bool told = Picture1->tell(report);
     if (result.Outcome == MoveOutcome::Continue)
         return;

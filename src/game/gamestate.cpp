@@ -138,6 +138,34 @@ static void closeEmptyColumns(Board &board)
     }
 }
 
+int Board::tileCount() const
+{
+    int tiles = 0;
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row)
+            tiles += isEmptyAt(col, row) ? 0 : 1;
+    }
+    return tiles;
+}
+
+int ColumnsClosingUp(const GameState &state)
+{
+    int emptied = 0;
+    int closing = 0;
+    for (int col = 0; col < BoardCols; ++col) {
+        if (state.Board.isEmptyAt(col, BoardRows - 1))
+            continue;
+        bool allMarked = true;
+        for (int row = 0; row < BoardRows && allMarked; ++row)
+            allMarked = state.Board.isEmptyAt(col, row) || state.GroupMask[col][row] == 1;
+        if (allMarked)
+            ++emptied;
+        else
+            closing = emptied;
+    }
+    return closing;
+}
+
 MoveResult GameState::ResolveMove()
 {
     MoveResult result;

@@ -19,6 +19,7 @@ struct Board
     Plane<int> Phase;         // 0 <= Phase, or EmptyMark
 
     bool isEmptyAt(int col, int row) const { return Phase[col][row] == EmptyMark; }
+    int tileCount() const;
 
     friend bool operator==(const Board &, const Board &) = default;
 };
@@ -74,6 +75,10 @@ constexpr int PointsFor(int groupSize)
 {
     return (groupSize - 2) * (groupSize - 2);
 }
+
+// How many columns close up when the marked group goes: the columns it empties
+// that have a column of tiles standing somewhere to their right.
+int ColumnsClosingUp(const GameState &state);
 
 // Animation interval in ms for a group of groupSize >= 1 tiles.
 int TickIntervalFor(int groupSize);
