@@ -429,9 +429,9 @@ void MainWindow::showScore()
 
 void MainWindow::Timer1Timer()
 {
-    std::vector<CellPos> stepped;
-    AnimationTick(m_state, [&stepped](int, int, int col, int row) { stepped.push_back({col, row}); });
-    Picture1->showCells(stepped, CellChange::Picture);
+    m_steppedCells.clear();
+    AnimationTick(m_state, [this](int, int, int col, int row) { m_steppedCells.push_back({col, row}); });
+    Picture1->showCells(m_steppedCells, CellChange::Picture);
     if (m_state.GroupSize == 0)
         Timer1.stop();
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -106,6 +107,8 @@ private:
 
     MainServices m_services;
     GameState m_state;
+    // The cells one animation tick stepped; kept, so a tick allocates nothing.
+    std::vector<CellPos> m_steppedCells;
     QImage ThemeSheet;
     BoardSurface *Picture1 = nullptr;
     QLabel *m_scoreCaption = nullptr;
