@@ -115,6 +115,7 @@ private slots:
     void focusComesBackWhenACoveringWindowCloses();
     void accessKeysStillOpenMenus();
     void f10OpensTheFileMenu();
+    void lateAltKeepsTheMenuOpen();
 };
 
 void TestKeyboard::keys_data()
@@ -374,6 +375,31 @@ void TestKeyboard::f10OpensTheFileMenu()
     QTest::keyClick(menu, Qt::Key_Down);
     QCOMPARE(menu->activeAction()->objectName(), QString("mnuLoad"));
     QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(f.window.state().GameScore, 0);
+}
+
+void TestKeyboard::lateAltKeepsTheMenuOpen()
+{
+    // With a screen reader listening, the toolkit hands each key to it first and
+    // delivers the key only when it answers, while an access key acts at once:
+    // the Alt of Alt+H can come after the Help menu opened.
+    Fixture f;
+    startOn(f, KeysBoard);
+    QWindow *window = f.window.windowHandle();
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(window, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget *help = QApplication::activePopupWidget();
+    QCOMPARE(help->objectName(), QString("mnuHelp"));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activePopupWidget(), help);
+    QTest::keyRelease(window, Qt::Key_H, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt);
+    QCOMPARE(QApplication::activePopupWidget(), help);
+    // An Alt pressed in the open menu still closes it.
+    QTest::keyClick(help, Qt::Key_Alt);
     QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(f.window.state().GameScore, 0);
 }

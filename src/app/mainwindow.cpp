@@ -6,6 +6,7 @@
 #include "dialogfont.h"
 #include "grouptracking.h"
 #include "highscoretable.h"
+#include "menualtguard.h"
 #include "pointercell.h"
 #include "programfacts.h"
 #include "prompts.h"
@@ -84,6 +85,10 @@ void MainWindow::createMenus()
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(mnuAbout);
+
+    auto *altGuard = new MenuAltGuard(this);
+    for (QMenu *menu : {file, scores, help})
+        menu->installEventFilter(altGuard);
 
     // F10 opens the first menu on its first entry, as in GNOME programs and as
     // its access key does; the key belongs to the window, not to a menu entry.
