@@ -170,14 +170,9 @@ Naming HighScoreTable::NameNewEntry(int k, const QString &name)
     });
     if (!stored)
         return Naming::Refused;
-    forgetNewEntry();
-    return named == NoSlot ? Naming::EntryGone : Naming::Stored;
-}
-
-void HighScoreTable::forgetNewEntry()
-{
     m_newEntry.reset();
     m_naming.release();
+    return named == NoSlot ? Naming::EntryGone : Naming::Stored;
 }
 
 // The writes that reset the table, and the count of resets when another copy

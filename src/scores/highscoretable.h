@@ -59,8 +59,8 @@ public:
     // their order, so it is the one of its rank among them. After a ResetTable it
     // is slot k's reset entry instead. Stores nothing when the entry has left the
     // table, has a name already, or was wiped by another instance's reset (even
-    // when an equal score has taken its place since). Either way the entry no
-    // longer waits.
+    // when an equal score has taken its place since). Once the name is stored or
+    // the entry found gone, it no longer waits.
     Naming NameNewEntry(int k, const QString &name);
     // For slots 1 to 10 in order, name "Anon", then the slot's default score, as
     // one change of the store.
@@ -86,7 +86,6 @@ private:
 
     int newEntrySlot(const SettingsSnapshot &now) const;
     QList<SettingWrite> resetWrites(const SettingsSnapshot &now, QString &resets) const;
-    void forgetNewEntry();
 
     SettingsStore &m_store;
     std::optional<NewEntry> m_newEntry;
