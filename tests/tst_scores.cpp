@@ -179,6 +179,7 @@ private slots:
     void aNameGoesOnlyToItsOwnEntry_data();
     void aNameGoesOnlyToItsOwnEntry();
     void aCopyThatEndedNoLongerWaits();
+    void aRefusedEntryDoesNotWait();
     void readTableIsOneRead();
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
@@ -698,7 +699,7 @@ void TestScores::aNameGoesOnlyToItsOwnEntry()
         QVERIFY2(!f.fileBytes().contains("Resets"), f.fileBytes().constData());
     else
         QCOMPARE(f.stored("Resets"), resets);
-    // Nothing beside the file and its lock's place in the settings folder.
+    // The lock of the waiting copies makes no file: the folder holds the settings file alone.
     QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList {"Marbellan.conf"});
 }
@@ -738,6 +739,30 @@ void TestScores::aCopyThatEndedNoLongerWaits()
     QCOMPARE(f.stored("Resets"), QStringLiteral("1"));
     QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList {"Marbellan.conf"});
+}
+
+void TestScores::aRefusedEntryDoesNotWait()
+{
+    Fixture f;
+    // A copy whose store takes in the change, then fails to write it.
+    class RefusingTable : public HighScoreTable
+    {
+    public:
+        using HighScoreTable::HighScoreTable;
+
+    protected:
+        bool changeTable(const Change &change) override
+        {
+            change(readTable());
+            return false;
+        }
+    };
+    f.writeSettings("Name1=Ann\n");
+    SettingsStore storeB(f.root.path());
+    RefusingTable b(storeB);
+    QCOMPARE(b.AddHighScore(500), int(HighScoreTable::NoSlot));
+    QVERIFY(f.table.ResetTable());
+    QVERIFY2(!f.fileBytes().contains("Resets"), f.fileBytes().constData());
 }
 
 void TestScores::readTableIsOneRead()
