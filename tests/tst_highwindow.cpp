@@ -41,6 +41,18 @@ void prepareNewEntry(HighScoreWindow &window, int k, Prompts &prompts)
     window.prepareNewEntry(k);
 }
 
+// Opens the window of a new entry at slot k, types name there and clicks OK.
+void nameNewEntry(HighScoreTable &table, int k, const QString &name, Prompts &prompts)
+{
+    HighScoreWindow window(table, nullptr);
+    prepareNewEntry(window, k, prompts);
+    window.NewName()->setText(name);
+    window.cmdOK()->click();
+}
+
+const QString EntryGoneText =
+    QStringLiteral("Your score has left the high-score table meanwhile, so your name was not stored.");
+
 QStringList rowNames(const HighScoreWindow &window)
 {
     QStringList list;
@@ -102,6 +114,8 @@ private slots:
     void twoCopiesNameTheirOwnEntries_data();
     void twoCopiesNameTheirOwnEntries();
     void entryGoneMeanwhileStoresNothingAndSaysSo();
+    void aResetMeanwhileLeavesAnEqualScoreToItsOwnCopy();
+    void aLonePlayersResetAfterAnEmptyNameAddsNothing();
     void resetIsOneChangeShownInEveryRow();
     void enterAndEscPressNothing_data();
     void enterAndEscPressNothing();
@@ -486,9 +500,57 @@ void TestHighWindow::entryGoneMeanwhileStoresNothingAndSaysSo()
 
     QCOMPARE(f.fileBytes(), before);
     QCOMPARE(prompts.messages.size(), 1);
-    QCOMPARE(prompts.messages[0].text,
-             QStringLiteral("Your score has left the high-score table meanwhile, so your name was not stored."));
+    QCOMPARE(prompts.messages[0].text, EntryGoneText);
     QCOMPARE(window.result(), int(QDialog::Accepted));
+}
+
+// B leaves its name box open over an entry that A's better score then pushes out;
+// A names its own, resets the table and scores what B scored.
+void TestHighWindow::aResetMeanwhileLeavesAnEqualScoreToItsOwnCopy()
+{
+    Fixture a;
+    OtherCopy b(a);
+    ScriptedPrompts promptsA;
+    ScriptedPrompts promptsB;
+    QCOMPARE(b.table.AddHighScore(150), 10);
+    HighScoreWindow windowB(b.table, nullptr);
+    prepareNewEntry(windowB, 10, promptsB);
+    QCOMPARE(a.table.AddHighScore(2000), 1);
+    nameNewEntry(a.table, 1, "AAA", promptsA);
+    {
+        HighScoreWindow view(a.table, nullptr);
+        view.cmdReset()->click();
+        view.cmdOK()->click();
+    }
+    QCOMPARE(a.table.AddHighScore(150), 10);
+
+    windowB.NewName()->setText("BBB");
+    windowB.cmdOK()->click();
+    QCOMPARE(promptsB.messages.size(), 1);
+    QCOMPARE(promptsB.messages[0].text, EntryGoneText);
+    nameNewEntry(a.table, 10, "AAA", promptsA);
+    QVERIFY(promptsA.messages.isEmpty());
+    HighScoreWindow later(a.table, nullptr);
+    QCOMPARE(rowNames(later).last(), QStringLiteral("AAA"));
+    QCOMPARE(rowScores(later).last(), QStringLiteral("150"));
+    QCOMPARE(rowNames(later).mid(0, 9), anons().mid(0, 9));
+    QCOMPARE(rowScores(later).mid(0, 9), defaultScores().mid(0, 9));
+}
+
+void TestHighWindow::aLonePlayersResetAfterAnEmptyNameAddsNothing()
+{
+    Fixture f;
+    QCOMPARE(f.table.AddHighScore(150), 10);
+    nameNewEntry(f.table, 10, QString(), f.prompts);
+    QCOMPARE(f.stored("Name10"), QString());
+    HighScoreWindow view(f.table, nullptr);
+    view.cmdReset()->click();
+    // Slot 10's lines where the entry put them, then the others, and no line more.
+    QByteArray reset = "[Settings]\nName10=Anon\nScore10=100\n";
+    for (int k = 1; k < HighScoreTable::SlotCount; ++k)
+        reset += "Name" + QByteArray::number(k) + "=Anon\nScore" + QByteArray::number(k) + "="
+            + QByteArray::number(HighScoreTable::DefaultScore(k)) + "\n";
+    QCOMPARE(f.fileBytes(), reset);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <csignal>
+
 using namespace Marbellan;
 using namespace Marbellan::Testing;
 
@@ -165,7 +167,6 @@ private slots:
     void scoreIsStoredAsPlainDigits();
     void setSlotNameKeepsAnyText_data();
     void setSlotNameKeepsAnyText();
-    void resetSlotWritesNameThenScore();
     void resetTableIsOneChangeInSlotOrder();
     void refusedStoreIsReportedOnceAndWritingStops();
     void refusedInsertionChangesNothing();
@@ -175,6 +176,10 @@ private slots:
     void equalScoresAreNamedInTheirOrder();
     void resetByAnotherCopyLeavesItsEqualScoreToIt_data();
     void resetByAnotherCopyLeavesItsEqualScoreToIt();
+    void aNameGoesOnlyToItsOwnEntry_data();
+    void aNameGoesOnlyToItsOwnEntry();
+    void aCopyThatEndedNoLongerWaits();
+    void aRefusedEntryDoesNotWait();
     void readTableIsOneRead();
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
@@ -416,17 +421,6 @@ void TestScores::setSlotNameKeepsAnyText()
     QCOMPARE(f.table.ReadSlot(6).score, QStringLiteral("500"));
 }
 
-void TestScores::resetSlotWritesNameThenScore()
-{
-    Fixture f;
-    f.storeEntries({"Name4=Max", "Score4=abc"});
-    f.table.writes.clear();
-    QVERIFY(f.table.ResetSlot(4));
-    QCOMPARE(f.table.writes, (QStringList {"Name4=Anon", "Score4=700"}));
-    QCOMPARE(f.table.ReadSlot(4).name, QStringLiteral("Anon"));
-    QCOMPARE(f.table.ReadSlot(4).score, QStringLiteral("700"));
-}
-
 void TestScores::resetTableIsOneChangeInSlotOrder()
 {
     Fixture f;
@@ -440,10 +434,10 @@ void TestScores::resetTableIsOneChangeInSlotOrder()
     QCOMPARE(f.names(), anons());
     QCOMPARE(f.scores(), defaultScores());
 
+    // One change, whose file is byte for byte what its writes give one at a time.
     Fixture oneByOne;
     oneByOne.writeSettings("; mine\nName3=Cy\nScore3=abc\nTheme=/t.bmp\n");
-    for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
-        QVERIFY(oneByOne.table.ResetSlot(k));
+    oneByOne.storeEntries(expected);
     QCOMPARE(f.fileBytes(), oneByOne.fileBytes());
 }
 
@@ -622,6 +616,153 @@ void TestScores::resetByAnotherCopyLeavesItsEqualScoreToIt()
         QCOMPARE(file.value(QStringLiteral("Settings/Score%1").arg(k), HighScoreTable::DefaultScore(k)).toString(),
                  scores[k - 1]);
     }
+}
+
+void TestScores::aNameGoesOnlyToItsOwnEntry_data()
+{
+    // Each player plays in a copy of the game of their own. Steps: "A150", A's game
+    // ends with 150; "reset A", A clicks Reset Scores; "name A", A types "A" and
+    // clicks OK, and it is stored; "empty A", A clicks OK with nothing typed, and
+    // the empty name is stored; "gone A", A clicks OK and is told the entry has
+    // gone; "Name7=X", a writer of another kind stores X as Name7.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("names"); // slots 1 to 10 afterwards
+    QTest::addColumn<QStringList>("scores");
+    QTest::addColumn<QString>("resets");    // the stored count; empty: no such line
+    QStringList scores150 = defaultScores();
+    scores150[9] = "150";
+    const QStringList scores500 {"1000", "900", "800", "700", "600", "500", "500", "400", "300", "200"};
+    QTest::newRow("B's entry pushed out, A resets and scores B's score: B's name is not stored on A's entry")
+        << QStringList {"B150", "A2000", "name A", "reset A", "A150", "gone B", "name A"}
+        << anonsWith(10, "A") << scores150 << "1";
+    QTest::newRow("a reset while another copy waits with its entry in the table")
+        << QStringList {"B500", "reset A", "A500", "gone B", "name A"} << anonsWith(7, "A") << scores500 << "1";
+    QTest::newRow("both wait, A resets: B's entry is gone, A names its slot's reset entry")
+        << QStringList {"A500", "B350", "reset A", "gone B", "name A"} << anonsWith(7, "A") << defaultScores()
+        << "1";
+    QTest::newRow("a count already stored goes up by one")
+        << QStringList {"Resets=41", "B500", "reset A", "gone B"} << anons() << defaultScores() << "42";
+    QTest::newRow("a lone player's reset after an empty name adds nothing")
+        << QStringList {"A150", "empty A", "reset A"} << anons() << defaultScores() << "";
+    QTest::newRow("a lone player's reset while naming their own entry adds nothing")
+        << QStringList {"A150", "reset A", "name A"} << anonsWith(10, "A") << defaultScores() << "";
+    QTest::newRow("a reset after the other copy named its entry adds nothing")
+        << QStringList {"B500", "name B", "reset A"} << anons() << defaultScores() << "";
+    QTest::newRow("a reset after the other copy's entry was found gone adds nothing")
+        << QStringList {"B150", "A2000", "gone B", "name A", "reset A"} << anons() << defaultScores() << "";
+    QTest::newRow("the waiting entry's row renamed by another writer keeps that name")
+        << QStringList {"A500", "Name7=X", "gone A"} << anonsWith(7, "X") << scores500 << "";
+}
+
+void TestScores::aNameGoesOnlyToItsOwnEntry()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, scores);
+    QFETCH(QString, resets);
+    Fixture f;
+    // Each copy has a store of its own on the same folder, as running copies do.
+    struct Copy
+    {
+        explicit Copy(const QString &root) : store(root) {}
+        SettingsStore store;
+        HighScoreTable table {store};
+        int entered = HighScoreTable::NoSlot;
+    };
+    std::map<QString, std::unique_ptr<Copy>> players;
+    const auto player = [&](const QString &name) -> Copy & {
+        auto &copy = players[name];
+        if (!copy)
+            copy = std::make_unique<Copy>(f.root.path());
+        return *copy;
+    };
+    for (const QString &step : steps) {
+        const QStringList words = step.split(u' ');
+        if (step.contains(u'=')) {
+            f.storeEntries({step});
+        } else if (words.size() == 1) {
+            Copy &copy = player(step.left(1));
+            copy.entered = copy.table.AddHighScore(step.mid(1).toInt());
+            QVERIFY2(copy.entered != HighScoreTable::NoSlot, qPrintable(step));
+        } else if (words[0] == "reset") {
+            QVERIFY(player(words[1]).table.ResetTable());
+        } else {
+            Copy &copy = player(words[1]);
+            const Naming expected = words[0] == "gone" ? Naming::EntryGone : Naming::Stored;
+            const QString name = words[0] == "empty" ? QString() : words[1];
+            QVERIFY2(copy.table.NameNewEntry(copy.entered, name) == expected, qPrintable(step));
+        }
+    }
+    QCOMPARE(f.names(), names);
+    QCOMPARE(f.scores(), scores);
+    if (resets.isEmpty())
+        QVERIFY2(!f.fileBytes().contains("Resets"), f.fileBytes().constData());
+    else
+        QCOMPARE(f.stored("Resets"), resets);
+    // The lock of the waiting copies makes no file: the folder holds the settings file alone.
+    QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList {"Marbellan.conf"});
+}
+
+void TestScores::aCopyThatEndedNoLongerWaits()
+{
+    Fixture f;
+    // Another copy of the game, a process of its own, waits for a name; it may
+    // have started a program, as the About box does. Gives that program's id.
+    const auto startWaiting = [&](QProcess &copy, const QStringList &program) {
+        f.startWriter(copy, SETTINGS_WRITER, QStringList {"wait", "150"} + program);
+        if (!copy.waitForReadyRead(30000))
+            return qint64(-1);
+        const QList<QByteArray> said = copy.readLine().trimmed().split(' ');
+        return said.value(0) == "waiting" ? said.value(1).toLongLong() : -1;
+    };
+    QProcess running;
+    QCOMPARE(startWaiting(running, {}), 0);
+    QVERIFY(f.table.ResetTable());
+    QCOMPARE(f.stored("Resets"), QStringLiteral("1"));
+    running.kill();
+    QVERIFY(running.waitForFinished());
+
+    // Killed while its entry, unnamed, is still in the table, and the program it
+    // started runs on.
+    QProcess killed;
+    const qint64 program = startWaiting(killed, {"sleep", "600"});
+    const auto stopProgram = qScopeGuard([program] {
+        if (program > 0)
+            ::kill(pid_t(program), SIGKILL);
+    });
+    QVERIFY(program > 0);
+    killed.kill();
+    QVERIFY(killed.waitForFinished());
+    QCOMPARE(f.table.ReadSlot(10).name, QString());
+    QVERIFY(f.table.ResetTable());
+    QCOMPARE(f.stored("Resets"), QStringLiteral("1"));
+    QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList {"Marbellan.conf"});
+}
+
+void TestScores::aRefusedEntryDoesNotWait()
+{
+    Fixture f;
+    // A copy whose store takes in the change, then fails to write it.
+    class RefusingTable : public HighScoreTable
+    {
+    public:
+        using HighScoreTable::HighScoreTable;
+
+    protected:
+        bool changeTable(const Change &change) override
+        {
+            change(readTable());
+            return false;
+        }
+    };
+    f.writeSettings("Name1=Ann\n");
+    SettingsStore storeB(f.root.path());
+    RefusingTable b(storeB);
+    QCOMPARE(b.AddHighScore(500), int(HighScoreTable::NoSlot));
+    QVERIFY(f.table.ResetTable());
+    QVERIFY2(!f.fileBytes().contains("Resets"), f.fileBytes().constData());
 }
 
 void TestScores::readTableIsOneRead()

@@ -3,13 +3,15 @@
 #include "numbertext.h"
 #include "settingsstore.h"
 
+#include <QFileInfo>
+
 namespace Marbellan {
 
 static const QString DefaultName = QStringLiteral("Anon");
-// Counts the resets that wiped an entry still waiting for its name in another copy
-// of the game, so that copy knows its entry is gone. Earlier versions ignore it;
-// a table reset with no such entry in it leaves it out, so ordinary files keep
-// their bytes.
+// Counts the resets made while another copy of the game waited for a name, so
+// that copy knows its entry is gone, even where an equal score has taken its
+// place since. Earlier versions ignore it; a copy that plays alone never writes
+// it, so ordinary files keep their bytes.
 static const QString ResetsKey = QStringLiteral("Resets");
 
 static QString nameKey(int k)
@@ -24,6 +26,7 @@ static QString scoreKey(int k)
 
 HighScoreTable::HighScoreTable(SettingsStore &store)
     : m_store(store)
+    , m_naming(QFileInfo(store.filePath()).path())
 {
 }
 
@@ -122,10 +125,17 @@ int HighScoreTable::AddHighScore(int score)
         // Every equal score above stays above, so the new entry comes after them.
         rank = k == NoSlot ? 0 : rankAt(now, k - 1, score) + 1;
         resets = now.value(ResetsKey, QString());
-        return k == NoSlot ? QList<SettingWrite>() : insertion(now, k, score);
+        if (k == NoSlot)
+            return QList<SettingWrite>();
+        // Before the entry is written, so no reset can meet the entry without the lock.
+        m_naming.take();
+        return insertion(now, k, score);
     });
-    if (!stored || k == NoSlot)
+    if (!stored || k == NoSlot) {
+        if (!m_newEntry)
+            m_naming.release();
         return NoSlot;
+    }
     m_newEntry = NewEntry {k, DigitsText(score), QString(), rank, resets};
     return k;
 }
@@ -160,26 +170,20 @@ Naming HighScoreTable::NameNewEntry(int k, const QString &name)
     });
     if (!stored)
         return Naming::Refused;
-    if (named == NoSlot)
-        return Naming::EntryGone;
     m_newEntry.reset();
-    return Naming::Stored;
+    m_naming.release();
+    return named == NoSlot ? Naming::EntryGone : Naming::Stored;
 }
 
-// The writes that reset slots first to last, and mark the reset when it wipes an
-// entry that another copy may still name.
-QList<SettingWrite> HighScoreTable::resetWrites(const SettingsSnapshot &now, int first, int last,
-                                                QString &resets) const
+// The writes that reset the table, and the count of resets when another copy
+// waits for a name: its entry is gone, wherever it stood.
+QList<SettingWrite> HighScoreTable::resetWrites(const SettingsSnapshot &now, QString &resets) const
 {
-    const int own = newEntrySlot(now);
-    bool wipesAnother = false;
     QList<SettingWrite> writes;
-    for (int k = first; k <= last; ++k) {
-        wipesAnother = wipesAnother || (k != own && nameIn(now, k).isEmpty());
+    for (int k = 1; k <= SlotCount; ++k)
         writes += {{nameKey(k), DefaultName}, {scoreKey(k), DigitsText(DefaultScore(k))}};
-    }
     resets = now.value(ResetsKey, QString());
-    if (wipesAnother) {
+    if (m_naming.heldByOthers()) {
         const double count = LeadingNumber(resets);
         resets = DigitsText(count >= 0 && count < 1e9 ? int(count) + 1 : 1);
         writes.append({ResetsKey, resets});
@@ -187,20 +191,10 @@ QList<SettingWrite> HighScoreTable::resetWrites(const SettingsSnapshot &now, int
     return writes;
 }
 
-bool HighScoreTable::ResetSlot(int k)
-{
-    QString resets;
-    const bool stored = changeTable([&](const SettingsSnapshot &now) { return resetWrites(now, k, k, resets); });
-    if (stored && m_newEntry)
-        m_newEntry->resets = resets;
-    return stored;
-}
-
 bool HighScoreTable::ResetTable()
 {
     QString resets;
-    const bool stored =
-        changeTable([&](const SettingsSnapshot &now) { return resetWrites(now, 1, SlotCount, resets); });
+    const bool stored = changeTable([&](const SettingsSnapshot &now) { return resetWrites(now, resets); });
     // The entry waiting for a name is now its slot's reset one.
     if (stored && m_newEntry)
         m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName, 1, resets};

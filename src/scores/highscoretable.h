@@ -1,5 +1,7 @@
 #pragma once
 
+#include "naminglock.h"
+
 #include <QList>
 #include <QString>
 
@@ -57,11 +59,11 @@ public:
     // their order, so it is the one of its rank among them. After a ResetTable it
     // is slot k's reset entry instead. Stores nothing when the entry has left the
     // table, has a name already, or was wiped by another instance's reset (even
-    // when an equal score has taken its place since).
+    // when an equal score has taken its place since). Once the name is stored or
+    // the entry found gone, it no longer waits.
     Naming NameNewEntry(int k, const QString &name);
-    // Name "Anon", then the slot's default score.
-    bool ResetSlot(int k);
-    // ResetSlot for slots 1 to 10 in order, as one change of the store.
+    // For slots 1 to 10 in order, name "Anon", then the slot's default score, as
+    // one change of the store.
     bool ResetTable();
 
 protected:
@@ -79,14 +81,16 @@ private:
         QString score; // as stored
         QString name;  // as stored while it waits
         int rank;      // 1 for the first entry of its score in the table, 2 for the next ...
-        QString resets; // the table's count of resets that wiped a waiting entry, as it was then
+        QString resets; // the table's count of resets made while another copy waited, as it was then
     };
 
     int newEntrySlot(const SettingsSnapshot &now) const;
-    QList<SettingWrite> resetWrites(const SettingsSnapshot &now, int first, int last, QString &resets) const;
+    QList<SettingWrite> resetWrites(const SettingsSnapshot &now, QString &resets) const;
 
     SettingsStore &m_store;
     std::optional<NewEntry> m_newEntry;
+    // Held while m_newEntry waits, so that a reset in another copy sees it.
+    NamingLock m_naming;
 };
 
 } // namespace Marbellan

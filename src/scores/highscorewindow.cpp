@@ -226,8 +226,6 @@ void HighScoreWindow::Load()
 // anything it tells inside: the table, when the window is opened to look at it.
 void HighScoreWindow::describeRows()
 {
-    if (!m_NewName->isHidden())
-        return;
     QStringList rows;
     for (int k = 1; k <= RowCount; ++k)
         rows.append(HighScoreRowText(*this, k));

@@ -9,6 +9,10 @@
 //   settingswriter ROOT enter FIRST STEP COUNT PREFIX
 //                                    enters COUNT scores FIRST, FIRST + STEP, ...,
 //                                    each named PREFIX and its score at once
+//   settingswriter ROOT wait SCORE [PROGRAM ARGUMENT...]
+//                                    enters SCORE, starts PROGRAM on its own,
+//                                    says "waiting" and the program's process id,
+//                                    and waits for its name until killed
 //   settingswriter ROOT count KEY N  writes 1 to N to KEY, one write each
 //   settingswriter ROOT read KEY     reads KEY over and over, saying "reading" first
 //   settingswriter ROOT hold [SUFFIX [MS]]
@@ -21,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QProcess>
 #include <QThread>
 
 #include <climits>
@@ -82,6 +87,16 @@ int main(int argc, char *argv[])
         return enterForever(table, args[3].toInt());
     if (args[2] == QLatin1String("enter") && args.size() == 7)
         return enter(table, args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6]);
+    if (args[2] == QLatin1String("wait") && args.size() >= 4) {
+        if (table.AddHighScore(args[3].toInt()) == HighScoreTable::NoSlot)
+            return 1;
+        qint64 started = 0;
+        if (args.size() > 4 && !QProcess::startDetached(args[4], args.mid(5), QString(), &started))
+            return 1;
+        say(QStringLiteral("waiting %1").arg(started));
+        QThread::msleep(ULONG_MAX);
+        return 0;
+    }
     if (args[2] == QLatin1String("count") && args.size() == 5) {
         const int n = args[4].toInt();
         for (int i = 1; i <= n; ++i) {
