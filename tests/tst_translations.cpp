@@ -416,7 +416,7 @@ void TestTranslations::countsTakeTheirPluralForm_data()
     const QString left = "%n tiles left.";
     const QString closed = "%n columns closed up.";
     QTest::newRow("English") << "en-US" << group << 5 << "Group of 5 tiles; a click scores %1";
-    QTest::newRow("German") << "de" << group << 2 << "Gruppe aus 2 Steinen; ein Klick erzielt %1";
+    QTest::newRow("German") << "de" << group << 2 << "Gruppe aus 2 Steinen; ein Klick bringt %1";
     QTest::newRow("French") << "fr" << group << 3 << "Groupe de 3 tuiles\u00a0; un clic rapporte %1";
     // Polish has three forms: 2 to 4 but not 12 to 14, and the rest.
     QTest::newRow("Polish, 3") << "pl" << group << 3 << "Grupa: 3 kafelki; kliknięcie daje %1";
@@ -425,7 +425,9 @@ void TestTranslations::countsTakeTheirPluralForm_data()
     QTest::newRow("Polish, 22") << "pl" << group << 22 << "Grupa: 22 kafelki; kliknięcie daje %1";
     QTest::newRow("Polish tiles left, 23") << "pl" << left << 23 << "Zostały 23 kafelki.";
     QTest::newRow("Polish tiles left, 25") << "pl" << left << 25 << "Zostało 25 kafelków.";
-    QTest::newRow("Polish columns closed up, 2") << "pl" << closed << 2 << "Zamknięto 2 puste kolumny.";
+    QTest::newRow("Polish columns closed up, 2") << "pl" << closed << 2 << "Zniknęły 2 puste kolumny.";
+    QTest::newRow("Polish columns closed up, 5") << "pl" << closed << 5 << "Zniknęło 5 pustych kolumn.";
+    QTest::newRow("German tiles left, 2") << "de" << left << 2 << "Noch 2 Steine übrig.";
     QTest::newRow("Spanish tiles left, 2") << "es" << left << 2 << "Quedan 2 fichas.";
 }
 

@@ -84,8 +84,8 @@
         <source>%n tiles removed, scoring %1.</source>
         <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
         <translation>
-            <numerusform>%n Stein entfernt, er zählt %1.</numerusform>
-            <numerusform>%n Steine entfernt, sie zählen %1.</numerusform>
+            <numerusform>%n Stein entfernt, das bringt %1.</numerusform>
+            <numerusform>%n Steine entfernt, das bringt %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -99,30 +99,30 @@
     <message numerus="yes">
         <source>Group of %n tiles; a click scores %1</source>
         <translation>
-            <numerusform>Gruppe aus %n Stein; ein Klick erzielt %1</numerusform>
-            <numerusform>Gruppe aus %n Steinen; ein Klick erzielt %1</numerusform>
+            <numerusform>Gruppe aus %n Stein; ein Klick bringt %1</numerusform>
+            <numerusform>Gruppe aus %n Steinen; ein Klick bringt %1</numerusform>
         </translation>
     </message>
     <message>
         <source>One column closed up.</source>
-        <translation>Eine leere Spalte wurde geschlossen.</translation>
+        <translation>Eine leere Spalte ist weggefallen.</translation>
     </message>
     <message numerus="yes">
         <source>%n columns closed up.</source>
         <translation>
-            <numerusform>%n leere Spalte wurde geschlossen.</numerusform>
-            <numerusform>%n leere Spalten wurden geschlossen.</numerusform>
+            <numerusform>%n leere Spalte ist weggefallen.</numerusform>
+            <numerusform>%n leere Spalten sind weggefallen.</numerusform>
         </translation>
     </message>
     <message>
         <source>One tile left.</source>
-        <translation>Ein Stein übrig.</translation>
+        <translation>Noch ein Stein übrig.</translation>
     </message>
     <message numerus="yes">
         <source>%n tiles left.</source>
         <translation>
-            <numerusform>%n Stein übrig.</numerusform>
-            <numerusform>%n Steine übrig.</numerusform>
+            <numerusform>Noch %n Stein übrig.</numerusform>
+            <numerusform>Noch %n Steine übrig.</numerusform>
         </translation>
     </message>
     <message>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>line %1 would read differently after the change</source>
-        <translation>Zeile %1 würde nach der Änderung anders gelesen</translation>
+        <translation>Zeile %1 würde nach der Änderung anders gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -105,13 +105,13 @@
     </message>
     <message>
         <source>One column closed up.</source>
-        <translation>Se ha cerrado una columna vacía.</translation>
+        <translation>Ha desaparecido una columna vacía.</translation>
     </message>
     <message numerus="yes">
         <source>%n columns closed up.</source>
         <translation>
-            <numerusform>Se ha cerrado %n columna vacía.</numerusform>
-            <numerusform>Se han cerrado %n columnas vacías.</numerusform>
+            <numerusform>Ha desaparecido %n columna vacía.</numerusform>
+            <numerusform>Han desaparecido %n columnas vacías.</numerusform>
         </translation>
     </message>
     <message>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>The high-score table is back to its ten default entries.</source>
-        <translation>Las mejores puntuaciones vuelven a ser las diez entradas predeterminadas.</translation>
+        <translation>La tabla de mejores puntuaciones vuelve a tener sus diez entradas predeterminadas.</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,7 @@
     <message>
         <source>New game, score %1.</source>
         <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
-        <translation>Nouvelle partie, score de %1.</translation>
+        <translation>Nouvelle partie, score : %1.</translation>
     </message>
     <message>
         <source>Left edge.</source>

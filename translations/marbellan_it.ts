@@ -105,13 +105,13 @@
     </message>
     <message>
         <source>One column closed up.</source>
-        <translation>Si è chiusa una colonna vuota.</translation>
+        <translation>È sparita una colonna vuota.</translation>
     </message>
     <message numerus="yes">
         <source>%n columns closed up.</source>
         <translation>
-            <numerusform>Si è chiusa %n colonna vuota.</numerusform>
-            <numerusform>Si sono chiuse %n colonne vuote.</numerusform>
+            <numerusform>È sparita %n colonna vuota.</numerusform>
+            <numerusform>Sono sparite %n colonne vuote.</numerusform>
         </translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
     <message>
         <source>Reset Scores</source>
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
-        <translation>Azzera</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
@@ -411,7 +411,7 @@ Al suo posto viene usato il tema incorporato.</translation>
     </message>
     <message>
         <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>un&apos;altra istanza di Marbellan in esecuzione ha tenuto bloccato %1 per %2 secondi</translation>
+        <translation>un’altra istanza di Marbellan in esecuzione ha tenuto bloccato %1 per %2 secondi</translation>
     </message>
     <message>
         <source>the lock file %1 was left by a program that has ended and cannot be removed</source>

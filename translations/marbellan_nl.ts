@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>The high-score table is back to its ten default entries.</source>
-        <translation>De topscores zijn weer de tien standaardregels.</translation>
+        <translation>De lijst met topscores bevat weer de tien standaardscores.</translation>
     </message>
 </context>
 <context>

@@ -107,14 +107,14 @@
     </message>
     <message>
         <source>One column closed up.</source>
-        <translation>Zamknięto jedną pustą kolumnę.</translation>
+        <translation>Zniknęła jedna pusta kolumna.</translation>
     </message>
     <message numerus="yes">
         <source>%n columns closed up.</source>
         <translation>
-            <numerusform>Zamknięto %n pustą kolumnę.</numerusform>
-            <numerusform>Zamknięto %n puste kolumny.</numerusform>
-            <numerusform>Zamknięto %n pustych kolumn.</numerusform>
+            <numerusform>Zniknęła %n pusta kolumna.</numerusform>
+            <numerusform>Zniknęły %n puste kolumny.</numerusform>
+            <numerusform>Zniknęło %n pustych kolumn.</numerusform>
         </translation>
     </message>
     <message>
@@ -174,7 +174,7 @@
     <message>
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
-        <translation>Podpowiedź: %1 w kolumnie %2, wierszu %3.</translation>
+        <translation>Podpowiedź: %1, kolumna %2, wiersz %3.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     </message>
     <message>
         <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>inna uruchomiona instancja Marbellan blokowała plik %1 przez %2 s</translation>
+        <translation>inna uruchomiona instancja Marbellan blokowała plik %1 przez %2 sekund</translation>
     </message>
     <message>
         <source>the lock file %1 was left by a program that has ended and cannot be removed</source>

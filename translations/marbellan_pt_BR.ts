@@ -105,13 +105,13 @@
     </message>
     <message>
         <source>One column closed up.</source>
-        <translation>Uma coluna vazia foi fechada.</translation>
+        <translation>Uma coluna vazia desapareceu.</translation>
     </message>
     <message numerus="yes">
         <source>%n columns closed up.</source>
         <translation>
-            <numerusform>%n coluna vazia foi fechada.</numerusform>
-            <numerusform>%n colunas vazias foram fechadas.</numerusform>
+            <numerusform>%n coluna vazia desapareceu.</numerusform>
+            <numerusform>%n colunas vazias desapareceram.</numerusform>
         </translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
     <message>
         <source>Reset Scores</source>
         <extracomment>Puts the ten default entries back; the button is small.</extracomment>
-        <translation>Zerar</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Your score has left the high-score table meanwhile, so your name was not stored.</source>
@@ -223,7 +223,7 @@
     <name>Marbellan::IniWriter</name>
     <message>
         <source>the text for %1 cannot be stored</source>
-        <translation>o texto de %1 não pode ser gravado</translation>
+        <translation>o texto de %1 não pode ser salvo</translation>
     </message>
     <message>
         <source>the value on line %1 runs on into the lines after it</source>
