@@ -95,9 +95,9 @@ QString HintHereNews()
 
 namespace {
 
-bool inCurrentGroup(const GameState &state, int col, int row)
+bool inCurrentGroup(const BoardSurface &surface, int col, int row)
 {
-    return state.GroupSize > 0 && state.GroupMask[col][row] == 1 && !state.Board.isEmptyAt(col, row);
+    return surface.shownGroup().size > 0 && surface.shownGroup().contains({col, row});
 }
 
 // One position of the board. It holds no object of its own, so the board's
@@ -107,7 +107,7 @@ class CellAccessible : public QAccessibleInterface
 public:
     CellAccessible(BoardSurface *surface, int col, int row) : m_surface(surface), m_col(col), m_row(row) {}
 
-    bool isValid() const override { return m_surface && m_surface->game(); }
+    bool isValid() const override { return bool(m_surface); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_surface ? m_surface->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -122,10 +122,10 @@ public:
     {
         if (!isValid())
             return {};
-        const GameState &state = *m_surface->game();
-        const bool empty = state.Board.isEmptyAt(m_col, m_row);
+        const Board &shown = m_surface->shownBoard();
+        const bool empty = shown.isEmptyAt(m_col, m_row);
         if (kind == QAccessible::Name)
-            return empty ? BoardText::tr("empty") : m_surface->colourName(state.Board.Color[m_col][m_row]);
+            return empty ? BoardText::tr("empty") : m_surface->colourName(shown.Color[m_col][m_row]);
         if (kind != QAccessible::Description)
             return {};
         QStringList parts;
@@ -149,15 +149,13 @@ public:
     // game tells the group under the cursor even before anything marks it.
     QString ownGroup(bool cursorCell) const
     {
-        const GameState &state = *m_surface->game();
-        if (inCurrentGroup(state, m_col, m_row))
-            return groupText(state.GroupSize);
-        if (!cursorCell || state.GroupSize > 0 || m_surface->news().isEmpty()
-            || state.Board.isEmptyAt(m_col, m_row))
+        const GroupMarks &group = m_surface->shownGroup();
+        if (inCurrentGroup(*m_surface, m_col, m_row))
+            return groupText(group.size);
+        const Board &shown = m_surface->shownBoard();
+        if (!cursorCell || group.size > 0 || m_surface->news().isEmpty() || shown.isEmptyAt(m_col, m_row))
             return {};
-        GameState probe = state;
-        probe.FindGroup(m_col, m_row, Search::Fresh);
-        return groupText(probe.GroupSize);
+        return groupText(GroupSizeAt(shown, {m_col, m_row}));
     }
 
     bool isCursorCell() const { return m_surface->accessibleCell() == CellPos{m_col, m_row}; }
@@ -177,8 +175,8 @@ public:
             return state;
         state.focusable = true;
         state.focused = m_surface->hasFocus() && isCursorCell();
-        state.selectable = !m_surface->game()->Board.isEmptyAt(m_col, m_row);
-        state.selected = inCurrentGroup(*m_surface->game(), m_col, m_row);
+        state.selectable = !m_surface->shownBoard().isEmptyAt(m_col, m_row);
+        state.selected = inCurrentGroup(*m_surface, m_col, m_row);
         return state;
     }
 
