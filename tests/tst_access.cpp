@@ -705,7 +705,7 @@ void TestAccess::windowsExposeTheirTexts()
 
     f.scores.AddHighScore(5000);
     bool nameBox = false;
-    texts = textsOfModal([&] { ShowNewHighScore(&f.window, f.scores, 1); }, [&](QWidget *modal) {
+    texts = textsOfModal([&] { ShowNewHighScore(&f.window, f.scores, 1, f.prompts); }, [&](QWidget *modal) {
         nameBox = findBelow(QAccessible::queryAccessibleInterface(modal), QAccessible::EditableText, "Name");
     });
     QVERIFY(nameBox);
@@ -787,7 +787,7 @@ void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
 
     // For a new entry the prompt comes first: the name box follows the rows and
     // says how to reach OK.
-    window.prepareNewEntry(3);
+    window.prepareNewEntry(3, f.prompts);
     QCOMPARE(list->childCount(), 11);
     QAccessibleInterface *nameBox = list->child(10);
     QCOMPARE(nameBox->object(), window.NewName());

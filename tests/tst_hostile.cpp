@@ -254,7 +254,7 @@ void TestHostile::ticksUnderModalWindows()
     // After a game that enters the table the group is gone: under the new entry's
     // window the timer comes at most once more, draws nothing and rests, and OK
     // still stores the name.
-    f.showNewHighScore = [&](QWidget *owner, int k) { ShowNewHighScore(owner, f.scores, k); };
+    f.showNewHighScore = [&](QWidget *owner, int k) { ShowNewHighScore(owner, f.scores, k, f.prompts); };
     setBoard(f.window, {"...............", "...............", "...............",
                         "...............", "...............", "...............",
                         "...............", "...............", "...............",

@@ -1,5 +1,6 @@
 #include "boardaccessible.h"
 
+#include "accessiblechildren.h"
 #include "boardsurface.h"
 #include "constants.h"
 #include "gamestate.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include <array>
 
 namespace Marbellan {
 
@@ -196,15 +196,6 @@ public:
     explicit BoardAccessible(BoardSurface *surface)
         : QAccessibleWidget(surface, QAccessible::Grouping)
     {
-        m_cells.fill(0);
-    }
-
-    ~BoardAccessible() override
-    {
-        for (QAccessible::Id id : m_cells) {
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
-        }
     }
 
     BoardSurface *surface() const { return static_cast<BoardSurface *>(widget()); }
@@ -221,25 +212,12 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    int childCount() const override { return BoardCols * BoardRows; }
+    int childCount() const override { return m_cells.count(); }
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        QAccessible::Id &id = m_cells[std::size_t(index)];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(
-                new CellAccessible(surface(), index % BoardCols, index / BoardCols));
-        return QAccessible::accessibleInterface(id);
+        return m_cells.at(index, [&] { return new CellAccessible(surface(), index % BoardCols, index / BoardCols); });
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (std::size_t index = 0; child && index < m_cells.size(); ++index) {
-            if (m_cells[index] && QAccessible::accessibleInterface(m_cells[index]) == child)
-                return int(index);
-        }
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_cells.indexOf(child); }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint at = surface()->mapFromGlobal(QPoint(x, y));
@@ -257,16 +235,10 @@ public:
 
     // Focusing the new interface is a change of focus that screen readers tell;
     // the focus given again to the object they are on is not.
-    void renewCell(int index)
-    {
-        QAccessible::Id &id = m_cells[std::size_t(index)];
-        if (id)
-            QAccessible::deleteAccessibleInterface(id);
-        id = 0;
-    }
+    void renewCell(int index) { m_cells.renew(index); }
 
 private:
-    mutable std::array<QAccessible::Id, BoardCols * BoardRows> m_cells;
+    AccessibleChildren m_cells{BoardCols * BoardRows};
 };
 
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
@@ -293,11 +265,7 @@ void RenewCellAccessible(BoardSurface *surface, int index)
 
 void InstallBoardAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactory(accessibleFor);
 }
 
 } // namespace Marbellan
