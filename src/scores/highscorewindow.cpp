@@ -77,6 +77,8 @@ static QPushButton *button(QWidget *parent, const char *name, const QString &cap
     return push;
 }
 
+// The ordinary resizable border: no control follows a resize, they keep their
+// places. The lines some window managers draw below the buttons are their grips.
 HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_table(table)
@@ -107,8 +109,6 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
         placeWithin(screen->geometry().topLeft(), screen->availableGeometry());
     else
         placeWithin(QPoint(), QRect());
-    // The ordinary resizable border: no control follows a resize, they keep their
-    // places. The lines some window managers draw below the buttons are their grips.
     Load();
     describeRows();
 }
