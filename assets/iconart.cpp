@@ -32,7 +32,7 @@ struct IconLayout
 
 constexpr QColor Outline{10, 14, 40};
 
-IconLayout LayoutFor(int size)
+IconLayout layoutFor(int size)
 {
     const double pixel = Units / size; // one device pixel in units
     IconLayout l{};
@@ -50,7 +50,7 @@ IconLayout LayoutFor(int size)
     return l;
 }
 
-QRadialGradient BallGradient(const Ball &b)
+QRadialGradient ballGradient(const Ball &b)
 {
     const QPointF focal = b.centre + QPointF(-0.4 * b.radius, -0.45 * b.radius);
     QRadialGradient g(b.centre, b.radius, focal);
@@ -60,14 +60,14 @@ QRadialGradient BallGradient(const Ball &b)
     return g;
 }
 
-void PaintBall(QPainter &p, const Ball &b, double outline)
+void paintBall(QPainter &p, const Ball &b, double outline)
 {
     p.setPen(QPen(Outline, outline));
-    p.setBrush(BallGradient(b));
+    p.setBrush(ballGradient(b));
     p.drawEllipse(b.centre, b.radius, b.radius);
 }
 
-void PaintRing(QPainter &p, const IconLayout &l)
+void paintRing(QPainter &p, const IconLayout &l)
 {
     p.save();
     p.translate(l.planet.centre);
@@ -83,14 +83,14 @@ void PaintRing(QPainter &p, const IconLayout &l)
 // The part of the ring that passes in front of the planet: the near half,
 // where it crosses the disc. The clip edges fall on the planet's outline, not
 // across the ring, and the ring is drawn as one layer so they leave no seam.
-void PaintRingFront(QPainter &p, const IconLayout &l, int size)
+void paintRingFront(QPainter &p, const IconLayout &l, int size)
 {
     QImage layer(size, size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter lp(&layer);
     lp.setRenderHint(QPainter::Antialiasing);
     lp.setTransform(p.transform());
-    PaintRing(lp, l);
+    paintRing(lp, l);
     lp.end();
 
     QPainterPath disc;
@@ -107,41 +107,41 @@ void PaintRingFront(QPainter &p, const IconLayout &l, int size)
     p.restore();
 }
 
-QByteArray SvgColour(const QColor &c)
+QByteArray svgColour(const QColor &c)
 {
     return c.name(QColor::HexRgb).toLatin1();
 }
 
-QByteArray SvgNumber(double v)
+QByteArray svgNumber(double v)
 {
     return QByteArray::number(v, 'g', 6);
 }
 
-QByteArray SvgGradient(const QByteArray &id, const Ball &b)
+QByteArray svgGradient(const QByteArray &id, const Ball &b)
 {
     const QPointF f = b.centre + QPointF(-0.4 * b.radius, -0.45 * b.radius);
-    return "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + SvgNumber(b.centre.x())
-           + "\" cy=\"" + SvgNumber(b.centre.y()) + "\" r=\"" + SvgNumber(b.radius) + "\" fx=\"" + SvgNumber(f.x())
-           + "\" fy=\"" + SvgNumber(f.y()) + "\">" + "<stop offset=\"0\" stop-color=\"" + SvgColour(b.light)
-           + "\"/><stop offset=\"0.55\" stop-color=\"" + SvgColour(b.body) + "\"/><stop offset=\"1\" stop-color=\""
-           + SvgColour(b.edge) + "\"/></radialGradient>\n";
+    return "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + svgNumber(b.centre.x())
+           + "\" cy=\"" + svgNumber(b.centre.y()) + "\" r=\"" + svgNumber(b.radius) + "\" fx=\"" + svgNumber(f.x())
+           + "\" fy=\"" + svgNumber(f.y()) + "\">" + "<stop offset=\"0\" stop-color=\"" + svgColour(b.light)
+           + "\"/><stop offset=\"0.55\" stop-color=\"" + svgColour(b.body) + "\"/><stop offset=\"1\" stop-color=\""
+           + svgColour(b.edge) + "\"/></radialGradient>\n";
 }
 
-QByteArray SvgBall(const QByteArray &id, const Ball &b, double outline)
+QByteArray svgBall(const QByteArray &id, const Ball &b, double outline)
 {
-    return "<circle cx=\"" + SvgNumber(b.centre.x()) + "\" cy=\"" + SvgNumber(b.centre.y()) + "\" r=\""
-           + SvgNumber(b.radius) + "\" fill=\"url(#" + id + ")\" stroke=\"" + SvgColour(Outline)
-           + "\" stroke-width=\"" + SvgNumber(outline) + "\"/>\n";
+    return "<circle cx=\"" + svgNumber(b.centre.x()) + "\" cy=\"" + svgNumber(b.centre.y()) + "\" r=\""
+           + svgNumber(b.radius) + "\" fill=\"url(#" + id + ")\" stroke=\"" + svgColour(Outline)
+           + "\" stroke-width=\"" + svgNumber(outline) + "\"/>\n";
 }
 
-QByteArray SvgRing(const IconLayout &l, const QByteArray &attributes)
+QByteArray svgRing(const IconLayout &l, const QByteArray &attributes)
 {
-    const QByteArray ellipse = "<ellipse cx=\"0\" cy=\"0\" rx=\"" + SvgNumber(l.ringRx) + "\" ry=\""
-                               + SvgNumber(l.ringRy) + "\" fill=\"none\" ";
-    return "<g" + attributes + " transform=\"translate(" + SvgNumber(l.planet.centre.x()) + " "
-           + SvgNumber(l.planet.centre.y()) + ") rotate(" + SvgNumber(l.ringAngle) + ")\">\n" + ellipse + "stroke=\""
-           + SvgColour(Outline) + "\" stroke-width=\"" + SvgNumber(l.ringWidth + 2 * l.outlineWidth) + "\"/>\n"
-           + ellipse + "stroke=\"" + SvgColour(l.ringColour) + "\" stroke-width=\"" + SvgNumber(l.ringWidth)
+    const QByteArray ellipse = "<ellipse cx=\"0\" cy=\"0\" rx=\"" + svgNumber(l.ringRx) + "\" ry=\""
+                               + svgNumber(l.ringRy) + "\" fill=\"none\" ";
+    return "<g" + attributes + " transform=\"translate(" + svgNumber(l.planet.centre.x()) + " "
+           + svgNumber(l.planet.centre.y()) + ") rotate(" + svgNumber(l.ringAngle) + ")\">\n" + ellipse + "stroke=\""
+           + svgColour(Outline) + "\" stroke-width=\"" + svgNumber(l.ringWidth + 2 * l.outlineWidth) + "\"/>\n"
+           + ellipse + "stroke=\"" + svgColour(l.ringColour) + "\" stroke-width=\"" + svgNumber(l.ringWidth)
            + "\"/>\n</g>\n";
 }
 
@@ -149,38 +149,38 @@ QByteArray SvgRing(const IconLayout &l, const QByteArray &attributes)
 
 QImage RenderIcon(int size)
 {
-    const IconLayout l = LayoutFor(size);
+    const IconLayout l = layoutFor(size);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / Units, size / Units);
     if (l.moons) {
-        PaintBall(p, l.moonA, l.outlineWidth);
-        PaintBall(p, l.moonB, l.outlineWidth);
+        paintBall(p, l.moonA, l.outlineWidth);
+        paintBall(p, l.moonB, l.outlineWidth);
     }
-    PaintRing(p, l);
-    PaintBall(p, l.planet, l.outlineWidth);
-    PaintRingFront(p, l, size);
+    paintRing(p, l);
+    paintBall(p, l.planet, l.outlineWidth);
+    paintRingFront(p, l, size);
     return image;
 }
 
 QByteArray IconSvg()
 {
-    const IconLayout l = LayoutFor(static_cast<int>(Units));
+    const IconLayout l = layoutFor(static_cast<int>(Units));
     QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
                      "<defs>\n";
-    svg += SvgGradient("planet", l.planet) + SvgGradient("moonA", l.moonA) + SvgGradient("moonB", l.moonB);
+    svg += svgGradient("planet", l.planet) + svgGradient("moonA", l.moonA) + svgGradient("moonB", l.moonB);
     // The near half of the ring, within the planet's disc; nested so each clip
     // is in its own frame.
-    svg += "<clipPath id=\"disc\"><circle cx=\"" + SvgNumber(l.planet.centre.x()) + "\" cy=\""
-           + SvgNumber(l.planet.centre.y()) + "\" r=\"" + SvgNumber(l.planet.radius) + "\"/></clipPath>\n";
+    svg += "<clipPath id=\"disc\"><circle cx=\"" + svgNumber(l.planet.centre.x()) + "\" cy=\""
+           + svgNumber(l.planet.centre.y()) + "\" r=\"" + svgNumber(l.planet.radius) + "\"/></clipPath>\n";
     svg += "<clipPath id=\"near\"><rect x=\"-256\" y=\"0\" width=\"512\" height=\"256\"/></clipPath>\n</defs>\n";
     if (l.moons)
-        svg += SvgBall("moonA", l.moonA, l.outlineWidth) + SvgBall("moonB", l.moonB, l.outlineWidth);
-    svg += SvgRing(l, "") + SvgBall("planet", l.planet, l.outlineWidth);
-    svg += "<g clip-path=\"url(#disc)\">\n" + SvgRing(l, " clip-path=\"url(#near)\"") + "</g>\n";
+        svg += svgBall("moonA", l.moonA, l.outlineWidth) + svgBall("moonB", l.moonB, l.outlineWidth);
+    svg += svgRing(l, "") + svgBall("planet", l.planet, l.outlineWidth);
+    svg += "<g clip-path=\"url(#disc)\">\n" + svgRing(l, " clip-path=\"url(#near)\"") + "</g>\n";
     svg += "</svg>\n";
     return svg;
 }

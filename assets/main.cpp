@@ -13,23 +13,23 @@ using namespace Marbellan::Art;
 
 namespace {
 
-bool Report(bool ok, const QString &path)
+bool report(bool ok, const QString &path)
 {
     if (!ok)
         std::fprintf(stderr, "marbellan_assetgen: cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
     return ok;
 }
 
-bool WriteImage(const QImage &image, const QString &path, const char *format)
+bool writeImage(const QImage &image, const QString &path, const char *format)
 {
-    return Report(image.save(path, format), path);
+    return report(image.save(path, format), path);
 }
 
-bool WriteText(const QByteArray &text, const QString &path)
+bool writeText(const QByteArray &text, const QString &path)
 {
     QFile file(path);
     const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
-    return Report(ok && file.flush(), path);
+    return report(ok && file.flush(), path);
 }
 
 } // namespace
@@ -42,15 +42,15 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) {
-        Report(false, out.path());
+        report(false, out.path());
         return 1;
     }
 
-    bool ok = WriteImage(RenderPlanetSheet(), out.filePath(QStringLiteral("planets.bmp")), "BMP");
+    bool ok = writeImage(RenderPlanetSheet(), out.filePath(QStringLiteral("planets.bmp")), "BMP");
     for (int size : IconSizes)
-        ok = WriteImage(RenderIcon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG") && ok;
-    ok = WriteImage(RenderSixteenColourIcon(32), out.filePath(QStringLiteral("about-icon.png")), "PNG") && ok;
-    ok = WriteImage(RenderSixteenColourIcon(16), out.filePath(QStringLiteral("window-icon-16.png")), "PNG") && ok;
-    ok = WriteText(IconSvg(), out.filePath(QStringLiteral("icon.svg"))) && ok;
+        ok = writeImage(RenderIcon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG") && ok;
+    ok = writeImage(RenderSixteenColourIcon(32), out.filePath(QStringLiteral("about-icon.png")), "PNG") && ok;
+    ok = writeImage(RenderSixteenColourIcon(16), out.filePath(QStringLiteral("window-icon-16.png")), "PNG") && ok;
+    ok = writeText(IconSvg(), out.filePath(QStringLiteral("icon.svg"))) && ok;
     return ok ? 0 : 1;
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int SamplesPerSide = 4;
 
-QRgb ToRgb(Vec3 c)
+QRgb toRgb(Vec3 c)
 {
     auto channel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
     return qRgb(channel(c.x), channel(c.y), channel(c.z));
@@ -42,7 +42,7 @@ QImage PlanetRenderer::tile(int size) const
                     sum = sum + colourAt(x, y);
                 }
             }
-            image.setPixel(px, py, ToRgb(sum * (1.0 / (SamplesPerSide * SamplesPerSide))));
+            image.setPixel(px, py, toRgb(sum * (1.0 / (SamplesPerSide * SamplesPerSide))));
         }
     }
     return image;

@@ -62,6 +62,13 @@ struct Game
         window.surface()->installEventFilter(&counter);
     }
 
+    // One cell as DrawBoard draws it, without its pump.
+    void drawCell(int col, int row)
+    {
+        const CellLook look = window.session().look({col, row});
+        window.surface()->showCells({&look, 1}, CellChange::Tile);
+    }
+
     // Processes the repaint that the drawing since the last one asked for.
     void repaint() { QCoreApplication::sendPostedEvents(); }
 
@@ -70,7 +77,7 @@ struct Game
         window.state().Board = board;
         for (int col = 0; col < BoardCols; ++col) {
             for (int row = 0; row < BoardRows; ++row)
-                window.DrawCell(board.Phase[col][row], board.Color[col][row], col, row);
+                drawCell(col, row);
         }
         repaint();
         counter.reset();
@@ -139,11 +146,10 @@ void DrawBoardPumped(benchmark::State &bench)
 void DrawBoardUnpumped(benchmark::State &bench)
 {
     game->setBoard(uniformBoard());
-    const Board &board = game->window.state().Board;
     for (auto _ : bench) {
         for (int col = 0; col < BoardCols; ++col) {
             for (int row = 0; row < BoardRows; ++row)
-                game->window.DrawCell(board.Phase[col][row], board.Color[col][row], col, row);
+                game->drawCell(col, row);
         }
         // The same board on the screen at the end: one pump.
         QCoreApplication::processEvents();
@@ -200,9 +206,9 @@ int main(int argc, char **argv)
 
     constexpr double Frame = 1.0 / 60;
     return Bench::RunFigures(argc, argv, {
-        {.title = "animation tick, 150 DrawCell + its one repaint, vs memcpy",
+        {.title = "animation tick, 150 cells + its one repaint, vs memcpy",
          .measured = "AnimationTickOf150", .baseline = "MemcpyOf150Cells", .target = 2.0},
-        {.title = "DrawBoard with 150 pumps, vs 150 DrawCell + one pump",
+        {.title = "DrawBoard with 150 pumps, vs 150 cells + one pump",
          .measured = "DrawBoardPumped", .baseline = "DrawBoardUnpumped"},
         {.title = "click on 148 tiles, release to cells painted, vs 60 Hz frame",
          .measured = "ClickOnGroupOf148", .baselineSeconds = Frame, .target = 0.1},

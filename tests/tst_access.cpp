@@ -160,6 +160,7 @@ private slots:
     void boardIsAPanelOfNamedCells_data();
     void boardIsAPanelOfNamedCells();
     void aMoveRenamesTheCellsItChanged();
+    void animationFramesAreNotTold();
     void groupIsTheSelection();
     void focusedCellFollowsTheCursor();
     void eachStepOfAKeyScriptTellsItsCell();
@@ -271,6 +272,24 @@ void TestAccess::aMoveRenamesTheCellsItChanged()
     // shows a 0 again, from the column that closed up.
     QCOMPARE(renamed, (QSet<int>{BoardCellIndex(0, 8), BoardCellIndex(0, 9), BoardCellIndex(1, 9),
                                  BoardCellIndex(3, 9), BoardCellIndex(4, 9)}));
+}
+
+// A screen reader would speak a renamed cell at every tick of the animation.
+void TestAccess::animationFramesAreNotTold()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    showWithBoard(f, TwoGroupsBoard);
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_Down);
+    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    const QImage before = f.window.surface()->backBuffer();
+    const int phase = f.window.state().Board.Phase[0][9];
+    recorded.clear();
+    for (int tick = 0; tick < 3; ++tick)
+        f.window.Timer1Timer();
+    QCOMPARE(f.window.state().Board.Phase[0][9], phase + 3);
+    QVERIFY(f.window.surface()->backBuffer() != before);
+    QCOMPARE(recorded.size(), 0);
 }
 
 void TestAccess::groupIsTheSelection()
@@ -686,7 +705,7 @@ void TestAccess::windowsExposeTheirTexts()
 
     f.scores.AddHighScore(5000);
     bool nameBox = false;
-    texts = textsOfModal([&] { ShowNewHighScore(&f.window, f.scores, 1); }, [&](QWidget *modal) {
+    texts = textsOfModal([&] { ShowNewHighScore(&f.window, f.scores, 1, f.prompts); }, [&](QWidget *modal) {
         nameBox = findBelow(QAccessible::queryAccessibleInterface(modal), QAccessible::EditableText, "Name");
     });
     QVERIFY(nameBox);
@@ -768,7 +787,7 @@ void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
 
     // For a new entry the prompt comes first: the name box follows the rows and
     // says how to reach OK.
-    window.prepareNewEntry(3);
+    window.prepareNewEntry(3, f.prompts);
     QCOMPARE(list->childCount(), 11);
     QAccessibleInterface *nameBox = list->child(10);
     QCOMPARE(nameBox->object(), window.NewName());

@@ -180,6 +180,12 @@ void TestApp::tickRepaintsExactlyItsGroup()
     QCOMPARE(recorder.paints.front().second ^ group, QRegion());
 }
 
+// One cell painted on the board as a move or a tick paints it.
+static void showCell(MainWindow &window, const CellLook &look)
+{
+    window.surface()->showCells({&look, 1}, CellChange::Tile);
+}
+
 void TestApp::repaintedCellsReachTheWindow()
 {
     Fixture f;
@@ -188,9 +194,9 @@ void TestApp::repaintedCellsReachTheWindow()
     // Ticks come only from the test; a hover would start the timer again.
     f.window.timer()->blockSignals(true);
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    f.window.DrawCell(EmptyMark, 0, 3, 4);
-    f.window.DrawCell(7, 1, 14, 9); // half of it past the sheet
-    f.window.DrawCell(2, 2, 0, 0);
+    showCell(f.window, {{3, 4}, 0, EmptyMark});
+    showCell(f.window, {{14, 9}, 1, 7}); // half of it past the sheet
+    showCell(f.window, {{0, 0}, 2, 2});
     const BoardSurface *surface = f.window.surface();
     const QPoint origin = surface->mapTo(&f.window, QPoint(0, 0));
     const auto shown = [&] {

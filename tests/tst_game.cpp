@@ -442,16 +442,17 @@ void TestGame::tickStepsPhases()
     state.Board.Phase[4][9] = startPhase;
     state.FindGroup(2, 9, Search::Fresh);
     QCOMPARE(state.GroupSize, 2);
+    std::vector<CellPos> stepped{{7, 7}};
     for (int phase : phases) {
-        QList<QList<int>> drawn;
-        AnimationTick(state, [&](int p, int c, int col, int row) { drawn.append({p, c, col, row}); });
-        QCOMPARE(drawn, (QList<QList<int>>{{phase, 1, 2, 9}, {phase, 1, 3, 9}}));
+        AnimationTick(state, stepped);
+        QCOMPARE(stepped, (std::vector<CellPos>{{2, 9}, {3, 9}}));
+        QCOMPARE(state.Board.Phase[2][9], phase);
+        QCOMPARE(state.Board.Phase[3][9], phase);
         QCOMPARE(state.Board.Phase[4][9], startPhase);
     }
     state.GroupSize = 0;
-    int calls = 0;
-    AnimationTick(state, [&](int, int, int, int) { ++calls; });
-    QCOMPARE(calls, 0);
+    AnimationTick(state, stepped);
+    QVERIFY(stepped.empty());
 }
 
 QTEST_APPLESS_MAIN(TestGame)

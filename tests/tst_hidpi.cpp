@@ -92,14 +92,20 @@ void TestHighDpi::boardIsDrawnCrisp()
     QCOMPARE(plain(shot), doubled(f.window.surface()->backBuffer()));
 }
 
+// One cell painted on the board as a move or a tick paints it.
+static void showCell(MainWindow &window, const CellLook &look)
+{
+    window.surface()->showCells({&look, 1}, CellChange::Tile);
+}
+
 void TestHighDpi::repaintedCellsStayCrisp()
 {
     Fixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     // Cells drawn after the first board reach the window through partial repaints;
     // the window's backing store holds what the screen is given, in device pixels.
-    f.window.DrawCell(-1, -1, 3, 4);
-    f.window.DrawCell(7, 2, 14, 9);
+    showCell(f.window, {{3, 4}, -1, -1});
+    showCell(f.window, {{14, 9}, 2, 7});
     const BoardSurface *surface = f.window.surface();
     const QPoint origin = surface->mapTo(&f.window, QPoint(0, 0)) * 2;
     const auto shown = [&] {

@@ -37,8 +37,7 @@ struct OtherCopy
 // The window of a new entry at slot k that tells the player through prompts.
 void prepareNewEntry(HighScoreWindow &window, int k, Prompts &prompts)
 {
-    window.setPrompts(&prompts);
-    window.prepareNewEntry(k);
+    window.prepareNewEntry(k, prompts);
 }
 
 // Opens the window of a new entry at slot k, types name there and clicks OK.
@@ -269,7 +268,6 @@ void TestHighWindow::newEntryBoxCoversItsRow()
     QCOMPARE(box->parentWidget(), window.Frame1());
     QCOMPARE(box->geometry(), QRect(8, top, 105, 20));
     QCOMPARE(box->geometry(), window.HSName(slot - 1)->geometry());
-    QCOMPARE(box->property("Tag").toString(), QString::number(slot));
     QCOMPARE(box->text(), QString());
     QCOMPARE(window.HSName(slot - 1)->text(), QString());
     QCOMPARE(window.Score(slot - 1)->text(), QString::number(score));
@@ -307,7 +305,7 @@ void TestHighWindow::showNewHighScoreStoresTheTypedName()
         QTest::keyClicks(window->NewName(), "Zoe");
         QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
     });
-    ShowNewHighScore(&owner, f.table, k, &f.prompts);
+    ShowNewHighScore(&owner, f.table, k, f.prompts);
     QVERIFY(opened.isNull());
     QVERIFY(boxShown);
     QCOMPARE(focus, QStringLiteral("NewName"));
@@ -323,7 +321,7 @@ void TestHighWindow::showNewHighScoreWithoutASlotOnlyViews()
         boxHidden = !window->NewName()->isVisible();
         QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
     });
-    ShowNewHighScore(nullptr, f.table, HighScoreTable::NoSlot, &f.prompts);
+    ShowNewHighScore(nullptr, f.table, HighScoreTable::NoSlot, f.prompts);
     QVERIFY(boxHidden);
     QVERIFY(!QFileInfo::exists(f.filePath()));
 }
@@ -635,7 +633,7 @@ void TestHighWindow::closingOtherwiseStoresNothing()
         QTest::keyClicks(window->NewName(), "Max");
         window->close();
     });
-    ShowNewHighScore(nullptr, f.table, 3, &f.prompts);
+    ShowNewHighScore(nullptr, f.table, 3, f.prompts);
     QVERIFY(opened.isNull());
     QCOMPARE(f.stored("Name3"), QString());
     QCOMPARE(f.fileBytes(), before);
@@ -697,7 +695,7 @@ void TestHighWindow::handEditedFileShownAndKeptByANewEntry()
         window->cmdOK()->click();
     });
     QCOMPARE(f.table.AddHighScore(13), 4);
-    ShowNewHighScore(nullptr, f.table, 4, &f.prompts);
+    ShowNewHighScore(nullptr, f.table, 4, f.prompts);
     QVERIFY(f.fileBytes().startsWith("[Settings]\n" + above));
     HighScoreWindow after(f.table, nullptr);
     QCOMPARE(rowNames(after).mid(3), (QStringList {"Eve", "a,b", "", "spaced", "Ann", "Bo", "Cy"}));

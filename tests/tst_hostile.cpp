@@ -28,6 +28,7 @@ private slots:
     void brokenThemeChosenTwiceIsReportedTwice();
     void smallSheetsPlay_data();
     void smallSheetsPlay();
+    void sheetWithoutAColourPlaysOnBuiltIn();
     void closeBoxInsideThePump();
     void clickWhileDrawing();
     void ticksUnderModalWindows_data();
@@ -92,9 +93,9 @@ void TestHostile::smallSheetsPlay_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<float>("phaseCount");
-    QTest::newRow("1 x 1") << QSize(1, 1) << 0.025f;
+    QTest::newRow("1 x 120: narrower than a cell") << QSize(1, 120) << 0.025f;
     QTest::newRow("300 wide: the last phase half there") << QSize(300, 120) << 7.5f;
-    QTest::newRow("40 x 40: one row only") << QSize(40, 40) << 1.0f;
+    QTest::newRow("40 x 81: the third row one pixel high") << QSize(40, 81) << 1.0f;
 }
 
 void TestHostile::smallSheetsPlay()
@@ -126,6 +127,25 @@ void TestHostile::smallSheetsPlay()
     }
     QVERIFY(state.GameScore > 0);
     QCOMPARE(f.store.ReadSetting("Theme", ""), f.dir.filePath("theme.bmp"));
+}
+
+// A colour with no pixels would be drawn as empty cells, and the board would
+// look cleared before the game began.
+void TestHostile::sheetWithoutAColourPlaysOnBuiltIn()
+{
+    Fixture f;
+    const QString path = f.storeTheme(BlockSheet(320, 80));
+    f.window.Load();
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QCOMPARE(f.prompts.messages.front().text,
+             QString("The theme \"%1\" could not be loaded: it is only 80 pixels high, so it has no tiles of the "
+                     "third colour.\n\nThe built-in theme is used instead.")
+                 .arg(path));
+    QCOMPARE(f.window.themeSheet(), BuiltInThemeSheet());
+    QCOMPARE(f.window.state().PhaseCount, 8.0f);
+    QVERIFY(surfaceShowsBoard(f.window));
+    // The choice stays, in case a whole sheet takes its place.
+    QCOMPARE(f.store.ReadSetting("Theme", ""), path);
 }
 
 void TestHostile::closeBoxInsideThePump()
@@ -254,7 +274,7 @@ void TestHostile::ticksUnderModalWindows()
     // After a game that enters the table the group is gone: under the new entry's
     // window the timer comes at most once more, draws nothing and rests, and OK
     // still stores the name.
-    f.showNewHighScore = [&](QWidget *owner, int k) { ShowNewHighScore(owner, f.scores, k); };
+    f.showNewHighScore = [&](QWidget *owner, int k) { ShowNewHighScore(owner, f.scores, k, f.prompts); };
     setBoard(f.window, {"...............", "...............", "...............",
                         "...............", "...............", "...............",
                         "...............", "...............", "...............",

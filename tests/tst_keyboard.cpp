@@ -158,12 +158,20 @@ void TestKeyboard::keys_data()
         << "down*5 space left*4 space" << CellPos{3, 9} << 2 << 4 << 46 << false << CellPos{3, 9};
     QTest::newRow("and space again removes it")
         << "down*5 space left*4 space space" << CellPos{3, 9} << 0 << 4 << 46 << false << CellPos{3, 9};
-    QTest::newRow("a held hint stays through the first arrow")
-        << "hint down" << CellPos{7, 5} << 4 << 0 << 31 << false << CellPos{7, 5};
-    QTest::newRow("the second arrow after a hint looks up its cell")
+    // A key step is a deliberate move: unlike a pointer's first move, it lets a
+    // hinted group go and marks the cell's own.
+    QTest::newRow("the first arrow after a hint looks up its cell")
+        << "hint down" << CellPos{7, 5} << 0 << 0 << 31 << false << CellPos{7, 5};
+    QTest::newRow("and so does the second")
         << "hint down down" << CellPos{7, 6} << 0 << 0 << 31 << false << CellPos{7, 6};
-    QTest::newRow("space after hint and arrow removes the hinted group")
-        << "hint down space" << CellPos{7, 5} << 0 << 4 << 31 << false << CellPos{7, 5};
+    QTest::newRow("space after hint and arrow onto an empty cell removes nothing")
+        << "hint down space" << CellPos{7, 5} << 0 << 0 << 31 << false << CellPos{7, 5};
+    QTest::newRow("a step off the hinted group marks the tile stepped on")
+        << "down*2 hint up" << CellPos{7, 7} << 1 << 0 << 72 << false << CellPos{7, 7};
+    QTest::newRow("and space there leaves the hinted group alone")
+        << "down*2 hint up space" << CellPos{7, 7} << 1 << 0 << 72 << false << CellPos{7, 7};
+    QTest::newRow("a step back onto the hinted group removes it with space")
+        << "down*2 hint up down space" << CellPos{7, 8} << 0 << 4 << 31 << false << CellPos{7, 8};
     QTest::newRow("a pointer move takes the cursor along")
         << "down*3 point:9,9" << CellPos{9, 9} << 1 << 0 << 72 << false << CellPos{9, 9};
     QTest::newRow("after a pointer move the next arrow starts at its cell")
@@ -210,13 +218,16 @@ void TestKeyboard::keysMatchThePointer_data()
     QTest::addColumn<QString>("script");
     QTest::newRow("along the bottom and a removal") << "down*5 left right*3 space up left*2 enter";
     QTest::newRow("hint, arrows and clicks") << "hint up space hint down*3 right space";
+    QTest::newRow("a step off a hinted group and back") << "down*2 hint up space down space";
     QTest::newRow("to the end of the game") << "down*6 space left*6 space right space left space";
 }
 
-// Every key that moved the cursor is a pointer move to its cell's centre, every
-// Space or Enter a click, and a removal by keys a pointer move to the cursor's
-// cell after the click, as if it had just arrived: both windows must end in the
-// same state and picture.
+// Every key that moved the cursor is a pointer arriving at its cell's centre,
+// every Space or Enter a click, and a removal by keys a pointer arriving at the
+// cursor's cell after the click: both windows must end in the same state and
+// picture. While a hint holds its group, the pointer comes from a neighbouring
+// cell, since its first move would only let the hold go and a key step marks
+// the cell's own group at once.
 void TestKeyboard::keysMatchThePointer()
 {
     QFETCH(QString, script);
@@ -225,6 +236,14 @@ void TestKeyboard::keysMatchThePointer()
     startOn(keys, KeysBoard);
     startOn(pointer, KeysBoard);
     const KeyCursor &cursor = keys.window.surface()->keyCursor();
+    const auto pointerArrives = [&] {
+        const CellPos cell = *cursor.cell();
+        if (pointer.window.state().HintHold) {
+            const int neighbour = cell.col == 0 ? 1 : cell.col - 1;
+            pointer.window.Picture1MouseMove(CellCentreX(neighbour), CellCentreY(cell.row));
+        }
+        pointer.window.Picture1MouseMove(CellCentreX(cell.col), CellCentreY(cell.row));
+    };
     std::optional<CellPos> cellBefore;
     bool shownBefore = false;
     play(keys.window, script, [&](const QString &word) {
@@ -234,10 +253,10 @@ void TestKeyboard::keysMatchThePointer()
             const Board before = pointer.window.state().Board;
             pointer.window.Picture1Click();
             if (pointer.window.state().Board != before)
-                pointer.window.Picture1MouseMove(CellCentreX(cursor.cell()->col), CellCentreY(cursor.cell()->row));
+                pointerArrives();
         } else if (cursor.cell() != cellBefore || cursor.isShown() != shownBefore) {
             // The first arrow shows the cursor where it is, and that counts as a move too.
-            pointer.window.Picture1MouseMove(CellCentreX(cursor.cell()->col), CellCentreY(cursor.cell()->row));
+            pointerArrives();
         }
         cellBefore = cursor.cell();
         shownBefore = cursor.isShown();

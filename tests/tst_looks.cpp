@@ -295,7 +295,7 @@ void TestLooks::withWindow(Shown shown, const std::function<void(OpenWindow &)> 
         auto *window = new HighScoreWindow(f.scores, &f.window);
         open.owned.reset(window);
         if (shown == Shown::NewHighScore) {
-            window->prepareNewEntry(3);
+            window->prepareNewEntry(3, f.prompts);
             window->NewName()->setText(QStringLiteral("Zoe"));
             window->NewName()->deselect();
         }

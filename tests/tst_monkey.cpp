@@ -172,7 +172,7 @@ MainServices Monkey::services()
     };
     services.showNewHighScore = [this](QWidget *owner, int k) {
         closeModalSoon(below(3));
-        ShowNewHighScore(owner, m_scores, k, &m_prompts);
+        ShowNewHighScore(owner, m_scores, k, m_prompts);
     };
     services.showAbout = [this](QWidget *owner) {
         closeModalSoon(below(3));

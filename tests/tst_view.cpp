@@ -293,6 +293,13 @@ void TestView::themeFiles_data()
         buffer.open(QIODevice::WriteOnly);
         BlockSheet().save(&buffer, "PNG");
     }
+    const auto bmpOf = [](const QImage &sheet) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        sheet.save(&buffer, "BMP");
+        return bytes;
+    };
     QByteArray random(5000, '\0');
     QRandomGenerator generator(7);
     for (char &c : random)
@@ -314,6 +321,16 @@ void TestView::themeFiles_data()
     QTest::newRow("OS/2 header claims 40 x 32768, cut short") << Os2BmpCutShort(40, 32768, 3) << "incomplete" << QSize();
     QTest::newRow("OS/2 header claims 40 x 65535, cut short") << Os2BmpCutShort(40, 65535, 1) << "incomplete" << QSize();
     QTest::newRow("PNG named .bmp") << png << "not a BMP" << QSize();
+    // A colour with no pixels at all would look like empty cells.
+    QTest::newRow("80 high: no third row") << bmpOf(BlockSheet(320, 80))
+                                           << "80 pixels high, so it has no tiles of the third colour" << QSize();
+    QTest::newRow("320 x 40: one row") << bmpOf(BlockSheet(320, 40))
+                                       << "40 pixels high, so it has no tiles of the second and third colours"
+                                       << QSize();
+    QTest::newRow("1 x 1") << bmpOf(BlockSheet(1, 1)) << "no tiles of the second and third colours" << QSize();
+    QTest::newRow("81 high: the third row cut short still loads") << bmpOf(BlockSheet(320, 81)) << ""
+                                                                  << QSize(320, 81);
+    QTest::newRow("narrower than a cell still loads") << bmpOf(BlockSheet(1, 120)) << "" << QSize(1, 120);
 }
 
 void TestView::themeFiles()
@@ -328,7 +345,7 @@ void TestView::themeFiles()
     const ThemeLoad load = LoadThemeSheet(path);
     if (reason.isEmpty()) {
         QCOMPARE(load.sheet.size(), size);
-        QCOMPARE(load.sheet, BlockSheet());
+        QCOMPARE(load.sheet, BlockSheet(size.width(), size.height()));
     } else {
         QVERIFY(load.sheet.isNull());
         QVERIFY2(load.error.contains(reason), qPrintable(load.error));

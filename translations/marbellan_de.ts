@@ -477,6 +477,14 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <translation>Die Datei lässt sich nicht als Bild lesen (%1)</translation>
     </message>
     <message>
+        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
+        <translation>Das Bild ist nur %1 Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</translation>
+    </message>
+    <message>
+        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
+        <translation>Das Bild ist nur %1 Pixel hoch und hat daher keine Steine der dritten Farbe</translation>
+    </message>
+    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>

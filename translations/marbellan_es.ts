@@ -477,6 +477,14 @@ En su lugar se usa el tema integrado.</translation>
         <translation>no se puede leer como imagen (%1)</translation>
     </message>
     <message>
+        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
+        <translation>solo mide %1 píxeles de alto, así que no tiene fichas del segundo ni del tercer color</translation>
+    </message>
+    <message>
+        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
+        <translation>solo mide %1 píxeles de alto, así que no tiene fichas del tercer color</translation>
+    </message>
+    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>

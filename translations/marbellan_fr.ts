@@ -477,6 +477,14 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>il ne peut pas être lu comme une image (%1)</translation>
     </message>
     <message>
+        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
+        <translation>il ne fait que %1 pixels de haut et n’a donc aucune tuile des deuxième et troisième couleurs</translation>
+    </message>
+    <message>
+        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
+        <translation>il ne fait que %1 pixels de haut et n’a donc aucune tuile de la troisième couleur</translation>
+    </message>
+    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>

@@ -477,6 +477,14 @@ Al suo posto viene usato il tema incorporato.</translation>
         <translation>non può essere letto come immagine (%1)</translation>
     </message>
     <message>
+        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
+        <translation>è alto solo %1 pixel, quindi non ha tessere del secondo e del terzo colore</translation>
+    </message>
+    <message>
+        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
+        <translation>è alto solo %1 pixel, quindi non ha tessere del terzo colore</translation>
+    </message>
+    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>

@@ -477,6 +477,14 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <translation>het kan niet als afbeelding worden gelezen (%1)</translation>
     </message>
     <message>
+        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
+        <translation>het is maar %1 pixels hoog, dus het heeft geen tegels van de tweede en derde kleur</translation>
+    </message>
+    <message>
+        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
+        <translation>het is maar %1 pixels hoog, dus het heeft geen tegels van de derde kleur</translation>
+    </message>
+    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>

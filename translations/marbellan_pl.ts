@@ -481,6 +481,14 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <translation>nie można go odczytać jako obrazu (%1)</translation>
     </message>
     <message>
+        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
+        <translation>ma tylko %1 px wysokości, więc nie ma kafelków drugiego i trzeciego koloru</translation>
+    </message>
+    <message>
+        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
+        <translation>ma tylko %1 px wysokości, więc nie ma kafelków trzeciego koloru</translation>
+    </message>
+    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>

@@ -477,6 +477,14 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>não pode ser lido como imagem (%1)</translation>
     </message>
     <message>
+        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
+        <translation>tem só %1 pixels de altura, então não tem peças da segunda e da terceira cor</translation>
+    </message>
+    <message>
+        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
+        <translation>tem só %1 pixels de altura, então não tem peças da terceira cor</translation>
+    </message>
+    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>

@@ -1,5 +1,7 @@
 #include "aboutaccessible.h"
 
+#include "accessiblechildren.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 
@@ -47,11 +49,7 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 
 void InstallAboutAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactory(accessibleFor);
 }
 
 void MarkAboutLine(QWidget *label)

@@ -29,23 +29,23 @@ constexpr QColor SeparatorLight{255, 255, 255};
 constexpr qreal DialogPointSize = 8.25;
 constexpr QLatin1String IconResource{":/marbellan/about-icon.png"};
 
-constexpr int Pixels(int twips)
+constexpr int pixels(int twips)
 {
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
 
-QRect TwipsRect(int left, int top, int width, int height)
+QRect twipsRect(int left, int top, int width, int height)
 {
-    return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
 // A horizontal line from x1 to x2 at y, in twips; the end point is not drawn.
-QRect LineRect(int x1, int x2, int y, int thickness)
+QRect lineRect(int x1, int x2, int y, int thickness)
 {
-    return {Pixels(x1), Pixels(y), Pixels(x2) - Pixels(x1), thickness};
+    return {pixels(x1), pixels(y), pixels(x2) - pixels(x1), thickness};
 }
 
-void SetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, color);
@@ -53,19 +53,19 @@ void SetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 }
 
 template<typename Widget>
-Widget *Control(QWidget *parent, const char *name, const QRect &geometry)
+Widget *control(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *control = new Widget(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
 }
 
 // A label that is one of the lines the box's description carries.
 template<typename Widget>
-Widget *LineLabel(QWidget *parent, const char *name, const QRect &geometry)
+Widget *lineLabel(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *line = Control<Widget>(parent, name, geometry);
+    auto *line = control<Widget>(parent, name, geometry);
     MarkAboutLine(line);
     return line;
 }
@@ -138,11 +138,11 @@ void AboutBox::describe()
 
 void AboutBox::createPicture()
 {
-    picIcon = Control<QLabel>(this, "picIcon", TwipsRect(240, 240, 540, 540));
+    picIcon = control<QLabel>(this, "picIcon", twipsRect(240, 240, 540, 540));
     picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setAutoFillBackground(true);
-    SetColor(picIcon, QPalette::Window, IconBackground);
+    setColor(picIcon, QPalette::Window, IconBackground);
     // Without the picture the grey box stays empty.
     if (QFile::exists(IconResource))
         picIcon->setPixmap(QPixmap(IconResource));
@@ -155,31 +155,31 @@ void AboutBox::createLabels()
     const QColor behind = palette().color(backgroundRole());
     const QColor black = ReadableColor(TextBlack, palette().color(QPalette::WindowText), behind);
 
-    lblTitle = LineLabel<QLabel>(this, "lblTitle", TwipsRect(1050, 240, 3885, 240));
-    SetColor(lblTitle, QPalette::WindowText, black);
+    lblTitle = lineLabel<QLabel>(this, "lblTitle", twipsRect(1050, 240, 3885, 240));
+    setColor(lblTitle, QPalette::WindowText, black);
     lblTitle->setText(ProgramTitle());
 
-    lblVersion = LineLabel<QLabel>(this, "lblVersion", TwipsRect(1050, 480, 3885, 225));
+    lblVersion = lineLabel<QLabel>(this, "lblVersion", twipsRect(1050, 480, 3885, 225));
     lblVersion->setText(tr("Version"));
 
-    lblNotice = LineLabel<QLabel>(this, "lblNotice", TwipsRect(1050, 720, 2415, 255));
+    lblNotice = lineLabel<QLabel>(this, "lblNotice", twipsRect(1050, 720, 2415, 255));
     lblNotice->setText(tr("By the Marbellan team"));
 
-    Label2 = LineLabel<ClickLabel>(this, "Label2", TwipsRect(3600, 720, 1935, 255));
+    Label2 = lineLabel<ClickLabel>(this, "Label2", twipsRect(3600, 720, 1935, 255));
     Label2->setText(QLatin1String(ContactAddress));
     QFont addressFont = DialogFont(DialogPointSize);
     addressFont.setUnderline(true);
     Label2->setFont(addressFont);
     // The classic blue where it reads, else the palette's own colour for links.
-    SetColor(Label2, QPalette::WindowText,
+    setColor(Label2, QPalette::WindowText,
              ReadableColor(AddressColor, ReadableColor(palette().color(QPalette::Link),
                                                        palette().color(QPalette::WindowText), behind),
                            behind));
     Label2->setCursor(PointingHandCursor());
     connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2_Click);
 
-    lblDisclaimer = LineLabel<QLabel>(this, "lblDisclaimer", TwipsRect(240, 2625, 3630, 1260));
-    SetColor(lblDisclaimer, QPalette::WindowText, black);
+    lblDisclaimer = lineLabel<QLabel>(this, "lblDisclaimer", twipsRect(240, 2625, 3630, 1260));
+    setColor(lblDisclaimer, QPalette::WindowText, black);
     lblDisclaimer->setText(tr(
         "Warning: this program is protected by copyright law and licensed under the "
         "MIT License. Every copy, whole or in substantial part, must keep its copyright "
@@ -191,22 +191,22 @@ void AboutBox::createLabels()
 // An etched groove: a grey line with a white one just below it.
 void AboutBox::createSeparator()
 {
-    Line1[1] = Control<QWidget>(this, "Line1(1)", LineRect(225, 5450, 2430, 1));
-    Line1[0] = Control<QWidget>(this, "Line1(0)", LineRect(240, 5450, 2445, 2));
+    Line1[1] = control<QWidget>(this, "Line1(1)", lineRect(225, 5450, 2430, 1));
+    Line1[0] = control<QWidget>(this, "Line1(0)", lineRect(240, 5450, 2445, 2));
     for (QWidget *line : Line1)
         line->setAutoFillBackground(true);
-    SetColor(Line1[1], QPalette::Window, SeparatorShadow);
-    SetColor(Line1[0], QPalette::Window, SeparatorLight);
+    setColor(Line1[1], QPalette::Window, SeparatorShadow);
+    setColor(Line1[0], QPalette::Window, SeparatorLight);
 }
 
 void AboutBox::createButtons()
 {
-    cmdOK = Control<QPushButton>(this, "cmdOK", TwipsRect(4245, 2760, 1260, 345));
+    cmdOK = control<QPushButton>(this, "cmdOK", twipsRect(4245, 2760, 1260, 345));
     cmdOK->setText(tr("OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
 
-    cmdSysInfo = Control<QPushButton>(this, "cmdSysInfo", TwipsRect(4260, 3240, 1245, 345));
+    cmdSysInfo = control<QPushButton>(this, "cmdSysInfo", twipsRect(4260, 3240, 1245, 345));
     //: Starts the desktop's system-information tool; the button is small.
     cmdSysInfo->setText(tr("&System Info..."));
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfo_Click);

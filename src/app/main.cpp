@@ -9,7 +9,7 @@ namespace {
 
 // The toolkit takes any number for QT_SCALE_FACTOR and then shows no window at
 // all; without the factor the game comes up at its normal size.
-void DropUnusableScaleFactor()
+void dropUnusableScaleFactor()
 {
     const QByteArray text = qgetenv("QT_SCALE_FACTOR");
     bool isNumber = false;
@@ -24,7 +24,7 @@ void DropUnusableScaleFactor()
 
 int main(int argc, char *argv[])
 {
-    DropUnusableScaleFactor();
+    dropUnusableScaleFactor();
     QApplication app(argc, argv);
     SetUpApplication();
     Program program;

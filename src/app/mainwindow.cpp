@@ -4,7 +4,6 @@
 #include "boardsurface.h"
 #include "cellrenderer.h"
 #include "dialogfont.h"
-#include "grouptracking.h"
 #include "highscoretable.h"
 #include "menualtguard.h"
 #include "pointercell.h"
@@ -109,7 +108,6 @@ void MainWindow::createBoard()
     connect(Picture1, &BoardSurface::pointerMoved, this, &MainWindow::Picture1MouseMove);
     connect(Picture1, &BoardSurface::clicked, this, &MainWindow::Picture1Click);
     connect(Picture1, &BoardSurface::keyCursorMoved, this, &MainWindow::Picture1KeyCursorMove);
-    Picture1->setGame(&m_state);
     setCentralWidget(client);
     // The board has the keys from the first show on, and again whenever a window
     // that covered it closes.
@@ -168,7 +166,7 @@ QString MainWindow::themePath() const
 
 void MainWindow::Load()
 {
-    m_state.ResetBoard();
+    m_session.reset();
     show();
     // Without a window manager nothing makes a new window active, and the keys
     // would reach neither the board nor the menus.
@@ -179,28 +177,29 @@ void MainWindow::Load()
     StartNewGame();
 }
 
+// The order is the point: the timer stays off while the board is dealt and
+// drawn, and the empty cells' colour is read from what was drawn.
 void MainWindow::StartNewGame()
 {
     m_animationEnabled = false;
-    m_state.GroupSize = 0;
-    m_state.TrackedCol = -1;
-    m_state.TrackedRow = -1;
-    updateTimer();
+    fanOut(m_session.startNewGame());
     loadTheme(themePath());
     if (m_unloaded)
         return;
-    m_state.PhaseCount = static_cast<float>(ThemeSheet.width()) / CellSize;
-    m_state.NewBoard(m_services.random);
+    const SessionOutcome dealt = m_session.deal(static_cast<float>(ThemeSheet.width()) / CellSize, m_services.random);
+    Picture1->showGroup(dealt.group);
     Picture1->forgetNews();
-    showScore();
+    showScore(dealt.score);
     DrawBoard();
     if (m_unloaded)
         return;
-    m_state.EmptyCellColor = ColorValueFromRgb(Picture1->pixel(0, 0));
+    const QRgb empty = Picture1->pixel(0, 0);
+    m_session.setEmptyCellColor(ColorValueFromRgb(empty));
+    Picture1->setEmptyColor(empty);
     m_animationEnabled = true;
     updateTimer();
     markGroupUnderKeys();
-    Picture1->tell(NewGameNews(m_state.GameScore));
+    Picture1->tell(NewGameNews(m_session.state().GameScore));
 }
 
 // While the keys are in use, the group under the key cursor is marked as if the
@@ -208,12 +207,8 @@ void MainWindow::StartNewGame()
 void MainWindow::markGroupUnderKeys()
 {
     const KeyCursor &cursor = Picture1->keyCursor();
-    if (!cursor.isShown())
-        return;
-    m_state.HintHold = false;
-    m_state.TrackedCol = -1;
-    m_state.TrackedRow = -1;
-    runHoverRule(CellCentreX(cursor.cell()->col), CellCentreY(cursor.cell()->row));
+    if (cursor.isShown())
+        fanOut(m_session.keyCursorAt(*cursor.cell()));
 }
 
 void MainWindow::loadTheme(const QString &path)
@@ -236,16 +231,14 @@ void MainWindow::loadTheme(const QString &path)
                   .arg(path, load.error));
 }
 
-void MainWindow::DrawCell(int phase, int color, int col, int row)
-{
-    Picture1->paintCell(phase, color, col, row);
-}
-
+// Each cell is drawn as the game holds it when its turn comes: a New Game run
+// inside an earlier pump has dealt again.
 void MainWindow::DrawBoard()
 {
     for (int col = 0; col < BoardCols; ++col) {
         for (int row = 0; row < BoardRows; ++row) {
-            Picture1->showCells({{col, row}}, CellChange::Tile);
+            const CellLook look = m_session.look({col, row});
+            Picture1->showCells({&look, 1}, CellChange::Tile);
             PumpEvents();
             // Exit may have been chosen inside the pump.
             if (m_unloaded)
@@ -278,10 +271,10 @@ void MainWindow::mnuLoadClick()
 
 void MainWindow::mnuHintClick()
 {
-    m_state.ShowHint();
-    applyTickInterval();
-    updateTimer();
-    Picture1->hintShown();
+    const SessionOutcome hinted = m_session.hint();
+    fanOut(hinted);
+    if (hinted.hinted)
+        Picture1->hintShown(*hinted.hinted);
 }
 
 void MainWindow::mnuExitClick()
@@ -349,30 +342,35 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::Picture1MouseMove(double x, double y)
 {
-    runHoverRule(x, y);
-    Picture1->followPointer(m_state.MouseCol, m_state.MouseRow);
+    const CellPos cell = CellAtPixel(x, y);
+    fanOut(m_session.pointAt(cell));
+    Picture1->followPointer(cell.col, cell.row);
 }
 
-// The key cursor is a pointer resting on the middle of its cell.
+// A key step marks the group under the cursor, even right after a hint.
 void MainWindow::Picture1KeyCursorMove(int col, int row)
 {
-    runHoverRule(CellCentreX(col), CellCentreY(row));
+    fanOut(m_session.keyCursorAt({col, row}));
 }
 
-void MainWindow::runHoverRule(double x, double y)
+// What every answer of the session shows; the score and the news each intent
+// shows itself, where its order matters.
+void MainWindow::fanOut(const SessionOutcome &outcome)
 {
-    if (HoverRule(m_state, CellAtPixel(x, y)) == IntervalChange::Changed)
-        applyTickInterval();
+    Picture1->showCells(outcome.cells(), outcome.change);
+    Picture1->showGroup(outcome.group);
+    if (outcome.intervalChanged)
+        applyTickInterval(outcome.interval);
     updateTimer();
 }
 
 // A running timer starts counting afresh whenever its interval is set, so an
 // unchanged one is left alone: sweeping the pointer over groups of one size
 // must not hold the animation back.
-void MainWindow::applyTickInterval()
+void MainWindow::applyTickInterval(int interval)
 {
-    if (Timer1.interval() != m_state.TickInterval)
-        Timer1.setInterval(m_state.TickInterval);
+    if (Timer1.interval() != interval)
+        Timer1.setInterval(interval);
 }
 
 bool MainWindow::isSeen() const
@@ -389,55 +387,53 @@ void MainWindow::updateTimer()
 {
     if (!m_animationEnabled || !isSeen())
         Timer1.stop();
-    else if (m_state.GroupSize > 0 && !Timer1.isActive())
+    else if (m_session.state().GroupSize > 0 && !Timer1.isActive())
         Timer1.start();
 }
 
 void MainWindow::Picture1Click()
 {
-    const int removed = m_state.GroupSize;
-    const int columnsClosing = ColumnsClosingUp(m_state);
-    const MoveResult result = m_state.ResolveMove();
-    if (!result.Applied) {
+    const SessionOutcome removed = m_session.remove();
+    if (!removed.removal) {
         if (Picture1->keyCursor().isShown())
             Picture1->nothingRemoved();
         return;
     }
-    showScore();
+    const Removal &removal = *removed.removal;
+    showScore(removed.score);
     // No pump until the changed cells are drawn: a move is never seen half done.
-    Picture1->showCells(result.ChangedCells, CellChange::Tile);
+    fanOut(removed);
     markGroupUnderKeys();
-    const QString report = MoveReport(removed, result.Outcome == MoveOutcome::Cleared, columnsClosing,
-                                      m_state.Board.tileCount(), m_state.GameScore);
+    const QString report = MoveReport(removal.tiles, removal.outcome == MoveOutcome::Cleared,
+                                      removal.columnsClosed, removal.tilesLeft, removed.score);
     const bool told = Picture1->tell(report);
-    if (result.Outcome == MoveOutcome::Continue)
+    if (removal.outcome == MoveOutcome::Continue)
         return;
     const QString title = tr("Game Over");
     // The box takes the focus at once, before a screen reader has told the move.
     m_services.prompts.messageBox(this,
-                                  result.Outcome == MoveOutcome::Cleared
+                                  removal.outcome == MoveOutcome::Cleared
                                       ? tr("You Have Won !")
                                       : tr("No more moves !"),
                                   title, told ? title + QStringLiteral(". ") + report : QString());
-    if (m_unloaded || !m_services.scores.IsHighScore(m_state.GameScore))
+    if (m_unloaded || !m_services.scores.IsHighScore(removed.score))
         return;
-    const int k = m_services.scores.AddHighScore(m_state.GameScore);
+    const int k = m_services.scores.AddHighScore(removed.score);
     // A refused write has already been reported; there is no entry to name.
     if (k != HighScoreTable::NoSlot)
         m_services.showNewHighScore(this, k);
 }
 
-void MainWindow::showScore()
+void MainWindow::showScore(int score)
 {
-    m_scorePanel->showScore(m_state.GameScore);
+    m_scorePanel->showScore(score);
 }
 
 void MainWindow::Timer1Timer()
 {
-    m_steppedCells.clear();
-    AnimationTick(m_state, [this](int, int, int col, int row) { m_steppedCells.push_back({col, row}); });
-    Picture1->showCells(m_steppedCells, CellChange::Picture);
-    if (m_state.GroupSize == 0)
+    const SessionOutcome ticked = m_session.tick();
+    Picture1->showCells(ticked.cells(), ticked.change);
+    if (!ticked.animates)
         Timer1.stop();
 }
 

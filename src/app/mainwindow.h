@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamestate.h"
+#include "gamesession.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -37,7 +36,9 @@ struct MainServices
     std::function<void(QWidget *owner)> showAbout = [](QWidget *) {};
 };
 
-// frmMain: owns the game state, the board surface, the score panel and Timer1.
+// frmMain: owns the game session, the board surface, the score panel and Timer1.
+// What the player does goes to the session; what it answers goes out to the
+// board, the score panel, the screen reader's news and the high-score flow.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -54,7 +55,6 @@ public:
     // The start-up sequence: empty board, show, one pump, first new game.
     void Load();
     void StartNewGame();
-    void DrawCell(int phase, int color, int col, int row);
     void DrawBoard();
 
     // Puts the window at its place, or as near it as keeps it wholly within available.
@@ -63,7 +63,9 @@ public:
     // True once the window has been closed; the process is then to end.
     bool isUnloaded() const { return m_unloaded; }
 
-    GameState &state() { return m_state; }
+    GameSession &session() { return m_session; }
+    // For a position set up by hand in a test; the window only reads it.
+    GameState &state() { return m_session.state(); }
     BoardSurface *surface() const { return Picture1; }
     QTimer *timer() { return &Timer1; }
     // Turned off and on by StartNewGame; while on, Timer1 runs whenever a group
@@ -98,17 +100,15 @@ private:
     void createStatusBar();
     void placeWindow();
     void loadTheme(const QString &path);
-    void applyTickInterval();
+    void fanOut(const SessionOutcome &outcome);
+    void applyTickInterval(int interval);
     void updateTimer();
     bool isSeen() const;
-    void runHoverRule(double x, double y);
     void markGroupUnderKeys();
-    void showScore();
+    void showScore(int score);
 
     MainServices m_services;
-    GameState m_state;
-    // The cells one animation tick stepped; kept, so a tick allocates nothing.
-    std::vector<CellPos> m_steppedCells;
+    GameSession m_session;
     QImage ThemeSheet;
     BoardSurface *Picture1 = nullptr;
     QLabel *m_scoreCaption = nullptr;

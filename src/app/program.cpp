@@ -37,7 +37,7 @@ MainServices Program::services()
 {
     MainServices services{m_store, m_prompts, m_random, m_scores};
     services.showHighScores = [this](QWidget *owner) { ShowHighScores(owner, m_scores); };
-    services.showNewHighScore = [this](QWidget *owner, int k) { ShowNewHighScore(owner, m_scores, k, &m_prompts); };
+    services.showNewHighScore = [this](QWidget *owner, int k) { ShowNewHighScore(owner, m_scores, k, m_prompts); };
     services.showAbout = [this](QWidget *owner) { ShowAbout(owner, m_prompts); };
     return services;
 }

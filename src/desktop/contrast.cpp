@@ -5,21 +5,21 @@
 
 namespace Marbellan {
 
-static double Linear(double channel)
+static double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-static double Luminance(const QColor &color)
+static double luminance(const QColor &color)
 {
     const QColor rgb = color.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
 double ContrastRatio(const QColor &a, const QColor &b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
+    const double la = luminance(a);
+    const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 

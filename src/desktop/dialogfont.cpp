@@ -18,7 +18,7 @@ namespace {
 constexpr char GivenFontProperty[] = "marbellanGivenFont";
 constexpr qreal SizeStep = 0.25;
 
-QFont GivenFont(QWidget *control)
+QFont givenFont(QWidget *control)
 {
     const QVariant kept = control->property(GivenFontProperty);
     if (kept.isValid())
@@ -29,7 +29,7 @@ QFont GivenFont(QWidget *control)
 
 // The rectangle a label lays its text out in: inside frame and margin, and past
 // the indent a framed label keeps on its aligned sides.
-QRectF LabelTextArea(const QLabel &label, const QFontMetricsF &metrics)
+QRectF labelTextArea(const QLabel &label, const QFontMetricsF &metrics)
 {
     QRectF area = label.contentsRect();
     const int margin = label.margin();
@@ -51,7 +51,7 @@ QRectF LabelTextArea(const QLabel &label, const QFontMetricsF &metrics)
     return area;
 }
 
-QRectF ButtonTextArea(const QAbstractButton &button)
+QRectF buttonTextArea(const QAbstractButton &button)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
@@ -64,7 +64,7 @@ QRectF ButtonTextArea(const QAbstractButton &button)
     return area;
 }
 
-bool Fits(const QRectF &area, const QFontMetricsF &metrics, const QString &text, int flags)
+bool textFits(const QRectF &area, const QFontMetricsF &metrics, const QString &text, int flags)
 {
     const QRectF needed = (flags & Qt::TextWordWrap)
         ? metrics.boundingRect(QRectF(0, 0, area.width(), 1e6), flags, text)
@@ -72,20 +72,20 @@ bool Fits(const QRectF &area, const QFontMetricsF &metrics, const QString &text,
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
-bool TextsFit(const QWidget *control, const QStringList &laterTexts, const QFont &font)
+bool textsFit(const QWidget *control, const QStringList &laterTexts, const QFont &font)
 {
     const QFontMetricsF metrics(font, control);
     QRectF area;
     int flags = 0;
     QString current;
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        area = LabelTextArea(*label, metrics);
+        area = labelTextArea(*label, metrics);
         flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
         current = label->text();
         if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(current))
             return true;
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
-        area = ButtonTextArea(*button);
+        area = buttonTextArea(*button);
         flags = Qt::TextShowMnemonic;
         current = button->text();
     } else {
@@ -94,13 +94,13 @@ bool TextsFit(const QWidget *control, const QStringList &laterTexts, const QFont
     // Every box holds a line even when empty, so its height counts then too.
     if (metrics.height() > area.height())
         return false;
-    const auto fits = [&](const QString &text) { return text.isEmpty() || Fits(area, metrics, text, flags); };
+    const auto fits = [&](const QString &text) { return text.isEmpty() || textFits(area, metrics, text, flags); };
     return fits(current) && std::all_of(laterTexts.begin(), laterTexts.end(), fits);
 }
 
 // The given font at size points for the largest given size: every control shrinks
 // by the same factor, and the largest lands on size exactly.
-QFont Scaled(const QFont &given, qreal size, qreal largest)
+QFont scaled(const QFont &given, qreal size, qreal largest)
 {
     if (size == largest)
         return given;
@@ -109,11 +109,11 @@ QFont Scaled(const QFont &given, qreal size, qreal largest)
     return font;
 }
 
-bool AllFit(const QList<QWidget *> &controls, const QHash<const QWidget *, QStringList> &laterTexts,
+bool allFit(const QList<QWidget *> &controls, const QHash<const QWidget *, QStringList> &laterTexts,
             const QList<QFont> &given, qreal size, qreal largest)
 {
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        if (!TextsFit(controls[i], laterTexts.value(controls[i]), Scaled(given[i], size, largest)))
+        if (!textsFit(controls[i], laterTexts.value(controls[i]), scaled(given[i], size, largest)))
             return false;
     }
     return true;
@@ -136,7 +136,7 @@ void FitTextsToBoxes(const QList<QWidget *> &controls, const QHash<const QWidget
     QList<QFont> given;
     qreal largest = 0;
     for (QWidget *control : controls) {
-        given.append(GivenFont(control));
+        given.append(givenFont(control));
         largest = std::max(largest, given.last().pointSizeF());
     }
     if (largest <= 0)
@@ -145,10 +145,10 @@ void FitTextsToBoxes(const QList<QWidget *> &controls, const QHash<const QWidget
     // size only roughly, as hinting rounds each size its own way. The steps are
     // counted, not summed, so the last one lands on the floor.
     qreal size = largest;
-    for (int steps = 1; size > MinFittedPointSize && !AllFit(controls, laterTexts, given, size, largest); ++steps)
+    for (int steps = 1; size > MinFittedPointSize && !allFit(controls, laterTexts, given, size, largest); ++steps)
         size = std::max(MinFittedPointSize, largest - steps * SizeStep);
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QFont font = Scaled(given[i], size, largest);
+        const QFont font = scaled(given[i], size, largest);
         if (controls[i]->font() != font)
             controls[i]->setFont(font);
     }

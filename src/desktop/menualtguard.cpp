@@ -6,7 +6,7 @@
 
 namespace Marbellan {
 
-static bool IsAltKey(const QEvent *event)
+static bool isAltKey(const QEvent *event)
 {
     return static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Alt;
 }
@@ -26,9 +26,9 @@ bool MenuAltGuard::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress:
         // Held since before the menu opened: this press is the chord's own.
-        return menu == m_openedWithAlt && IsAltKey(event);
+        return menu == m_openedWithAlt && isAltKey(event);
     case QEvent::KeyRelease:
-        if (IsAltKey(event))
+        if (isAltKey(event))
             m_openedWithAlt = nullptr;
         break;
     default:

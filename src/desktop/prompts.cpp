@@ -23,7 +23,7 @@ constexpr int TitleBarExtras = 120;
 
 // Keeps the box wide enough that a window manager shows its whole title: the
 // box takes its width from its layout's, so a strut in the layout widens it.
-void MakeRoomForTitle(QMessageBox &box)
+void makeRoomForTitle(QMessageBox &box)
 {
     QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     title.setBold(true);
@@ -46,7 +46,7 @@ void QtPrompts::messageBox(QWidget *owner, const QString &text, const QString &t
         box.setAccessibleName(heard);
     // Some styles put a picture on standard buttons; these boxes have none at all.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-    MakeRoomForTitle(box);
+    makeRoomForTitle(box);
     box.exec();
 }
 

@@ -148,6 +148,16 @@ int Board::tileCount() const
     return tiles;
 }
 
+int GroupSizeAt(const Board &board, CellPos cell)
+{
+    if (board.isEmptyAt(cell.col, cell.row))
+        return 0;
+    GameState probe;
+    probe.Board = board;
+    probe.FindGroup(cell.col, cell.row, Search::Fresh);
+    return probe.GroupSize;
+}
+
 int ColumnsClosingUp(const GameState &state)
 {
     int emptied = 0;

@@ -80,6 +80,9 @@ constexpr int PointsFor(int groupSize)
 // that have a column of tiles standing somewhere to their right.
 int ColumnsClosingUp(const GameState &state);
 
+// The size of the group that cell's tile, on board, belongs to; 0 for an empty cell.
+int GroupSizeAt(const Board &board, CellPos cell);
+
 // Animation interval in ms for a group of groupSize >= 1 tiles.
 int TickIntervalFor(int groupSize);
 

@@ -29,8 +29,9 @@ IntervalChange HoverRule(GameState &state, CellPos cell)
     return change;
 }
 
-void AnimationTick(GameState &state, const DrawCellFunction &drawCell)
+void AnimationTick(GameState &state, std::vector<CellPos> &stepped)
 {
+    stepped.clear();
     if (state.GroupSize == 0)
         return;
     for (int col = 0; col < BoardCols; ++col) {
@@ -43,7 +44,7 @@ void AnimationTick(GameState &state, const DrawCellFunction &drawCell)
             phase = phase == std::numeric_limits<int>::max() ? 0 : phase + 1;
             if (static_cast<float>(phase) == state.PhaseCount)
                 phase = 0;
-            drawCell(phase, state.Board.Color[col][row], col, row);
+            stepped.push_back({col, row});
         }
     }
 }

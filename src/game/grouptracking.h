@@ -2,11 +2,9 @@
 
 #include "gamestate.h"
 
-#include <functional>
+#include <vector>
 
 namespace Marbellan {
-
-using DrawCellFunction = std::function<void(int phase, int color, int col, int row)>;
 
 enum class IntervalChange { Unchanged, Changed };
 
@@ -14,7 +12,8 @@ enum class IntervalChange { Unchanged, Changed };
 // group was marked and the animation timer must take the new TickInterval.
 IntervalChange HoverRule(GameState &state, CellPos cell);
 
-// One animation step of the current group, each stepped tile redrawn through drawCell.
-void AnimationTick(GameState &state, const DrawCellFunction &drawCell);
+// One animation step of the current group; stepped is left holding the tiles it
+// stepped, in column-major order, so the caller can keep one list for every tick.
+void AnimationTick(GameState &state, std::vector<CellPos> &stepped);
 
 } // namespace Marbellan

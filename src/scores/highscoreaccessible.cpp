@@ -1,14 +1,15 @@
 #include "highscoreaccessible.h"
 
+#include "accessiblechildren.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
-
-#include <array>
+#include <QSet>
 
 namespace Marbellan {
 
@@ -26,9 +27,18 @@ QString HighScoreRowText(const HighScoreWindow &window, int k)
 
 namespace {
 
-HighScoreWindow *windowOf(const QWidget *child)
+// The frames of rows handed over, each with the window whose rows it holds, and
+// the notices; an object leaves when it is destroyed.
+QHash<const QObject *, QPointer<HighScoreWindow>> &rowLists()
 {
-    return child ? qobject_cast<HighScoreWindow *>(child->parentWidget()) : nullptr;
+    static QHash<const QObject *, QPointer<HighScoreWindow>> lists;
+    return lists;
+}
+
+QSet<const QObject *> &notices()
+{
+    static QSet<const QObject *> shown;
+    return shown;
 }
 
 // Row k of the list. It holds no object of its own, so the list's interface
@@ -36,9 +46,9 @@ HighScoreWindow *windowOf(const QWidget *child)
 class RowAccessible : public QAccessibleInterface
 {
 public:
-    RowAccessible(QFrame *rows, int k) : m_rows(rows), m_k(k) {}
+    RowAccessible(QFrame *rows, HighScoreWindow *window, int k) : m_rows(rows), m_window(window), m_k(k) {}
 
-    bool isValid() const override { return windowOf(m_rows); }
+    bool isValid() const override { return m_rows && m_window; }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_rows ? m_rows->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -51,10 +61,9 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const HighScoreWindow *window = windowOf(m_rows);
-        if (kind != QAccessible::Name || !window)
+        if (kind != QAccessible::Name || !m_window)
             return {};
-        return HighScoreRowText(*window, m_k);
+        return HighScoreRowText(*m_window, m_k);
     }
 
     QAccessible::State state() const override
@@ -68,17 +77,17 @@ public:
     // Across the row, from its name to its score.
     QRect rect() const override
     {
-        const HighScoreWindow *window = windowOf(m_rows);
-        if (!window)
+        if (!m_window)
             return {};
-        const QLabel *name = window->HSName(m_k - 1);
-        const QLabel *score = window->Score(m_k - 1);
+        const QLabel *name = m_window->HSName(m_k - 1);
+        const QLabel *score = m_window->Score(m_k - 1);
         return QRect(name->mapToGlobal(QPoint()), name->size())
             .united(QRect(score->mapToGlobal(QPoint()), score->size()));
     }
 
 private:
     QPointer<QFrame> m_rows;
+    QPointer<HighScoreWindow> m_window;
     int m_k;
 };
 
@@ -89,18 +98,10 @@ private:
 class RowListAccessible : public QAccessibleWidget
 {
 public:
-    explicit RowListAccessible(QFrame *rows)
+    RowListAccessible(QFrame *rows, HighScoreWindow *window)
         : QAccessibleWidget(rows, QAccessible::List)
+        , m_window(window)
     {
-        m_items.fill(0);
-    }
-
-    ~RowListAccessible() override
-    {
-        for (QAccessible::Id id : m_items) {
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
-        }
     }
 
     int childCount() const override { return RowCount + int(others().size()); }
@@ -109,12 +110,8 @@ public:
     {
         if (index < 0)
             return nullptr;
-        if (index < RowCount) {
-            QAccessible::Id &id = m_items[std::size_t(index)];
-            if (!id)
-                id = QAccessible::registerAccessibleInterface(new RowAccessible(frame(), index + 1));
-            return QAccessible::accessibleInterface(id);
-        }
+        if (index < RowCount)
+            return m_items.at(index, [&] { return new RowAccessible(frame(), m_window, index + 1); });
         const QList<QWidget *> rest = others();
         return index - RowCount < rest.size() ? QAccessible::queryAccessibleInterface(rest.at(index - RowCount))
                                               : nullptr;
@@ -122,10 +119,8 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (int k = 0; k < RowCount; ++k) {
-            if (m_items[std::size_t(k)] && QAccessible::accessibleInterface(m_items[std::size_t(k)]) == child)
-                return k;
-        }
+        if (const int k = m_items.indexOf(child); k >= 0)
+            return k;
         const int other = child ? int(others().indexOf(child->object())) : -1;
         return other < 0 ? -1 : RowCount + other;
     }
@@ -157,21 +152,34 @@ private:
         return rest;
     }
 
-    mutable std::array<QAccessible::Id, RowCount> m_items;
+    QPointer<HighScoreWindow> m_window;
+    AccessibleChildren m_items{RowCount};
 };
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
-    if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String("Frame1")
-        && windowOf(static_cast<QFrame *>(object)))
-        return new RowListAccessible(static_cast<QFrame *>(object));
-    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(ResetNoticeName)
-        && windowOf(static_cast<QWidget *>(object)))
+    if (const auto list = rowLists().constFind(object); list != rowLists().constEnd() && *list)
+        return new RowListAccessible(static_cast<QFrame *>(object), *list);
+    if (notices().contains(object))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 
 } // namespace
+
+void ShowRowsAsList(QFrame *rows, HighScoreWindow *window)
+{
+    InstallAccessibleFactory(accessibleFor);
+    rowLists().insert(rows, window);
+    QObject::connect(rows, &QObject::destroyed, [rows] { rowLists().remove(rows); });
+}
+
+void ShowAsNotification(QWidget *notice)
+{
+    InstallAccessibleFactory(accessibleFor);
+    notices().insert(notice);
+    QObject::connect(notice, &QObject::destroyed, [notice] { notices().remove(notice); });
+}
 
 void TellRowChanged(QWidget *rows, int k)
 {
@@ -182,15 +190,6 @@ void TellRowChanged(QWidget *rows, int k)
         QAccessibleEvent renamed(row, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     }
-}
-
-void InstallHighScoreAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace Marbellan

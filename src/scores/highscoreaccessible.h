@@ -1,5 +1,6 @@
 #pragma once
 
+class QFrame;
 class QString;
 class QWidget;
 
@@ -7,10 +8,13 @@ namespace Marbellan {
 
 class HighScoreWindow;
 
-// Installs, once, what assistive technology reads of the high-score window's
-// rows (a list of ten items, each its place, name and score) and of its notice
-// of a reset (a notification).
-void InstallHighScoreAccessibility();
+// What assistive technology reads of window's rows, which the frame rows holds:
+// a list of ten items, each its place, name and score. Called before anything
+// asks for the frame's interface, as is ShowAsNotification.
+void ShowRowsAsList(QFrame *rows, HighScoreWindow *window);
+// What assistive technology reads of the window's notice of a reset: a
+// notification, told each time it is shown.
+void ShowAsNotification(QWidget *notice);
 
 // The object name of the window's notice of a reset.
 inline constexpr char ResetNoticeName[] = "ResetNotice";

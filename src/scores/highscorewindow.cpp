@@ -4,7 +4,6 @@
 #include "dialogfont.h"
 #include "highscoreaccessible.h"
 #include "highscoretable.h"
-#include "numbertext.h"
 #include "prompts.h"
 #include "screenplace.h"
 
@@ -39,7 +38,6 @@ static constexpr int RowHeight = 300;
 static constexpr int RowPitch = 360;
 static constexpr QPoint ScreenPlace {384, 218};
 static constexpr QSize ClientSize {251, 341};
-static const char *const TagProperty = "Tag";
 
 static int rowTop(int r)
 {
@@ -79,6 +77,8 @@ static QPushButton *button(QWidget *parent, const char *name, const QString &cap
     return push;
 }
 
+// The ordinary resizable border: no control follows a resize, they keep their
+// places. The lines some window managers draw below the buttons are their grips.
 HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_table(table)
@@ -94,7 +94,6 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
                                       buttonFace.color(QPalette::ButtonText), face);
     buttonFace.setColor(QPalette::WindowText, text);
     setPalette(buttonFace);
-    InstallHighScoreAccessibility();
 
     createHeadings();
     createRows();
@@ -110,8 +109,6 @@ HighScoreWindow::HighScoreWindow(HighScoreTable &table, QWidget *owner)
         placeWithin(screen->geometry().topLeft(), screen->availableGeometry());
     else
         placeWithin(QPoint(), QRect());
-    // The ordinary resizable border: no control follows a resize, they keep their
-    // places. The lines some window managers draw below the buttons are their grips.
     Load();
     describeRows();
 }
@@ -136,6 +133,7 @@ void HighScoreWindow::createRows()
 {
     const QFont row = DialogFont(9.75);
     m_Frame1 = frame(this, "Frame1", twipsRect(120, 640, 3495, 3735));
+    ShowRowsAsList(m_Frame1, this);
     for (int i = 0; i < RowCount; ++i) {
         const QString index = QStringLiteral("(%1)").arg(i);
         m_HSName[i] = label(m_Frame1, QStringLiteral("HSName") + index,
@@ -175,15 +173,17 @@ void HighScoreWindow::createButtons()
     connect(m_cmdReset, &QPushButton::clicked, this, &HighScoreWindow::cmdResetClick);
 
     m_resetNotice = new QWidget(this);
+    ShowAsNotification(m_resetNotice);
     m_resetNotice->setObjectName(QLatin1String(ResetNoticeName));
     m_resetNotice->setAccessibleName(tr("The high-score table is back to its ten default entries."));
     m_resetNotice->setGeometry(0, 0, 0, 0);
     m_resetNotice->hide();
 }
 
-void HighScoreWindow::prepareNewEntry(int k)
+void HighScoreWindow::prepareNewEntry(int k, Prompts &prompts)
 {
-    m_NewName->setProperty(TagProperty, DigitsText(k));
+    m_newEntry = k;
+    m_prompts = &prompts;
     m_NewName->move(pixels(RowLeftName), pixels(rowTop(k - 1)));
     m_NewName->clear();
     // What a screen reader says when the box takes the focus: the row is only seen,
@@ -245,12 +245,9 @@ void HighScoreWindow::showSlot(int k, const HighScoreSlot &slot)
 void HighScoreWindow::cmdOKClick()
 {
     if (m_NewName->isVisibleTo(this)) {
-        const int k = static_cast<int>(LeadingNumber(m_NewName->property(TagProperty).toString()));
         // A refusal has been reported by the store; a lost entry is told here.
-        if (m_table.NameNewEntry(k, m_NewName->text()) == Naming::EntryGone) {
-            QtPrompts plain;
-            (m_prompts ? *m_prompts : static_cast<Prompts &>(plain))
-                .messageBox(this, tr("Your score has left the high-score table meanwhile, "
+        if (m_table.NameNewEntry(m_newEntry, m_NewName->text()) == Naming::EntryGone) {
+            m_prompts->messageBox(this, tr("Your score has left the high-score table meanwhile, "
                                      "so your name was not stored."));
         }
     }
@@ -289,12 +286,11 @@ void ShowHighScores(QWidget *owner, HighScoreTable &table)
     runModal(new HighScoreWindow(table, owner));
 }
 
-void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k, Prompts *prompts)
+void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k, Prompts &prompts)
 {
     auto *window = new HighScoreWindow(table, owner);
-    window->setPrompts(prompts);
     if (k >= 1 && k <= HighScoreTable::SlotCount)
-        window->prepareNewEntry(k);
+        window->prepareNewEntry(k, prompts);
     runModal(window);
 }
 

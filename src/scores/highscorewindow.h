@@ -18,10 +18,10 @@ struct HighScoreSlot;
 // Opens the window modally over owner and returns once it has closed and is gone.
 void ShowHighScores(QWidget *owner, HighScoreTable &table);
 // As ShowHighScores, with the name box over row k - 1; OK gives the name to the
-// entry the table made at slot k, and tells the player through prompts (a plain
-// message box when none) when that entry has left the table. A k outside 1 to 10
-// (AddHighScore's NoSlot) opens the window for viewing.
-void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k, Prompts *prompts = nullptr);
+// entry the table made at slot k, and tells the player through prompts when that
+// entry has left the table. A k outside 1 to 10 (AddHighScore's NoSlot) opens
+// the window for viewing.
+void ShowNewHighScore(QWidget *owner, HighScoreTable &table, int k, Prompts &prompts);
 
 // frmHigh: the ten slots, a name box for a new entry, OK and Reset Scores.
 // Neither button is a default or cancel button: Enter and Esc press nothing.
@@ -38,9 +38,9 @@ public:
     void placeWithin(const QPoint &screenOrigin, const QRect &available);
 
     // Puts an empty name box over row k - 1 with the focus in it; 1 <= k <= 10.
-    void prepareNewEntry(int k);
-    // Where OK tells the player that the new entry has left the table meanwhile.
-    void setPrompts(Prompts *prompts) { m_prompts = prompts; }
+    // OK then names slot k's entry, or tells the player through prompts that it
+    // has left the table meanwhile.
+    void prepareNewEntry(int k, Prompts &prompts);
 
     QFrame *Frame1() const { return m_Frame1; }
     QFrame *Frame2() const { return m_Frame2; }
@@ -68,7 +68,9 @@ private:
     void cmdResetClick();
 
     HighScoreTable &m_table;
+    // Set with the name box.
     Prompts *m_prompts = nullptr;
+    int m_newEntry = 0;
     QFrame *m_Frame1 = nullptr;
     QFrame *m_Frame2 = nullptr;
     QLabel *m_Label1 = nullptr;

@@ -1,5 +1,6 @@
 #include "boardaccessible.h"
 
+#include "accessiblechildren.h"
 #include "boardsurface.h"
 #include "constants.h"
 #include "gamestate.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include <array>
 
 namespace Marbellan {
 
@@ -95,9 +95,9 @@ QString HintHereNews()
 
 namespace {
 
-bool inCurrentGroup(const GameState &state, int col, int row)
+bool inCurrentGroup(const BoardSurface &surface, int col, int row)
 {
-    return state.GroupSize > 0 && state.GroupMask[col][row] == 1 && !state.Board.isEmptyAt(col, row);
+    return surface.shownGroup().size > 0 && surface.shownGroup().contains({col, row});
 }
 
 // One position of the board. It holds no object of its own, so the board's
@@ -107,7 +107,7 @@ class CellAccessible : public QAccessibleInterface
 public:
     CellAccessible(BoardSurface *surface, int col, int row) : m_surface(surface), m_col(col), m_row(row) {}
 
-    bool isValid() const override { return m_surface && m_surface->game(); }
+    bool isValid() const override { return bool(m_surface); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_surface ? m_surface->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -122,10 +122,10 @@ public:
     {
         if (!isValid())
             return {};
-        const GameState &state = *m_surface->game();
-        const bool empty = state.Board.isEmptyAt(m_col, m_row);
+        const Board &shown = m_surface->shownBoard();
+        const bool empty = shown.isEmptyAt(m_col, m_row);
         if (kind == QAccessible::Name)
-            return empty ? BoardText::tr("empty") : m_surface->colourName(state.Board.Color[m_col][m_row]);
+            return empty ? BoardText::tr("empty") : m_surface->colourName(shown.Color[m_col][m_row]);
         if (kind != QAccessible::Description)
             return {};
         QStringList parts;
@@ -149,15 +149,13 @@ public:
     // game tells the group under the cursor even before anything marks it.
     QString ownGroup(bool cursorCell) const
     {
-        const GameState &state = *m_surface->game();
-        if (inCurrentGroup(state, m_col, m_row))
-            return groupText(state.GroupSize);
-        if (!cursorCell || state.GroupSize > 0 || m_surface->news().isEmpty()
-            || state.Board.isEmptyAt(m_col, m_row))
+        const GroupMarks &group = m_surface->shownGroup();
+        if (inCurrentGroup(*m_surface, m_col, m_row))
+            return groupText(group.size);
+        const Board &shown = m_surface->shownBoard();
+        if (!cursorCell || group.size > 0 || m_surface->news().isEmpty() || shown.isEmptyAt(m_col, m_row))
             return {};
-        GameState probe = state;
-        probe.FindGroup(m_col, m_row, Search::Fresh);
-        return groupText(probe.GroupSize);
+        return groupText(GroupSizeAt(shown, {m_col, m_row}));
     }
 
     bool isCursorCell() const { return m_surface->accessibleCell() == CellPos{m_col, m_row}; }
@@ -177,8 +175,8 @@ public:
             return state;
         state.focusable = true;
         state.focused = m_surface->hasFocus() && isCursorCell();
-        state.selectable = !m_surface->game()->Board.isEmptyAt(m_col, m_row);
-        state.selected = inCurrentGroup(*m_surface->game(), m_col, m_row);
+        state.selectable = !m_surface->shownBoard().isEmptyAt(m_col, m_row);
+        state.selected = inCurrentGroup(*m_surface, m_col, m_row);
         return state;
     }
 
@@ -198,15 +196,6 @@ public:
     explicit BoardAccessible(BoardSurface *surface)
         : QAccessibleWidget(surface, QAccessible::Grouping)
     {
-        m_cells.fill(0);
-    }
-
-    ~BoardAccessible() override
-    {
-        for (QAccessible::Id id : m_cells) {
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
-        }
     }
 
     BoardSurface *surface() const { return static_cast<BoardSurface *>(widget()); }
@@ -223,25 +212,12 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    int childCount() const override { return BoardCols * BoardRows; }
+    int childCount() const override { return m_cells.count(); }
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        QAccessible::Id &id = m_cells[std::size_t(index)];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(
-                new CellAccessible(surface(), index % BoardCols, index / BoardCols));
-        return QAccessible::accessibleInterface(id);
+        return m_cells.at(index, [&] { return new CellAccessible(surface(), index % BoardCols, index / BoardCols); });
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (std::size_t index = 0; child && index < m_cells.size(); ++index) {
-            if (m_cells[index] && QAccessible::accessibleInterface(m_cells[index]) == child)
-                return int(index);
-        }
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_cells.indexOf(child); }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint at = surface()->mapFromGlobal(QPoint(x, y));
@@ -259,16 +235,10 @@ public:
 
     // Focusing the new interface is a change of focus that screen readers tell;
     // the focus given again to the object they are on is not.
-    void renewCell(int index)
-    {
-        QAccessible::Id &id = m_cells[std::size_t(index)];
-        if (id)
-            QAccessible::deleteAccessibleInterface(id);
-        id = 0;
-    }
+    void renewCell(int index) { m_cells.renew(index); }
 
 private:
-    mutable std::array<QAccessible::Id, BoardCols * BoardRows> m_cells;
+    AccessibleChildren m_cells{BoardCols * BoardRows};
 };
 
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
@@ -295,11 +265,7 @@ void RenewCellAccessible(BoardSurface *surface, int index)
 
 void InstallBoardAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactory(accessibleFor);
 }
 
 } // namespace Marbellan

@@ -7,7 +7,7 @@
 
 namespace Marbellan {
 
-// Child index of cell (col, row) in the board's table: row by row, as tables count.
+// Child index of cell (col, row) among the board's cells: row by row.
 int BoardCellIndex(int col, int row);
 
 class BoardSurface;

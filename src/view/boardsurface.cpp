@@ -4,7 +4,6 @@
 #include "cellrenderer.h"
 #include "constants.h"
 #include "focusframe.h"
-#include "gamestate.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -28,6 +27,11 @@ BoardSurface::BoardSurface(QWidget *parent)
     // The board is the one place in the window that takes keys.
     setFocusPolicy(Qt::StrongFocus);
     m_frame = new FocusFrame(this);
+    // Nothing is shown yet: every cell is empty.
+    for (auto &column : m_shown.Color)
+        column.fill(EmptyMark);
+    for (auto &column : m_shown.Phase)
+        column.fill(EmptyMark);
     InstallBoardAccessibility();
 }
 
@@ -322,24 +326,27 @@ QString BoardSurface::colourName(int color) const
     return m_colourNames.value(color);
 }
 
-void BoardSurface::paintCell(int phase, int color, int col, int row)
+void BoardSurface::paintCell(const CellLook &look)
 {
-    PaintCell(*this, m_sheet, RgbFromColorValue(m_game ? m_game->EmptyCellColor : 0), phase, color, col, row);
+    const auto [col, row] = look.cell;
+    if (col < 0 || col >= BoardCols || row < 0 || row >= BoardRows)
+        return;
+    m_shown.Color[col][row] = static_cast<std::int8_t>(look.color);
+    m_shown.Phase[col][row] = look.phase;
+    PaintCell(*this, m_sheet, m_emptyColor, look.phase, look.color, col, row);
 }
 
-void BoardSurface::showCells(const std::vector<CellPos> &cells, CellChange change)
+void BoardSurface::showCells(std::span<const CellLook> cells, CellChange change)
 {
-    if (!m_game)
-        return;
     {
         UpdateBatch batch(*this);
-        for (const CellPos &cell : cells)
-            paintCell(m_game->Board.Phase[cell.col][cell.row], m_game->Board.Color[cell.col][cell.row], cell.col,
-                      cell.row);
+        for (const CellLook &look : cells)
+            paintCell(look);
     }
+    // An animation frame changes no tile, and a screen reader must not hear it.
     if (change == CellChange::Tile) {
-        for (const CellPos &cell : cells)
-            cellChanged(cell.col, cell.row);
+        for (const CellLook &look : cells)
+            cellChanged(look.cell.col, look.cell.row);
     }
 }
 
@@ -363,7 +370,7 @@ void BoardSurface::renewAccessibleCell()
 bool BoardSurface::tell(const QString &news)
 {
     m_news.clear();
-    if (!hasFocus() || !m_game || !QAccessible::isActive())
+    if (!hasFocus() || !QAccessible::isActive())
         return false;
     m_news = news;
     renewAccessibleCell();
@@ -373,23 +380,17 @@ bool BoardSurface::tell(const QString &news)
 
 void BoardSurface::nothingRemoved()
 {
-    if (!m_game)
-        return;
     const CellPos cell = accessibleCell();
-    tell(NothingRemovedNews(m_game->Board.isEmptyAt(cell.col, cell.row)));
+    tell(NothingRemovedNews(m_shown.isEmptyAt(cell.col, cell.row)));
 }
 
-void BoardSurface::hintShown()
+void BoardSurface::hintShown(CellPos anchor)
 {
-    // On an empty board the hint marks nothing.
-    if (!m_game || !m_game->HintHold || m_game->GroupSize == 0)
-        return;
     if (!m_cursor.isShown()) {
-        const CellPos anchor{m_game->TrackedCol, m_game->TrackedRow};
-        tell(HintNews(colourName(m_game->Board.Color[anchor.col][anchor.row]), anchor, m_game->GroupSize));
+        tell(HintNews(colourName(m_shown.Color[anchor.col][anchor.row]), anchor, m_group.size));
         return;
     }
-    const CellPos target = NearestMarkedCell(*m_game, *m_cursor.cell());
+    const CellPos target = NearestMarkedCell(m_group, *m_cursor.cell());
     m_cursor.moveTo(target);
     m_frame->showAt(target.col, target.row);
     tell(HintHereNews());

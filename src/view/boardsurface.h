@@ -3,6 +3,7 @@
 #include "cellpicture.h"
 #include "clickgesture.h"
 #include "constants.h"
+#include "gamesession.h"
 #include "keycursor.h"
 
 #include <QImage>
@@ -11,19 +12,18 @@
 #include <QWidget>
 
 #include <array>
-#include <vector>
+#include <optional>
+#include <span>
 
 namespace Marbellan {
 
 class FocusFrame;
-struct GameState;
-
-// What a repainted cell changed: only its picture (an animation phase), or its tile.
-enum class CellChange { Picture, Tile };
 
 // The board's drawing surface: a persistent picture of what each cell last showed
 // (its sheet part and colour, not pixels), and painting composes the dirty part of
 // it straight from the sheets to the screen, so a tile's pixels are written once.
+// It is told what each cell shows and which are marked, and keeps that for
+// assistive technology; it never sees the rules' state.
 class BoardSurface : public QWidget
 {
     Q_OBJECT
@@ -66,19 +66,21 @@ public:
     const KeyCursor &keyCursor() const { return m_cursor; }
     bool focusFrameShown() const;
 
-    // What assistive technology is told: the game shown, which must outlive the
-    // surface, and the names of its three colours, taken from the theme sheet.
-    void setGame(const GameState *state) { m_game = state; }
-    const GameState *game() const { return m_game; }
+    // The sheet cells are drawn from; assistive technology names the three
+    // colours after it.
     void setThemeSheet(const QImage &sheet);
     QString colourName(int color) const;
+    // The colour of an empty cell, for the cells painted from now on.
+    void setEmptyColor(QRgb color) { m_emptyColor = color; }
 
-    // Cell (col, row) shows the tile of color in phase, or none for phase -1,
-    // from the theme sheet, on the game's empty colour.
-    void paintCell(int phase, int color, int col, int row);
-    // Paints cells as the game holds them, asking for their repaint once, and
-    // for a change of tile tells assistive technology their new names.
-    void showCells(const std::vector<CellPos> &cells, CellChange change);
+    // Paints each cell as its look says, asking for their repaint once, and for
+    // a change of tile tells assistive technology their new names.
+    void showCells(std::span<const CellLook> cells, CellChange change);
+    // The group now marked, which assistive technology reads as the selection.
+    void showGroup(const GroupMarks &group) { m_group = group; }
+    // What the cells were last told to show, and the group last marked.
+    const Board &shownBoard() const { return m_shown; }
+    const GroupMarks &shownGroup() const { return m_group; }
     // The cell assistive technology is on while the board has the focus: the key
     // cursor's, or where the first arrow will show it.
     CellPos accessibleCell() const { return m_cursor.cell().value_or(KeyCursor::StartCell); }
@@ -94,9 +96,10 @@ public:
     void forgetNews() { m_news.clear(); }
     // Space or Enter removed nothing: the cursor's cell says why.
     void nothingRemoved();
-    // The hint has marked its group. While the key cursor is shown it moves to
-    // the group's cell nearest to it, so that Space removes what was told.
-    void hintShown();
+    // The hint has marked its group, whose first tile is anchor, and the group
+    // has been shown. While the key cursor is shown it moves to the group's cell
+    // nearest to it, so that Space removes what was told.
+    void hintShown(CellPos anchor);
 
 signals:
     // Pointer position in surface pixels, unrounded.
@@ -122,6 +125,7 @@ private:
     void stepCursor(CursorStep direction);
     void notifyCursorFocus();
     void renewAccessibleCell();
+    void paintCell(const CellLook &look);
     void cellChanged(int col, int row);
     bool paintDirect(QPainter &painter, const QRegion &region) const;
     void paintThrough(QPainter &painter, const QRegion &region) const;
@@ -137,7 +141,9 @@ private:
     ClickGesture m_gesture;
     KeyCursor m_cursor;
     FocusFrame *m_frame = nullptr;
-    const GameState *m_game = nullptr;
+    Board m_shown;
+    GroupMarks m_group;
+    QRgb m_emptyColor = qRgb(0, 0, 0);
     QImage m_sheet;
     // Named only when asked: telling the built-in art needs a second copy of it.
     mutable QStringList m_colourNames;

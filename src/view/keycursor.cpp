@@ -33,13 +33,13 @@ bool KeyCursor::step(CursorStep direction)
     return true;
 }
 
-CellPos NearestMarkedCell(const GameState &state, CellPos from)
+CellPos NearestMarkedCell(const GroupMarks &group, CellPos from)
 {
     CellPos best = from;
     int bestSteps = BoardCols + BoardRows;
     for (int col = 0; col < BoardCols; ++col) {
         for (int row = 0; row < BoardRows; ++row) {
-            if (state.GroupMask[col][row] != 1 || state.Board.isEmptyAt(col, row))
+            if (!group.contains({col, row}))
                 continue;
             const int steps = std::abs(col - from.col) + std::abs(row - from.row);
             if (steps < bestSteps) {

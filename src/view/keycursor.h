@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamestate.h"
+#include "gamesession.h"
 
 #include <optional>
 
@@ -33,9 +33,9 @@ private:
     bool m_shown = false;
 };
 
-// Of the tiles of state's current group, which has one, the nearest to from
-// (fewest steps); of equal ones the first in column-major order.
-CellPos NearestMarkedCell(const GameState &state, CellPos from);
+// Of the tiles of group, which has one, the nearest to from (fewest steps); of
+// equal ones the first in column-major order.
+CellPos NearestMarkedCell(const GroupMarks &group, CellPos from);
 
 // The pixel at the middle of a cell, where a pointer would rest on it.
 double CellCentreX(int col);

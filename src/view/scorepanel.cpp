@@ -1,5 +1,7 @@
 #include "scorepanel.h"
 
+#include "accessiblechildren.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -52,11 +54,7 @@ ScorePanel::ScorePanel(QWidget *parent)
     : QLabel(parent)
 {
     setObjectName(QLatin1String(ScorePanelName));
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactory(accessibleFor);
 }
 
 void ScorePanel::showScore(int score)

@@ -1,6 +1,7 @@
 #include "themesheet.h"
 
 #include "assetresources.h"
+#include "constants.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -168,6 +169,16 @@ ThemeLoad LoadThemeSheet(QIODevice &device)
     if (image.isNull())
         return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
                                                 "it cannot be read as a picture (%1)").arg(reader.errorString())};
+    // A colour whose row is wholly missing would be drawn as empty cells, and the
+    // board would look cleared; a row only partly there still shows its tiles.
+    if (image.height() <= CellSize)
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
+                                                "it is only %1 pixels high, so it has no tiles of the second "
+                                                "and third colours").arg(image.height())};
+    if (image.height() <= 2 * CellSize)
+        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
+                                                "it is only %1 pixels high, so it has no tiles of the third colour")
+                        .arg(image.height())};
     return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
 
