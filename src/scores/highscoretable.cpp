@@ -25,6 +25,10 @@ static QString scoreKey(int k)
 HighScoreTable::HighScoreTable(SettingsStore &store)
     : m_store(store)
 {
+    QStringList keys {ResetsKey};
+    for (int k = 1; k <= SlotCount; ++k)
+        keys << nameKey(k) << scoreKey(k);
+    m_store.addKeys(keys);
 }
 
 int HighScoreTable::DefaultScore(int k)

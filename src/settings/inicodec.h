@@ -5,13 +5,14 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <QStringList>
-#include <QVariant>
+
+#include <optional>
 
 namespace Marbellan {
 
 // The text of a settings file as QSettings writes and reads it, each escape
-// beside its unescape: keys, strings, and the @ forms of typed values, around
-// one table of the escapes a backslash makes.
+// beside its unescape: keys and strings, around one table of the escapes a
+// backslash makes.
 class IniCodec
 {
 public:
@@ -33,14 +34,10 @@ public:
 
     // A string marked where it could be taken for a typed value: "@" first is
     // doubled, a NUL inside makes it @String(...).
-    static QString variantToString(const QString &text);
-    // The typed value an @ form stands for (@@ for a plain "@"); any other text as itself.
-    static QVariant stringToVariant(const QString &text);
-    // A list's parts: texts, or typed values when any part is an @ form.
-    static QVariant stringListToVariant(const QStringList &parts);
-    // False for an @Variant or @DateTime stream that stringToVariant leaves
-    // undecoded, because decoding it could reserve more than its bytes.
-    static bool decodesWithinItsBytes(const QString &text);
+    static QString markedString(const QString &text);
+    // The text a value's unescaped string stands for: "@@" first is a plain "@";
+    // any other "@" first marks a typed value, no text of ours (nothing).
+    static std::optional<QString> unmarkedString(const QString &text);
 };
 
 } // namespace Marbellan

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Marbellan {
 
@@ -28,6 +27,14 @@ SettingsStore::SettingsStore(QString rootFolder, const QString &application, QSt
 {
 }
 
+void SettingsStore::addKeys(const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        if (!m_keys.contains(key))
+            m_keys.append(key);
+    }
+}
+
 QString SettingsStore::ReadSetting(const QString &key, const QString &defaultText) const
 {
     return ReadSection().value(key, defaultText);
@@ -41,7 +48,7 @@ SettingsSnapshot SettingsStore::ReadSection() const
         report(SettingsFailure::readFailed(failure));
         return SettingsSnapshot();
     }
-    return SettingsSnapshot(IniReader(*bytes, m_section, SettingsKeys));
+    return SettingsSnapshot(IniReader(*bytes, m_section, m_keys));
 }
 
 bool SettingsStore::WriteSetting(const QString &key, const QString &text)
@@ -62,16 +69,13 @@ bool SettingsStore::ChangeSettings(const Change &change)
         return refuse(SettingsFailure::folderNotMade(folder, full));
     }
     SettingsLock lock(m_path);
-    const LockResult locked = lock.take();
-    if (!locked.isTaken())
-        return refuse(SettingsFailure::leftUnchanged(locked.reason, m_path));
-    if (locked.endedWriterSince)
-        file.clearLeftovers(*locked.endedWriterSince);
+    if (const QString trouble = lock.take(); !trouble.isEmpty())
+        return refuse(SettingsFailure::leftUnchanged(trouble, m_path));
     QString failure;
     const std::optional<QByteArray> before = file.read(failure);
     if (!before)
         return refuse(SettingsFailure::leftUnchanged(failure));
-    const IniReader now(*before, m_section, SettingsKeys);
+    const IniReader now(*before, m_section, m_keys);
     const QList<SettingWrite> writes = change(SettingsSnapshot(now));
     if (writes.isEmpty())
         return true;
@@ -80,22 +84,16 @@ bool SettingsStore::ChangeSettings(const Change &change)
         return refuse(SettingsFailure::leftUnchanged(after.refusal, m_path));
     if (after.text.size() > MaxSettingsBytes)
         return refuse(SettingsFailure::wouldBeTooLarge(m_path));
-    return replaceFile(after.text);
+    return replaceFile(file, after.text);
 }
 
-// Written whole to a new file beside it that then takes the old one's place, so
-// the file is never seen half written, even if the program is killed meanwhile.
-// Unbuffered: a buffered save file that fails to flush (a full disk) still takes
-// the old file's place, empty.
-bool SettingsStore::replaceFile(const QByteArray &text)
+bool SettingsStore::replaceFile(const SettingsFile &file, const QByteArray &text)
 {
-    QSaveFile saved(m_path);
-    if (!saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || saved.write(text) != text.size()
-        || !saved.commit()) {
-        // The disk first, as the save file's own error then only says that writing failed.
+    QString failure;
+    if (!file.replace(text, failure)) {
+        // The disk first, as the system's own error may only say that writing failed.
         const QString folder = QFileInfo(m_path).path();
-        return refuse(SettingsFailure::notWritten(m_path, DiskIsFull(folder) ? SettingsFailure::diskFull()
-                                                                             : saved.errorString()));
+        return refuse(SettingsFailure::notWritten(m_path, DiskIsFull(folder) ? SettingsFailure::diskFull() : failure));
     }
     m_failing = false;
     return true;
