@@ -42,108 +42,74 @@ std::optional<QString> SettingsFile::problem() const
 
 namespace {
 
-enum class Outcome { Read, Changed, TooLarge, NotOnDisk, NotAFile, Failed };
-
-struct Try
-{
-    Outcome outcome = Outcome::Changed;
-    qint64 size = 0; // as the file said after the read
-    int error = 0;   // for Failed
-    mode_t mode = 0; // for NotAFile
-};
-
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
            && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// Reads the open file to its end or one byte past the bound, whichever comes
-// first. The size the file gives is only a hint: it may change meanwhile, so
-// nothing is reserved from it.
-Try readOnce(int fd, QByteArray &bytes)
+// Reads the open file at path to its end or one byte past the bound, whichever
+// comes first; why it could not, else nothing. changed: the file changed meanwhile.
+std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, bool &changed)
 {
+    changed = false;
     struct stat before {};
-    if (::fstat(fd, &before) != 0)
-        return {Outcome::Failed, 0, errno};
+    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return SettingsFailure::couldNotRead(path, qt_error_string(errno));
     // Another kind of thing swapped in at the path since it was looked at.
     if (!S_ISREG(before.st_mode))
-        return {Outcome::NotAFile, 0, 0, before.st_mode};
-    if (::lseek(fd, 0, SEEK_SET) != 0)
-        return {Outcome::Failed, 0, errno};
-    constexpr qint64 Chunk = 64 * 1024;
+        return SettingsFailure::notAFile(path, before.st_mode);
+    // The size the file gives is only a hint: it may change meanwhile, so nothing
+    // is reserved from it.
     bytes.clear();
-    for (;;) {
-        const qint64 at = bytes.size();
-        const qint64 want = std::min(Chunk, MaxSettingsBytes + 1 - at);
-        if (want <= 0)
-            break;
-        bytes.resize(at + want);
-        const ssize_t got = ::read(fd, bytes.data() + at, size_t(want));
-        if (got < 0) {
-            bytes.resize(at);
-            if (errno == EINTR)
-                continue;
-            // Past what its size says (a file of the system's own that reads only
-            // in whole records, such as under /proc).
+    for (ssize_t got = 1; got != 0 && bytes.size() <= MaxSettingsBytes;) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + std::min<qsizetype>(64 * 1024, MaxSettingsBytes + 1 - at));
+        got = ::read(fd, bytes.data() + at, size_t(bytes.size() - at));
+        bytes.resize(at + std::max<ssize_t>(got, 0));
+        if (got < 0 && errno != EINTR) {
+            // Past what its size says: a file of the system's own that reads only
+            // in whole records, such as under /proc.
             if (at > before.st_size)
-                return {Outcome::NotOnDisk, before.st_size, 0};
-            return {Outcome::Failed, 0, errno};
+                return SettingsFailure::notOnDisk(path);
+            return SettingsFailure::couldNotRead(path, qt_error_string(errno));
         }
-        bytes.resize(at + got);
-        if (got == 0)
-            break;
     }
     struct stat after {};
-    if (::fstat(fd, &after) != 0 || !sameFile(before, after))
-        return {Outcome::Changed, 0, 0};
+    changed = ::fstat(fd, &after) != 0 || !sameFile(before, after);
+    if (changed)
+        return SettingsFailure::keptChanging(path);
     if (after.st_size > MaxSettingsBytes)
-        return {Outcome::TooLarge, after.st_size, 0};
+        return SettingsFailure::tooLarge(path, after.st_size);
     // More or less than its size says: a file of the system's own, such as under /proc.
-    return {qint64(bytes.size()) == after.st_size ? Outcome::Read : Outcome::NotOnDisk, after.st_size, 0};
+    if (bytes.size() != after.st_size)
+        return SettingsFailure::notOnDisk(path);
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<QByteArray> SettingsFile::read(QString &failure) const
 {
-    if (const std::optional<QString> trouble = problem()) {
+    std::optional<QString> trouble = problem();
+    const int fd = trouble ? -1 : ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (!trouble && fd < 0) {
+        if (errno == ENOENT)
+            return QByteArray();
+        trouble = SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
+    }
+    QByteArray bytes;
+    // A file being written in place changes while it is read: a few tries.
+    bool changed = fd >= 0;
+    for (int attempt = 0; attempt < 5 && changed; ++attempt)
+        trouble = readOnce(m_path, fd, bytes, changed);
+    if (fd >= 0)
+        ::close(fd);
+    if (trouble) {
         failure = *trouble;
         return std::nullopt;
     }
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return QByteArray();
-        failure = SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    Try last;
-    // A file being written in place changes while it is read: a few tries.
-    for (int attempt = 0; attempt < 5 && last.outcome == Outcome::Changed; ++attempt)
-        last = readOnce(fd, bytes);
-    ::close(fd);
-    switch (last.outcome) {
-    case Outcome::Read:
-        return bytes;
-    case Outcome::Changed:
-        failure = SettingsFailure::keptChanging(m_path);
-        break;
-    case Outcome::TooLarge:
-        failure = SettingsFailure::tooLarge(m_path, last.size);
-        break;
-    case Outcome::NotOnDisk:
-        failure = SettingsFailure::notOnDisk(m_path);
-        break;
-    case Outcome::NotAFile:
-        failure = SettingsFailure::notAFile(m_path, last.mode);
-        break;
-    case Outcome::Failed:
-        failure = SettingsFailure::couldNotRead(m_path, qt_error_string(last.error));
-        break;
-    }
-    return std::nullopt;
+    return bytes;
 }
 
 // The file a link at the path leads to, which a replacement replaces: the link

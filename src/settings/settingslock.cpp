@@ -1,6 +1,5 @@
 #include "settingslock.h"
 
-#include "diskspace.h"
 #include "settingsfailure.h"
 
 #include <QDeadlineTimer>
@@ -101,7 +100,7 @@ QString SettingsLock::take()
         case QLockFile::PermissionError:
             return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
         case QLockFile::UnknownError:
-            if (DiskIsFull(m_folder))
+            if (SettingsFailure::isDiskFull(m_folder))
                 return tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFailure::diskFull());
             if (const QString trouble = unusablePath(); !trouble.isEmpty())
                 return trouble;

@@ -1,12 +1,14 @@
 #include "settingsstore.h"
 
-#include "diskspace.h"
 #include "settingsfailure.h"
 #include "settingslock.h"
-#include "settingspath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Marbellan {
 
@@ -20,9 +22,30 @@ QString SettingsSnapshot::value(const QString &key, const QString &defaultText) 
     return m_reader.text(key).value_or(defaultText);
 }
 
+static QString homeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/'))
+        return QFile::decodeName(home);
+    // Started with no home in its environment: the password database knows it.
+    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return QFile::decodeName(entry->pw_dir);
+    return QDir::homePath();
+}
+
+// The user's configuration folder by the base-directory rules: $XDG_CONFIG_HOME
+// when it is an absolute path (a relative one is to be ignored), else ~/.config.
+static QString configFolder()
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    if (configHome.startsWith('/'))
+        return QDir::cleanPath(QFile::decodeName(configHome));
+    return QDir::cleanPath(homeFolder() + QStringLiteral("/.config"));
+}
+
 SettingsStore::SettingsStore(QString rootFolder, const QString &application, QString section)
-    : m_root(rootFolder.isEmpty() ? ConfigFolder() : std::move(rootFolder))
-    , m_path(SettingsFilePath(m_root, application))
+    : m_root(rootFolder.isEmpty() ? configFolder() : std::move(rootFolder))
+    , m_path(m_root + u'/' + application + u'/' + application + QStringLiteral(".conf"))
     , m_section(std::move(section))
 {
 }
@@ -65,7 +88,7 @@ bool SettingsStore::ChangeSettings(const Change &change)
         return refuse(SettingsFailure::leftUnchanged(*trouble));
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder)) {
-        const bool full = DiskIsFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath());
+        const bool full = SettingsFailure::isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath());
         return refuse(SettingsFailure::folderNotMade(folder, full));
     }
     SettingsLock lock(m_path);
@@ -93,7 +116,7 @@ bool SettingsStore::replaceFile(const SettingsFile &file, const QByteArray &text
     if (!file.replace(text, failure)) {
         // The disk first, as the system's own error may only say that writing failed.
         const QString folder = QFileInfo(m_path).path();
-        return refuse(SettingsFailure::notWritten(m_path, DiskIsFull(folder) ? SettingsFailure::diskFull() : failure));
+        return refuse(SettingsFailure::notWritten(m_path, SettingsFailure::isDiskFull(folder) ? SettingsFailure::diskFull() : failure));
     }
     m_failing = false;
     return true;

@@ -44,7 +44,9 @@ public:
     using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
 
     // The file of application below rootFolder, and section in it. The root
-    // defaults to the user's configuration folder (ConfigFolder()).
+    // defaults to the user's configuration folder by the base-directory rules
+    // ($XDG_CONFIG_HOME if absolute, else ~/.config, the home folder coming from
+    // the password database when $HOME is not absolute).
     explicit SettingsStore(QString rootFolder = QString(), const QString &application = SettingsApplication,
                            QString section = SettingsSection);
 
