@@ -230,14 +230,9 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
     // As QString::fromUtf8 decodes, a byte-order mark at the start skipped, into a
     // buffer of our own.
     QVarLengthArray<QChar, 128> decoded;
-    if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        for (const char c : key)
-            decoded.append(QLatin1Char(c));
-    } else {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        decoded.resize(utf8.requiredSpace(key.size()));
-        decoded.resize(utf8.appendToBuffer(decoded.data(), key) - decoded.data());
-    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    decoded.resize(utf8.requiredSpace(key.size()));
+    decoded.resize(utf8.appendToBuffer(decoded.data(), key) - decoded.data());
     const QStringView text(decoded.data(), decoded.size());
     const qsizetype size = text.size();
     out.clear();
@@ -257,15 +252,9 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
         const bool wide = text[i + 1] == u'U';
         const qsizetype digitsAt = i + (wide ? 2 : 1);
         const qsizetype digits = wide ? 4 : 2;
-        bool ok = digitsAt + digits <= size;
-        ushort code = 0;
-        for (qsizetype d = digitsAt; ok && d < digitsAt + digits; ++d) {
-            ok = isHex(text[d].unicode());
-            code = ushort(code << 4 | (ok ? hexDigit(char(text[d].unicode())) : 0));
-        }
-        // Other digits read as Qt reads a number.
-        if (!ok && digitsAt + digits <= size)
-            code = text.sliced(digitsAt, digits).toUShort(&ok, 16);
+        // The digits read as Qt reads a number, a sign or blanks and all.
+        bool ok = false;
+        const ushort code = digitsAt + digits <= size ? text.sliced(digitsAt, digits).toUShort(&ok, 16) : 0;
         if (!ok) {
             out.append(u'%');
             ++i;
@@ -274,13 +263,6 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
         out.append(QChar(code));
         i = digitsAt + digits;
     }
-}
-
-QString IniCodec::unescapedKey(QByteArrayView key)
-{
-    KeyBuffer out;
-    unescapeKey(key, out);
-    return QString(out.constData(), out.size());
 }
 
 QByteArray IniCodec::escapedString(const QString &text)
