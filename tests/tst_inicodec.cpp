@@ -338,8 +338,8 @@ void TestIniCodec::lineThatRunsOnIsRefused_data()
     QTest::newRow("a text that cannot be written as it reads")
         << QByteArray("[Settings]\nName1=a\n") << "Name1" << QString(QChar(0xD800)) << "the text for Name1 cannot be stored";
     // QSettings writes it as a typed value, which reads as no text.
-    QTest::newRow("a text holding a NUL")
-        << QByteArray("[Settings]\nName1=a\n") << "Name1" << QString(QChar(0)) + "0x" << "the text for Name1 cannot be stored";
+    QTest::newRow("a text holding a NUL") << QByteArray("[Settings]\nName1=a\n") << "Name1" << QString(QChar(0)) + "0x"
+                                          << "the text for Name1 cannot be stored";
 }
 
 

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -38,6 +39,7 @@ private slots:
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
     void twoInstancesLoseNoWrite();
+    void sixteenCopiesLoseNoWrite();
     void lockLeftByAKilledTakeoverIsTakenOver();
     void killAtTheRenameLeavesNothingAfterTheNextSave_data();
     void killAtTheRenameLeavesNothingAfterTheNextSave();
@@ -327,6 +329,23 @@ void TestSettings::twoInstancesLoseNoWrite()
     QCOMPARE(f.store.ReadSetting("Score1", ""), QString::number(Writes));
 }
 
+void TestSettings::sixteenCopiesLoseNoWrite()
+{
+    SettingsFixture f;
+    constexpr int Copies = 16;
+    constexpr int Writes = 20;
+    std::array<QProcess, Copies> copies;
+    for (int i = 0; i < Copies; ++i)
+        f.startWriter(copies[i], SETTINGS_WRITER, {"count", "Key" + QString::number(i), QString::number(Writes)});
+    for (QProcess &copy : copies) {
+        QVERIFY(copy.waitForFinished(120000));
+        QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
+    }
+    // Taking turns, none waited in vain, and none undid another's write.
+    for (int i = 0; i < Copies; ++i)
+        QCOMPARE(f.stored("Key" + QString::number(i)), QString::number(Writes));
+}
+
 void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
 {
     SettingsFixture f;
@@ -468,6 +487,8 @@ void TestSettings::lockPathOfEveryKind_data()
     // Its writer, if running, cannot be judged from here (kill() says EPERM).
     QTest::newRow("another user's file") << "other user" << "the lock file %1 belongs to another user";
     QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "";
+    // A copy killed between making its lock and filling it in.
+    QTest::newRow("a lock made a moment ago and left empty: taken over") << "empty" << "";
     QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3";
     // The cases that wait, and the one message that speaks of another copy.
     QTest::newRow("a running writer holds it") << "held" << "another running Marbellan kept %4 locked";
@@ -504,6 +525,8 @@ void TestSettings::lockPathOfEveryKind()
         WriteWholeFile(target, "12345\n");
         QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
         QVERIFY(QFile::link(target, lockPath));
+    } else if (kind == "empty") {
+        WriteWholeFile(lockPath, {});
     } else if (kind == "pipe") {
         QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
     } else if (kind == "socket") {
@@ -859,7 +882,8 @@ void TestSettings::fullDiskIsNamedAtEveryStep_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("no room at all: met at the lock") << "none" << "could not be made (the disk is full)";
     QTest::newRow("room for the lock only: met at the file") << "room" << "could not be written (the disk is full)";
-    QTest::newRow("no inodes left, blocks to spare: met at the lock") << "inodes" << "could not be made (the disk is full)";
+    QTest::newRow("no inodes left, blocks to spare: met at the lock")
+        << "inodes" << "could not be made (the disk is full)";
 }
 
 void TestSettings::fullDiskIsNamedAtEveryStep()

@@ -2,11 +2,14 @@
 
 #include "settingsfailure.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,16 +17,19 @@
 
 namespace Marbellan {
 
-// How long a write waits for another copy that holds the lock. A write holds it
-// for milliseconds, so only a copy that is stopped or hung keeps it this long;
-// the window does not answer meanwhile, so the wait is kept to a moment.
+// How long a write waits for the lock to change hands. A write holds it for
+// milliseconds, so only a copy that is stopped or hung keeps it this long; the
+// window does not answer meanwhile, so the wait is kept to a moment. Copies
+// that take turns keep it changing hands, and are waited for.
 constexpr int LockWaitMs = 1000;
 // How often a waiting write tries again.
 constexpr int LockRetryMs = 10;
 // A lock whose writer cannot be judged (from another host, or never filled in)
 // is taken over at this age; Qt's default is 30 s, and a write takes milliseconds.
 constexpr int LockStaleMs = 3000;
-// Qt holds its helper lock only while it removes a stale lock, for microseconds.
+// Qt holds its helper lock only while it removes a stale lock, and a copy fills
+// in its lock as soon as it has made it: for microseconds each. An empty helper
+// or lock this old was left by a copy killed meanwhile.
 constexpr int HelperStaleMs = 500;
 
 SettingsLock::SettingsLock(const QString &settingsPath)
@@ -85,11 +91,38 @@ bool SettingsLock::madeReadable() const
     return made;
 }
 
+static qint64 ageMs(const struct stat &status)
+{
+    return QDateTime::currentMSecsSinceEpoch() - (status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1000000);
+}
+
+// Qt takes a stale lock over only while it holds a helper lock beside it, and
+// would wait 30 s for a helper that a copy killed meanwhile left; and it judges an
+// empty lock by its age alone, which for a lock is 3 s. Both are cleared sooner,
+// under the helper, so no other copy removes or makes the lock meanwhile.
+void SettingsLock::clearOrphans(const struct stat &lock) const
+{
+    const QString helperPath = m_path + QStringLiteral(".rmlock");
+    const bool emptyLock = lock.st_size == 0 && S_ISREG(lock.st_mode) && ageMs(lock) > HelperStaleMs;
+    if (!emptyLock && !QFileInfo::exists(helperPath))
+        return;
+    QLockFile helper(helperPath);
+    helper.setStaleLockTime(HelperStaleMs);
+    if (!helper.tryLock(0))
+        return;
+    struct stat now {};
+    if (emptyLock && ::lstat(QFile::encodeName(m_path).constData(), &now) == 0 && now.st_ino == lock.st_ino
+        && now.st_size == 0)
+        ::unlink(QFile::encodeName(m_path).constData());
+    helper.unlock();
+}
+
 QString SettingsLock::take()
 {
     if (const QString trouble = unusablePath(); !trouble.isEmpty())
         return trouble;
-    const QDeadlineTimer deadline(LockWaitMs);
+    QDeadlineTimer deadline(LockWaitMs);
+    std::optional<std::pair<ino_t, qint64>> holder;
     for (;;) {
         if (m_lock.tryLock(0))
             return QString();
@@ -106,14 +139,18 @@ QString SettingsLock::take()
                 return trouble;
             return tr("the lock file %1 could not be made").arg(m_path);
         }
+        // Each take makes a lock file of its own.
+        struct stat status {};
+        if (::lstat(QFile::encodeName(m_path).constData(), &status) == 0) {
+            const std::pair<ino_t, qint64> take {status.st_ino,
+                                                 status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+            if (holder != take)
+                deadline = QDeadlineTimer(LockWaitMs);
+            holder = take;
+        }
         if (deadline.hasExpired())
             return tr("another running Marbellan kept %1 locked").arg(m_file);
-        // Qt takes a stale lock over only while it holds a helper lock beside it,
-        // and would wait 30 s for a helper that a copy killed meanwhile left.
-        QLockFile helper(m_path + QStringLiteral(".rmlock"));
-        helper.setStaleLockTime(HelperStaleMs);
-        if (QFileInfo::exists(m_path + QStringLiteral(".rmlock")) && helper.tryLock(0))
-            helper.unlock();
+        clearOrphans(status);
         if (m_lock.tryLock(LockRetryMs))
             return QString();
     }

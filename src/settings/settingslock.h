@@ -4,6 +4,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace Marbellan {
 
 // The lock file QSettings also takes beside a settings file, so copies of the
@@ -25,6 +27,7 @@ public:
 private:
     QString unusablePath() const;
     bool madeReadable() const;
+    void clearOrphans(const struct stat &lock) const;
 
     QString m_file;
     QString m_path; // of the lock file

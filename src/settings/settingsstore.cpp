@@ -116,7 +116,8 @@ bool SettingsStore::replaceFile(const SettingsFile &file, const QByteArray &text
     if (!file.replace(text, failure)) {
         // The disk first, as the system's own error may only say that writing failed.
         const QString folder = QFileInfo(m_path).path();
-        return refuse(SettingsFailure::notWritten(m_path, SettingsFailure::isDiskFull(folder) ? SettingsFailure::diskFull() : failure));
+        const bool full = SettingsFailure::isDiskFull(folder);
+        return refuse(SettingsFailure::notWritten(m_path, full ? SettingsFailure::diskFull() : failure));
     }
     m_failing = false;
     return true;
