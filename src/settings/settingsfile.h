@@ -21,8 +21,6 @@ class SettingsFile
 public:
     explicit SettingsFile(QString path);
 
-    const QString &path() const { return m_path; }
-
     // Why the file cannot be read, judged without opening it (opening a pipe or a
     // device may wait or act); nothing when it looks readable or is missing.
     std::optional<QString> problem() const;
