@@ -230,9 +230,15 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
     // As QString::fromUtf8 decodes, a byte-order mark at the start skipped, into a
     // buffer of our own.
     QVarLengthArray<QChar, 128> decoded;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    decoded.resize(utf8.requiredSpace(key.size()));
-    decoded.resize(utf8.appendToBuffer(decoded.data(), key) - decoded.data());
+    if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // Nearly every key: no decoder needs making.
+        for (const char c : key)
+            decoded.append(QLatin1Char(c));
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        decoded.resize(utf8.requiredSpace(key.size()));
+        decoded.resize(utf8.appendToBuffer(decoded.data(), key) - decoded.data());
+    }
     const QStringView text(decoded.data(), decoded.size());
     const qsizetype size = text.size();
     out.clear();
