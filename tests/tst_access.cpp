@@ -38,6 +38,8 @@ struct Recorded
     QVariant value;
     // What the focused object's description was when the focus came to it.
     QString description;
+    // What a renamed object's name was when the change was told.
+    QString name;
 };
 
 QList<Recorded> recorded;
@@ -50,7 +52,10 @@ void record(QAccessibleEvent *event)
     QString description;
     if (event->type() == QAccessible::Focus)
         description = event->accessibleInterface()->text(QAccessible::Description);
-    recorded.append({event->type(), event->object(), event->child(), value, description});
+    QString name;
+    if (event->type() == QAccessible::NameChanged)
+        name = event->accessibleInterface()->text(QAccessible::Name);
+    recorded.append({event->type(), event->object(), event->child(), value, description, name});
 }
 
 QList<Recorded> eventsOf(QAccessible::Event type)
@@ -683,9 +688,14 @@ void TestAccess::scorePanelIsAValue()
     QCOMPARE(score->valueInterface()->currentValue().toInt(), 1004);
     QCOMPARE(score->text(QAccessible::Value), QString("1004"));
     QCOMPARE(score->text(QAccessible::Name), QString("Score: 1004"));
-    QVERIFY(std::any_of(recorded.cbegin(), recorded.cend(), [&](const Recorded &event) {
-        return event.type == QAccessible::NameChanged && event.object == panel;
-    }));
+    // The new name is told once, and it is already the new name when told.
+    const QList<Recorded> renamed = eventsOf(QAccessible::NameChanged);
+    QStringList names;
+    for (const Recorded &event : renamed) {
+        if (event.object == panel)
+            names.append(event.name);
+    }
+    QCOMPARE(names, QStringList{"Score: 1004"});
     QCOMPARE(f.window.surface()->news(),
              QString("4 tiles removed, scoring 4. The board is clear: 1000 bonus points. The score is now 1004."));
     QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + f.window.surface()->news());
