@@ -173,6 +173,7 @@ private slots:
     void eachKeyIsAnswered_data();
     void eachKeyIsAnswered();
     void aNewGameIsToldOnTheCursorsCell();
+    void aNewGameNoOneHeardIsToldAtTheFocus();
     void aClosedWindowLeavesNoOldNews();
     void cellDescriptionTellsTheGroup_data();
     void cellDescriptionTellsTheGroup();
@@ -543,6 +544,33 @@ void TestAccess::eachKeyIsAnswered()
     QCOMPARE(focus.last().child, BoardCellIndex(col, row));
     QCOMPARE(focus.last().description, description);
     QCOMPARE(boardOf(f.window)->focusChild(), cellOf(f.window, col, row));
+}
+
+// As at a start-up that deals before the window manager hands the window the
+// keys: the news waits for the board's focus, and is told there once.
+void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    showWithBoard(f, TwoGroupsBoard);
+    f.window.surface()->clearFocus();
+    f.window.mnuNewGameClick();
+    const QString cell = QString::number(BoardCellIndex(KeyCursor::StartCell.col, KeyCursor::StartCell.row));
+    const auto focusedDescription = [&] {
+        recorded.clear();
+        f.window.surface()->setFocus();
+        [&] { QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0); }();
+        const Recorded focus = eventsOf(QAccessible::Focus).last();
+        return QString::number(focus.child) + u' ' + focus.description;
+    };
+    const QString told = focusedDescription();
+    QVERIFY2(told.startsWith(cell + " New game, score 0. "), qPrintable(told));
+    QVERIFY2(told.endsWith(" Column 8, row 6"), qPrintable(told));
+
+    // Back from a window, it is news no more.
+    f.window.surface()->clearFocus();
+    const QString again = focusedDescription();
+    QVERIFY2(again.startsWith(cell + ' ') && !again.contains("New game"), qPrintable(again));
 }
 
 void TestAccess::aNewGameIsToldOnTheCursorsCell()

@@ -91,9 +91,17 @@ public:
     // announcement, and the description change it sends carries the object,
     // not the text, so Orca cannot say it. False when no one listens there.
     bool tell(const QString &news);
+    // News the player must hear (a new game): when no one hears it now, as at a
+    // start-up that deals before the window has the keys or before the screen
+    // reader is connected, it waits for the board's next focus and is told there.
+    void tellAtFocus(const QString &news);
     // Empty when nothing is being told.
     const QString &news() const { return m_news; }
-    void forgetNews() { m_news.clear(); }
+    void forgetNews()
+    {
+        m_news.clear();
+        m_newsAwaitsFocus = false;
+    }
     // Space or Enter removed nothing: the cursor's cell says why.
     void nothingRemoved();
     // The hint has marked its group, whose first tile is anchor, and the group
@@ -148,6 +156,7 @@ private:
     // Named only when asked: telling the built-in art needs a second copy of it.
     mutable QStringList m_colourNames;
     QString m_news;
+    bool m_newsAwaitsFocus = false;
 };
 
 } // namespace Marbellan
