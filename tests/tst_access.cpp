@@ -173,6 +173,7 @@ private slots:
     void eachKeyIsAnswered_data();
     void eachKeyIsAnswered();
     void aNewGameIsToldOnTheCursorsCell();
+    void aNewGameNoOneHeardIsToldAtTheFocus_data();
     void aNewGameNoOneHeardIsToldAtTheFocus();
     void aClosedWindowLeavesNoOldNews();
     void cellDescriptionTellsTheGroup_data();
@@ -546,15 +547,33 @@ void TestAccess::eachKeyIsAnswered()
     QCOMPARE(boardOf(f.window)->focusChild(), cellOf(f.window, col, row));
 }
 
-// As at a start-up that deals before the window manager hands the window the
-// keys: the news waits for the board's focus, and is told there once.
+void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus_data()
+{
+    QTest::addColumn<bool>("focusedWhenDealt");
+    // As at a start-up that deals before the window manager hands the window the keys.
+    QTest::newRow("dealt before the board had the focus") << false;
+    // As when the window manager takes the focus away and gives it back before a
+    // slow screen reader has asked what the cell says.
+    QTest::newRow("the focus went and came back before anyone read the cell") << true;
+}
+
 void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus()
 {
+    QFETCH(bool, focusedWhenDealt);
     Fixture f;
     f.storeTheme(BlockSheet());
     showWithBoard(f, TwoGroupsBoard);
-    f.window.surface()->clearFocus();
-    f.window.mnuNewGameClick();
+    if (focusedWhenDealt) {
+        // Nothing listens while it is dealt, so nothing reads the cell.
+        QAccessible::installUpdateHandler(nullptr);
+        f.window.mnuNewGameClick();
+        QAccessible::installUpdateHandler(record);
+        QCOMPARE(f.window.surface()->news(), QString("New game, score 0."));
+        f.window.surface()->clearFocus();
+    } else {
+        f.window.surface()->clearFocus();
+        f.window.mnuNewGameClick();
+    }
     const QString cell = QString::number(BoardCellIndex(KeyCursor::StartCell.col, KeyCursor::StartCell.row));
     const auto focusedDescription = [&] {
         recorded.clear();
@@ -567,7 +586,7 @@ void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus()
     QVERIFY2(told.startsWith(cell + " New game, score 0. "), qPrintable(told));
     QVERIFY2(told.endsWith(" Column 8, row 6"), qPrintable(told));
 
-    // Back from a window, it is news no more.
+    // Read out once, it is news no more when the focus comes back.
     f.window.surface()->clearFocus();
     const QString again = focusedDescription();
     QVERIFY2(again.startsWith(cell + ' ') && !again.contains("New game"), qPrintable(again));

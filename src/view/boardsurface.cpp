@@ -261,11 +261,10 @@ void BoardSurface::focusInEvent(QFocusEvent *event)
     // this; and on a new interface, since it may already have put itself on the
     // old one silently and would not speak that again. What was news before the
     // window opened is news no more, unless no one has heard it yet.
-    if (!m_newsAwaitsFocus)
+    if (!m_newsUnheard)
         m_news.clear();
     if (!QAccessible::isActive())
         return;
-    m_newsAwaitsFocus = false;
     renewAccessibleCell();
     QMetaObject::invokeMethod(this, &BoardSurface::notifyCursorFocus, Qt::QueuedConnection);
 }
@@ -382,10 +381,16 @@ bool BoardSurface::tell(const QString &news)
 
 void BoardSurface::tellAtFocus(const QString &news)
 {
-    if (tell(news))
-        return;
+    tell(news);
     m_news = news;
-    m_newsAwaitsFocus = true;
+    m_newsUnheard = true;
+}
+
+const QString &BoardSurface::readNews() const
+{
+    if (hasFocus())
+        m_newsUnheard = false;
+    return m_news;
 }
 
 void BoardSurface::nothingRemoved()
