@@ -38,6 +38,8 @@ struct Recorded
     QVariant value;
     // What the focused object's description was when the focus came to it.
     QString description;
+    // What a renamed object's name was when the change was told.
+    QString name;
 };
 
 QList<Recorded> recorded;
@@ -50,7 +52,10 @@ void record(QAccessibleEvent *event)
     QString description;
     if (event->type() == QAccessible::Focus)
         description = event->accessibleInterface()->text(QAccessible::Description);
-    recorded.append({event->type(), event->object(), event->child(), value, description});
+    QString name;
+    if (event->type() == QAccessible::NameChanged)
+        name = event->accessibleInterface()->text(QAccessible::Name);
+    recorded.append({event->type(), event->object(), event->child(), value, description, name});
 }
 
 QList<Recorded> eventsOf(QAccessible::Event type)
@@ -168,6 +173,8 @@ private slots:
     void eachKeyIsAnswered_data();
     void eachKeyIsAnswered();
     void aNewGameIsToldOnTheCursorsCell();
+    void aNewGameNoOneHeardIsToldAtTheFocus_data();
+    void aNewGameNoOneHeardIsToldAtTheFocus();
     void aClosedWindowLeavesNoOldNews();
     void cellDescriptionTellsTheGroup_data();
     void cellDescriptionTellsTheGroup();
@@ -540,6 +547,51 @@ void TestAccess::eachKeyIsAnswered()
     QCOMPARE(boardOf(f.window)->focusChild(), cellOf(f.window, col, row));
 }
 
+void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus_data()
+{
+    QTest::addColumn<bool>("focusedWhenDealt");
+    // As at a start-up that deals before the window manager hands the window the keys.
+    QTest::newRow("dealt before the board had the focus") << false;
+    // As when the window manager takes the focus away and gives it back before a
+    // slow screen reader has asked what the cell says.
+    QTest::newRow("the focus went and came back before anyone read the cell") << true;
+}
+
+void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus()
+{
+    QFETCH(bool, focusedWhenDealt);
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    showWithBoard(f, TwoGroupsBoard);
+    if (focusedWhenDealt) {
+        // Nothing listens while it is dealt, so nothing reads the cell.
+        QAccessible::installUpdateHandler(nullptr);
+        f.window.mnuNewGameClick();
+        QAccessible::installUpdateHandler(record);
+        QCOMPARE(f.window.surface()->news(), QString("New game, score 0."));
+        f.window.surface()->clearFocus();
+    } else {
+        f.window.surface()->clearFocus();
+        f.window.mnuNewGameClick();
+    }
+    const QString cell = QString::number(BoardCellIndex(KeyCursor::StartCell.col, KeyCursor::StartCell.row));
+    const auto focusedDescription = [&] {
+        recorded.clear();
+        f.window.surface()->setFocus();
+        [&] { QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0); }();
+        const Recorded focus = eventsOf(QAccessible::Focus).last();
+        return QString::number(focus.child) + u' ' + focus.description;
+    };
+    const QString told = focusedDescription();
+    QVERIFY2(told.startsWith(cell + " New game, score 0. "), qPrintable(told));
+    QVERIFY2(told.endsWith(" Column 8, row 6"), qPrintable(told));
+
+    // Read out once, it is news no more when the focus comes back.
+    f.window.surface()->clearFocus();
+    const QString again = focusedDescription();
+    QVERIFY2(again.startsWith(cell + ' ') && !again.contains("New game"), qPrintable(again));
+}
+
 void TestAccess::aNewGameIsToldOnTheCursorsCell()
 {
     Fixture f;
@@ -683,9 +735,14 @@ void TestAccess::scorePanelIsAValue()
     QCOMPARE(score->valueInterface()->currentValue().toInt(), 1004);
     QCOMPARE(score->text(QAccessible::Value), QString("1004"));
     QCOMPARE(score->text(QAccessible::Name), QString("Score: 1004"));
-    QVERIFY(std::any_of(recorded.cbegin(), recorded.cend(), [&](const Recorded &event) {
-        return event.type == QAccessible::NameChanged && event.object == panel;
-    }));
+    // The new name is told once, and it is already the new name when told.
+    const QList<Recorded> renamed = eventsOf(QAccessible::NameChanged);
+    QStringList names;
+    for (const Recorded &event : renamed) {
+        if (event.object == panel)
+            names.append(event.name);
+    }
+    QCOMPARE(names, QStringList{"Score: 1004"});
     QCOMPARE(f.window.surface()->news(),
              QString("4 tiles removed, scoring 4. The board is clear: 1000 bonus points. The score is now 1004."));
     QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + f.window.surface()->news());

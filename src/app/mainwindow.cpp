@@ -200,7 +200,7 @@ void MainWindow::StartNewGame()
     m_animationEnabled = true;
     updateTimer();
     markGroupUnderKeys();
-    Picture1->tell(NewGameNews(m_session.state().GameScore));
+    Picture1->tellAtFocus(NewGameNews(m_session.state().GameScore));
 }
 
 // While the keys are in use, the group under the key cursor is marked as if the

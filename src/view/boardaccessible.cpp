@@ -130,8 +130,8 @@ public:
             return {};
         QStringList parts;
         const bool cursorCell = isCursorCell();
-        if (const QString &news = m_surface->news(); cursorCell && !news.isEmpty())
-            parts.append(news);
+        if (cursorCell && !m_surface->readNews().isEmpty())
+            parts.append(m_surface->news());
         if (const QString group = ownGroup(cursorCell); !group.isEmpty())
             parts.append(group + u'.');
         parts.append(placeText(m_col, m_row));

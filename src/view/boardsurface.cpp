@@ -260,8 +260,9 @@ void BoardSurface::focusInEvent(QFocusEvent *event)
     // cell, not on the board as a whole, which Qt tells it has the focus after
     // this; and on a new interface, since it may already have put itself on the
     // old one silently and would not speak that again. What was news before the
-    // window opened is news no more.
-    m_news.clear();
+    // window opened is news no more, unless no one has heard it yet.
+    if (!m_newsUnheard)
+        m_news.clear();
     if (!QAccessible::isActive())
         return;
     renewAccessibleCell();
@@ -276,7 +277,7 @@ void BoardSurface::stepCursor(CursorStep direction)
         return;
     }
     const CellPos cell = *m_cursor.cell();
-    m_news.clear();
+    forgetNews();
     m_frame->showAt(cell.col, cell.row);
     emit keyCursorMoved(cell.col, cell.row);
     // The first arrow shows the cursor where it was: a new focus all the same.
@@ -292,7 +293,7 @@ void BoardSurface::followPointer(int col, int row)
     m_frame->hide();
     if (m_cursor.cell() == before)
         return;
-    m_news.clear();
+    forgetNews();
     notifyCursorFocus();
 }
 
@@ -369,13 +370,27 @@ void BoardSurface::renewAccessibleCell()
 
 bool BoardSurface::tell(const QString &news)
 {
-    m_news.clear();
+    forgetNews();
     if (!hasFocus() || !QAccessible::isActive())
         return false;
     m_news = news;
     renewAccessibleCell();
     notifyCursorFocus();
     return true;
+}
+
+void BoardSurface::tellAtFocus(const QString &news)
+{
+    tell(news);
+    m_news = news;
+    m_newsUnheard = true;
+}
+
+const QString &BoardSurface::readNews() const
+{
+    if (hasFocus())
+        m_newsUnheard = false;
+    return m_news;
 }
 
 void BoardSurface::nothingRemoved()

@@ -91,9 +91,21 @@ public:
     // announcement, and the description change it sends carries the object,
     // not the text, so Orca cannot say it. False when no one listens there.
     bool tell(const QString &news);
+    // News the player must hear (a new game): it outlives the board's next
+    // focus until a screen reader has read it there. A start-up can deal before
+    // the window has the keys or the reader is connected, and the window
+    // manager can take the focus away and give it back before a slow reader
+    // has read the cell.
+    void tellAtFocus(const QString &news);
     // Empty when nothing is being told.
     const QString &news() const { return m_news; }
-    void forgetNews() { m_news.clear(); }
+    // The news as the cursor's cell reads it out to assistive technology.
+    const QString &readNews() const;
+    void forgetNews()
+    {
+        m_news.clear();
+        m_newsUnheard = false;
+    }
     // Space or Enter removed nothing: the cursor's cell says why.
     void nothingRemoved();
     // The hint has marked its group, whose first tile is anchor, and the group
@@ -148,6 +160,7 @@ private:
     // Named only when asked: telling the built-in art needs a second copy of it.
     mutable QStringList m_colourNames;
     QString m_news;
+    mutable bool m_newsUnheard = false;
 };
 
 } // namespace Marbellan

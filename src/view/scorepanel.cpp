@@ -62,14 +62,12 @@ void ScorePanel::showScore(int score)
     const QString number = QString::number(score);
     if (text() == number)
         return;
+    // QLabel::setText tells the new name, which carries the score too; the value is ours to tell.
     setText(number);
     if (!QAccessible::isActive())
         return;
     QAccessibleValueChangeEvent changed(this, score);
     QAccessible::updateAccessibility(&changed);
-    // The name carries the score too.
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
 }
 
 } // namespace Marbellan
