@@ -145,7 +145,7 @@ QStringList textsOfModal(const std::function<void()> &open, const std::function<
 }
 
 const QStringList Numbered = {"colour 1", "colour 2", "colour 3"};
-const QStringList Planets = {"blue ringed planet", "banded orange giant", "pale cratered moon"};
+const QStringList Planets = {"blue", "orange", "moon"};
 
 } // namespace
 
@@ -303,7 +303,7 @@ void TestAccess::groupIsTheSelection()
     f.window.Picture1MouseMove(5, 9 * 40 + 5);
     QCOMPARE(selectedCount(board), 3);
     QVERIFY(cell(2, 9)->state().selected);
-    QCOMPARE(cell(2, 9)->text(QAccessible::Description), QString("Group of 3 tiles; a click scores 1. Column 3, row 10"));
+    QCOMPARE(cell(2, 9)->text(QAccessible::Description), QString("Group of 3, scores 1. Column 3, row 10"));
     QVERIFY(!cell(3, 9)->state().selected);
     QVERIFY(cell(3, 9)->state().selectable);
     QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("Column 4, row 10"));
@@ -311,7 +311,7 @@ void TestAccess::groupIsTheSelection()
     QCOMPARE(cell(5, 5)->text(QAccessible::Name), QString("empty"));
 
     f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("A single tile; it cannot be removed. Column 4, row 10"));
+    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("Single tile. Column 4, row 10"));
     QVERIFY(cell(3, 9)->state().selected);
     QVERIFY(!cell(2, 9)->state().selected);
 
@@ -387,7 +387,7 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
         QCOMPARE(focus.front().description, description);
         QCOMPARE(board->focusChild(), cellOf(f.window, col, row));
     };
-    const QString eight = "Group of 8 tiles; a click scores 36.";
+    const QString eight = "Group of 8, scores 36.";
 
     // Arrive: the first arrow shows the cursor in the middle, where the board's
     // focus already was, under a new interface, so that it is told again.
@@ -396,9 +396,9 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
     focusOnly(step, 7, 5, eight + " Column 8, row 6");
     QVERIFY(QAccessible::uniqueId(cellOf(f.window, 7, 5)) != middle);
     QVERIFY(ofType(step, QAccessible::NameChanged, f.window.surface()).isEmpty());
-    // A step along, a step down.
-    focusOnly(afterKeys(f.window, {Qt::Key_Right}), 8, 5, eight + " Column 9, row 6");
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 8, 6, eight + " Column 9, row 7");
+    // A step along, a step down: within the group, the cell alone.
+    focusOnly(afterKeys(f.window, {Qt::Key_Right}), 8, 5, "Column 9, row 6");
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 8, 6, "Column 9, row 7");
 
     // Remove a group: the cells are renamed, the score said, and the focus comes
     // to the cursor's cell again, last, with what the move did and the tiles left.
@@ -406,7 +406,7 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
     step = afterKeys(f.window, {Qt::Key_Space});
     QCOMPARE(ofType(step, QAccessible::NameChanged, f.window.surface()).size(), 8);
     QCOMPARE(ofType(step, QAccessible::ValueChanged).size(), 1);
-    const QString removed = "8 tiles removed, scoring 36. 9 tiles left. The score is now 36.";
+    const QString removed = "8 removed, plus 36. Score 36. 9 tiles left.";
     focusOnly(step, 8, 6, removed + " Column 9, row 7");
     QCOMPARE(step.last().type, QAccessible::Focus);
     // A new interface for the same cell: to a screen reader the focus moved.
@@ -418,12 +418,12 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
     focusOnly(afterKeys(f.window, {Qt::Key_Left}), 7, 6, "Column 8, row 7");
     QCOMPARE(cellOf(f.window, 8, 6)->text(QAccessible::Description), QString("Column 9, row 7"));
     focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 7, "Column 8, row 8");
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2 tiles; a click scores 0. Column 8, row 9");
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2, scores 0. Column 8, row 9");
 
     // Remove the last pair: the game-over box, which takes the focus at once,
     // carries the report too, with the tiles left.
     step = afterKeys(f.window, {Qt::Key_Space});
-    const QString last = "2 tiles removed, scoring 0. 7 tiles left. The score is now 36.";
+    const QString last = "2 removed, plus 0. Score 36. 7 tiles left.";
     focusOnly(step, 7, 8, last + " Column 8, row 9");
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.messages.front().text, QString("No more moves !"));
@@ -497,14 +497,14 @@ void TestAccess::eachKeyIsAnswered_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("description");
-    const QString four = "Group of 4 tiles; a click scores 4.";
+    const QString four = "Group of 4, scores 4.";
     QTest::newRow("the left edge") << "down*5 left*8" << 0 << 9
-                                   << "Left edge. A single tile; it cannot be removed. Column 1, row 10";
+                                   << "Left edge. Column 1, row 10";
     QTest::newRow("the top edge") << "up*7" << 7 << 0 << "Top edge. Column 8, row 1";
     QTest::newRow("the right edge") << "right*9" << 14 << 5 << "Right edge. Column 15, row 6";
-    QTest::newRow("the bottom edge") << "down*6" << 7 << 9 << "Bottom edge. " + four + " Column 8, row 10";
+    QTest::newRow("the bottom edge") << "down*6" << 7 << 9 << "Bottom edge. Column 8, row 10";
     QTest::newRow("space on a single tile")
-        << "down*3 space" << 7 << 7 << "Nothing removed. A single tile; it cannot be removed. Column 8, row 8";
+        << "down*3 space" << 7 << 7 << "Nothing removed. Single tile. Column 8, row 8";
     QTest::newRow("space on an empty cell") << "down space" << 7 << 5
                                             << "Nothing removed: the cell is empty. Column 8, row 6";
     QTest::newRow("the hint moves the cursor in use onto its group")
@@ -513,11 +513,10 @@ void TestAccess::eachKeyIsAnswered_data()
         << "hint" << 7 << 5 << "Hint: colour 1 at column 8, row 9. " + four + " Column 8, row 6";
     QTest::newRow("a removal marks the group that closed up under the cursor")
         << "down*5 space left*4 space" << 3 << 9
-        << "2 tiles removed, scoring 0. One column closed up. 5 tiles left. The score is now 4. "
-           "Group of 2 tiles; a click scores 0. Column 4, row 10";
+        << "2 removed, plus 0. Score 4. 5 tiles left. One column closed up. Group of 2, scores 0. Column 4, row 10";
     QTest::newRow("and space again removes it")
         << "down*5 space left*4 space space" << 3 << 9
-        << "2 tiles removed, scoring 0. 3 tiles left. The score is now 4. Column 4, row 10";
+        << "2 removed, plus 0. Score 4. 3 tiles left. Column 4, row 10";
     QTest::newRow("the next step tells its cell alone") << "down*3 space right" << 8 << 7 << "Column 9, row 8";
 }
 
@@ -563,7 +562,7 @@ void TestAccess::aNewGameIsToldOnTheCursorsCell()
     QCOMPARE(focus.last().child, BoardCellIndex(7, 9));
     const GameState &state = f.window.state();
     QVERIFY(state.GroupSize > 0);
-    QCOMPARE(focus.last().description, QString("New game, score 0. Group of %1 tiles; a click scores %2. Column 8, row 10")
+    QCOMPARE(focus.last().description, QString("New game, score 0. Group of %1, scores %2. Column 8, row 10")
                                            .arg(state.GroupSize)
                                            .arg((state.GroupSize - 2) * (state.GroupSize - 2)));
 }
@@ -588,7 +587,7 @@ void TestAccess::aClosedWindowLeavesNoOldNews()
     QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0);
     QCOMPARE(eventsOf(QAccessible::Focus).last().child, BoardCellIndex(1, 9));
     QCOMPARE(eventsOf(QAccessible::Focus).last().description,
-             QString("A single tile; it cannot be removed. Column 2, row 10"));
+             QString("Single tile. Column 2, row 10"));
     QCOMPARE(f.window.surface()->news(), QString());
 }
 
@@ -599,14 +598,14 @@ void TestAccess::cellDescriptionTellsTheGroup_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("description");
     QTest::newRow("a group of three") << TwoGroupsBoard << 1 << 9
-                                      << "Group of 3 tiles; a click scores 1. Column 2, row 10";
+                                      << "Group of 3, scores 1. Column 2, row 10";
     QTest::newRow("a pair, which scores nothing")
         << QStringList{"...............", "...............", "...............", "...............",
                        "...............", "...............", "...............", "...............",
                        "1..............", "001............"}
-        << 1 << 9 << "Group of 2 tiles; a click scores 0. Column 2, row 10";
+        << 1 << 9 << "Group of 2, scores 0. Column 2, row 10";
     QTest::newRow("a single tile") << TwoGroupsBoard << 3 << 9
-                                   << "A single tile; it cannot be removed. Column 4, row 10";
+                                   << "Single tile. Column 4, row 10";
     QTest::newRow("an empty position") << TwoGroupsBoard << 6 << 9 << "Column 7, row 10";
     QTest::newRow("the top right corner") << TwoGroupsBoard << 14 << 0 << "Column 15, row 1";
 }
@@ -687,7 +686,7 @@ void TestAccess::scorePanelIsAValue()
         return event.type == QAccessible::NameChanged && event.object == panel;
     }));
     QCOMPARE(f.window.surface()->news(),
-             QString("4 tiles removed, scoring 4. The board is clear: 1000 bonus points. The score is now 1004."));
+             QString("4 removed, plus 4. Score 1004. The board is clear: 1000 bonus points."));
     QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + f.window.surface()->news());
 }
 

@@ -53,7 +53,7 @@ void pointAtCell(QWidget *surface, int col, int row)
 
 // Plays a script on the window, as a player at the keyboard would. Words apart by
 // spaces: left, right, up, down (with *n for n times), space, enter, keypad-enter,
-// letter (a plain "h"), hint, point:col,row (the pointer to that cell's centre).
+// letter (a plain "x"), hint, point:col,row (the pointer to that cell's centre).
 // After each word, step(word) runs.
 void play(MainWindow &window, const QString &script, const std::function<void(const QString &)> &step = {})
 {
@@ -77,7 +77,7 @@ void play(MainWindow &window, const QString &script, const std::function<void(co
             else if (word == "keypad-enter")
                 QTest::keyClick(handle, Qt::Key_Enter, Qt::KeypadModifier);
             else if (word == "letter")
-                QTest::keyClick(handle, Qt::Key_H);
+                QTest::keyClick(handle, Qt::Key_X);
             else if (word == "hint")
                 window.mnuHintClick();
             else if (word.startsWith("point:"))
