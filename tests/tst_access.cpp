@@ -167,6 +167,8 @@ private slots:
     void anUnfocusedBoardHasNoFocusedCell();
     void eachKeyIsAnswered_data();
     void eachKeyIsAnswered();
+    void boardKeysAreAnswered_data();
+    void boardKeysAreAnswered();
     void aNewGameIsToldOnTheCursorsCell();
     void aClosedWindowLeavesNoOldNews();
     void cellDescriptionTellsTheGroup_data();
@@ -473,15 +475,20 @@ static const QStringList AnswersBoard = {
 };
 
 // Plays words apart by spaces: left, right, up, down (with *n for n times),
-// space, hint.
+// space, hint (the menu's), and the board's keys: home, end, pgup, pgdn, tab,
+// backtab, h, r, c, s, f1.
 static void playKeys(MainWindow &window, const QString &script)
 {
     for (const QString &entry : script.split(u' ', Qt::SkipEmptyParts)) {
         const QString word = entry.section(u'*', 0, 0);
         const int times = entry.contains(u'*') ? entry.section(u'*', 1).toInt() : 1;
-        static const QHash<QString, Qt::Key> keys = {{"left", Qt::Key_Left}, {"right", Qt::Key_Right},
-                                                     {"up", Qt::Key_Up}, {"down", Qt::Key_Down},
-                                                     {"space", Qt::Key_Space}};
+        static const QHash<QString, Qt::Key> keys = {
+            {"left", Qt::Key_Left},     {"right", Qt::Key_Right},  {"up", Qt::Key_Up},   {"down", Qt::Key_Down},
+            {"space", Qt::Key_Space},   {"home", Qt::Key_Home},    {"end", Qt::Key_End}, {"pgup", Qt::Key_PageUp},
+            {"pgdn", Qt::Key_PageDown}, {"tab", Qt::Key_Tab},      {"backtab", Qt::Key_Backtab},
+            {"h", Qt::Key_H},           {"r", Qt::Key_R},          {"c", Qt::Key_C},     {"s", Qt::Key_S},
+            {"f1", Qt::Key_F1}};
+        QVERIFY2(word == "hint" || keys.contains(word), qPrintable("unknown word " + word));
         for (int i = 0; i < times; ++i) {
             if (word == "hint")
                 window.mnuHintClick();
@@ -537,6 +544,76 @@ void TestAccess::eachKeyIsAnswered()
     QCOMPARE(focus.last().child, BoardCellIndex(col, row));
     QCOMPARE(focus.last().description, description);
     QCOMPARE(boardOf(f.window)->focusChild(), cellOf(f.window, col, row));
+}
+
+// Moons in a row of four above three blue, and two orange apart.
+static const QStringList PlanetsBoard = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "2222...........", "0001.1.........",
+};
+
+void TestAccess::boardKeysAreAnswered_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QStringList lone = {"...............", "...............", "...............", "...............",
+                              "...............", "...............", "...............", "...............",
+                              "...............", "0.............."};
+    const QStringList pairBeforeASingle = {"...............", "...............", "...............",
+                                           "...............", "...............", "...............",
+                                           "...............", "...............", "...............",
+                                           "001............"};
+    const QString four = "Group of 4, scores 4.";
+    const QString three = "Group of 3, scores 1.";
+    const auto row = [](const char *name, const QStringList &board, const QString &script, const QString &cell,
+                        const QString &description) {
+        QTest::newRow(name) << board << script << cell << description;
+    };
+    row("r reads the row as runs", PlanetsBoard, "pgdn r", "empty",
+        "Row 10: 3 blue, 1 orange, 1 empty, 1 orange, 9 empty. Column 8, row 10");
+    row("a run of four moons", PlanetsBoard, "pgdn up r", "empty", "Row 9: 4 moons, 11 empty. Column 8, row 9");
+    row("c reads the column, one moon", PlanetsBoard, "pgdn home c", "blue",
+        "Column 1: 8 empty, 1 moon, 1 blue. Column 1, row 10");
+    row("s sums the board up", PlanetsBoard, "s", "empty",
+        "Score 0. 9 tiles left. Columns: 5. 3 blue, 2 orange, 4 moons. Column 8, row 6");
+    row("one tile left", lone, "s", "empty", "Score 0. One tile left. Columns: 1. 1 blue. Column 8, row 6");
+    row("a removal that leaves one tile and closes two columns", pairBeforeASingle, "pgdn home space", "orange",
+        "2 removed, plus 0. Score 0. One tile left. 2 columns closed up. Single tile. Column 1, row 10");
+    row("tab tells the largest group", PlanetsBoard, "tab", "moon", four + " Column 1, row 9");
+    row("shift tab the smallest", PlanetsBoard, "backtab", "blue", three + " Column 1, row 10");
+    row("tab past the last goes back to the largest", PlanetsBoard, "tab tab tab", "moon",
+        "Back to the largest group. " + four + " Column 1, row 9");
+    row("shift tab past the first goes to the smallest", PlanetsBoard, "tab backtab", "blue",
+        "Back to the smallest group. " + three + " Column 1, row 10");
+    row("tab with no group", lone, "tab", "empty", "No groups left. Column 8, row 6");
+    row("a step within the group tells the cell alone", PlanetsBoard, "tab right", "moon", "Column 2, row 9");
+    row("a step onto another group tells it", PlanetsBoard, "tab right down", "blue", three + " Column 2, row 10");
+    row("and back onto the first, it again", PlanetsBoard, "tab right down up", "moon", four + " Column 2, row 9");
+    row("a jump that cannot move tells the edge", PlanetsBoard, "pgdn pgdn", "empty", "Bottom edge. Column 8, row 10");
+    row("h is the hint", PlanetsBoard, "h", "empty", "Hint: moon at column 1, row 9. " + four + " Column 8, row 6");
+    row("f1 lists the keys", PlanetsBoard, "f1", "empty",
+        "Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift "
+        "Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list. Column 8, row 6");
+}
+
+void TestAccess::boardKeysAreAnswered()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QString, script);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Fixture f;
+    f.storeTheme(BuiltInThemeSheet());
+    showWithBoard(f, board);
+    recorded.clear();
+    playKeys(f.window, script);
+    const QList<Recorded> focus = eventsOf(QAccessible::Focus);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last().object, f.window.surface());
+    QCOMPARE(focus.last().description, description);
+    QCOMPARE(boardOf(f.window)->focusChild()->text(QAccessible::Name), name);
 }
 
 void TestAccess::aNewGameIsToldOnTheCursorsCell()
