@@ -271,6 +271,27 @@ static bool boardKey(const QKeyEvent &event)
     return !(event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
 }
 
+// A key without Shift, other than an arrow.
+void BoardSurface::plainKey(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (const auto jump = endJump(key)) {
+        emit jumpPressed(*jump);
+    } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A held key is one click, as a held button is.
+        if (!event.isAutoRepeat())
+            emit clicked();
+    } else if (const auto reading = readingKey(key)) {
+        emit readingPressed(*reading);
+    } else if (key == Qt::Key_H) {
+        // The same key in every language, unlike the menu's access key.
+        if (!event.isAutoRepeat())
+            emit hintPressed();
+    } else if (key == Qt::Key_F1) {
+        tellAside(KeyListNews());
+    }
+}
+
 bool BoardSurface::event(QEvent *event)
 {
     // Tab walks the groups. The board is the only place in the window that
@@ -296,27 +317,13 @@ void BoardSurface::keyPressEvent(QKeyEvent *event)
     }
     const bool plain = !(event->modifiers() & Qt::ShiftModifier);
     const int key = event->key();
-    if (const auto step = arrowStep(key)) {
-        if (plain)
-            stepCursor(*step);
-        else
-            emit jumpPressed(colourJump(*step));
-    } else if (!plain) {
-        // Shift with anything but an arrow does nothing on the board.
-    } else if (const auto jump = endJump(key)) {
-        emit jumpPressed(*jump);
-    } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        // A held key is one click, as a held button is.
-        if (!event->isAutoRepeat())
-            emit clicked();
-    } else if (const auto reading = readingKey(key)) {
-        emit readingPressed(*reading);
-    } else if (key == Qt::Key_H) {
-        // The same key in every language, unlike the menu's access key.
-        if (!event->isAutoRepeat())
-            emit hintPressed();
-    } else if (key == Qt::Key_F1) {
-        tellAside(KeyListNews());
+    const auto step = arrowStep(key);
+    if (step && plain) {
+        stepCursor(*step);
+    } else if (step) {
+        emit jumpPressed(colourJump(*step));
+    } else if (plain) {
+        plainKey(*event);
     }
     // Everything else, other letters too, does nothing on the board.
     event->accept();

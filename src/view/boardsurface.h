@@ -146,6 +146,7 @@ private:
     void scheduleRepaint(const QRect &area);
     void endBatch();
     void stepCursor(CursorStep direction);
+    void plainKey(const QKeyEvent &event);
     void placeCursor(CellPos cell, const QString &news);
     // News on the cursor's cell that is not about its group.
     void tellAside(const QString &news);
