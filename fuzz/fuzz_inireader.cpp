@@ -3,25 +3,41 @@
 #include "inireader.h"
 #include "iniwriter.h"
 #include "qsettingsreference.h"
+#include "settingstext.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
+const QStringList Keys = [] {
+    QStringList keys {"Theme", "Resets"};
+    for (int k = 1; k <= 10; ++k)
+        keys << "Name" + QString::number(k) << "Score" + QString::number(k);
+    return keys;
+}();
+
+// Every key QSettings reads, by a pass of its own, and the game's keys in the one
+// pass made for them: the same values, and no key QSettings lacks.
 void compareReaders(const QByteArray &bytes)
 {
+    const Marbellan::IniReader section(bytes, QStringLiteral("Settings"), Keys);
     if (!Reference::safe(bytes)) {
-        Marbellan::IniReader::allValues(bytes);
+        for (const QString &key : Keys)
+            section.text(key);
         return;
     }
     const QMap<QString, QVariant> expected = Reference::values(bytes);
-    QMap<QString, QVariant> read = Marbellan::IniReader::allValues(bytes);
-    read.removeIf([](const auto &value) { return !Reference::readable(value.key()); });
-    if (read.keys() != expected.keys())
-        std::abort();
-    for (auto value = read.cbegin(); value != read.cend(); ++value) {
-        if (Reference::streamed(value.value()) != Reference::streamed(expected.value(value.key())))
+    for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
+        const std::optional<QVariant> ours = Marbellan::Testing::ReadAsQSettings(bytes, value.key());
+        if (!ours || Reference::streamed(*ours) != Reference::streamed(value.value()))
+            std::abort();
+    }
+    for (const QString &key : Keys) {
+        const std::optional<Marbellan::IniLine> line = section.line(key);
+        if (line.has_value() != expected.contains(QStringLiteral("Settings/") + key))
+            std::abort();
+        if (line && line != Marbellan::IniReader(bytes, QStringLiteral("Settings"), {key}).line(key))
             std::abort();
     }
 }

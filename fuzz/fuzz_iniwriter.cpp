@@ -14,8 +14,9 @@
 
 namespace {
 
+// The keys the rooms name to the store.
 const QStringList Keys = [] {
-    QStringList keys {"Theme"};
+    QStringList keys {"Theme", "Resets"};
     for (int k = 1; k <= 10; ++k)
         keys << "Name" + QString::number(k) << "Score" + QString::number(k);
     return keys;

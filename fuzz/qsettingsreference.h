@@ -1,11 +1,10 @@
 #pragma once
 
 // QSettings as the settings targets' reference, in a Gui application as the
-// game runs, so that it reads Gui types as it would there. It decodes every
-// @Variant it reads and trusts the counts inside, so it is asked only about
-// texts whose streams our reader would decode too.
+// game runs. It decodes every @Variant it reads and trusts the counts inside,
+// so it is asked only about texts of text values, which are all ours reads.
+#include "inicodec.h"
 #include "inilines.h"
-#include "inivalue.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -64,15 +63,23 @@ inline bool readable(const QString &key)
     return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
 }
 
-// Whether QSettings may be asked about bytes.
+// Whether QSettings may be asked about bytes: no value in them is typed.
 inline bool safe(const QByteArray &bytes)
 {
     Marbellan::IniLines lines(bytes);
     Marbellan::IniLine line;
     while (lines.next(line)) {
-        if (line.equals >= 0
-            && !Marbellan::IniValue::fitsItsBytes(QByteArrayView(bytes).sliced(line.equals + 1, line.end - line.equals - 1)))
-            return false;
+        if (line.equals < 0)
+            continue;
+        QString text;
+        QStringList parts;
+        if (!Marbellan::IniCodec::unescapedStringList(
+                QByteArrayView(bytes).sliced(line.equals + 1, line.end - line.equals - 1), text, parts))
+            parts = {text};
+        for (const QString &part : std::as_const(parts)) {
+            if (!Marbellan::IniCodec::unmarkedString(part))
+                return false;
+        }
     }
     return true;
 }

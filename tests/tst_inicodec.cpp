@@ -1,11 +1,12 @@
 // The settings text as our reader and writer read and write it, against QSettings.
 #include "inireader.h"
-#include "inivalue.h"
 #include "iniwriter.h"
+#include "settingstext.h"
 
 #include <QtTest>
 
 using namespace Marbellan;
+using namespace Marbellan::Testing;
 
 class TestIniCodec : public QObject
 {
@@ -14,8 +15,8 @@ class TestIniCodec : public QObject
 private slots:
     void readerReadsAsQSettings_data();
     void readerReadsAsQSettings();
-    void streamedValuesDecodeWithinTheirBytes_data();
-    void streamedValuesDecodeWithinTheirBytes();
+    void typedValuesReadAsAbsent_data();
+    void typedValuesReadAsAbsent();
     void oddTextsReadAsWritten_data();
     void oddTextsReadAsWritten();
     void writtenLineReadsBackByBoth_data();
@@ -28,8 +29,9 @@ private slots:
 
 namespace {
 
+// The keys the rooms name to the store.
 const QStringList GameKeys = [] {
-    QStringList keys {"Theme"};
+    QStringList keys {"Theme", "Resets"};
     for (int k = 1; k <= 10; ++k)
         keys << "Name" + QString::number(k) << "Score" + QString::number(k);
     return keys;
@@ -118,107 +120,58 @@ void TestIniCodec::readerReadsAsQSettings()
     QFETCH(QByteArray, bytes);
     QTemporaryDir root;
     QSettings reference(writeFile(root, "reference.conf", bytes), QSettings::NativeFormat);
-    // Keys that are empty or have an empty part are listed by QSettings but cannot be read by it.
-    const auto readable = [](const QString &key) {
-        return !key.isEmpty() && !key.startsWith('/') && !key.endsWith('/') && !key.contains("//");
-    };
-    QMap<QString, QVariant> expected;
-    for (const QString &key : reference.allKeys()) {
-        if (readable(key))
-            expected.insert(key, reference.value(key));
+    // Every key QSettings reads, each by a pass of its own: the same text, or the
+    // same parts, unless the value is typed.
+    QStringList keys = reference.allKeys();
+    keys.removeIf([](const QString &key) { return !ReadableByQSettings(key); });
+    for (const QString &key : std::as_const(keys)) {
+        if (const std::optional<QVariant> ours = ReadAsQSettings(bytes, key))
+            QCOMPARE(*ours, reference.value(key));
     }
-    QMap<QString, QVariant> read = IniReader::allValues(bytes);
-    read.removeIf([&](const auto &value) { return !readable(value.key()); });
-    QCOMPARE(read, expected);
-
-    // The index of one section gives the same values as the whole, for the keys it
-    // was made for and for any other.
+    // The one pass for the game's keys finds the same lines, and no key that QSettings lacks.
     const IniReader section(bytes, "Settings", GameKeys);
-    for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
-        if (value.key().startsWith("Settings/"))
-            QCOMPARE(section.value(value.key().mid(9)), value.value());
+    for (const QString &key : GameKeys + QStringList {"Missing"}) {
+        const std::optional<IniLine> line = section.line(key);
+        QCOMPARE(line.has_value(), keys.contains("Settings/" + key));
+        if (line)
+            QCOMPARE(*line, *IniReader(bytes, "Settings", {key}).line(key));
     }
-    QVERIFY(!section.value("Missing").isValid());
 }
 
-
-namespace {
-
-QByteArray streamOf(const QVariant &value, QDataStream::Version version)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(version);
-    stream << value;
-    return bytes;
-}
-
-QByteArray bigEndian(quint32 number)
-{
-    QByteArray bytes(4, 0);
-    qToBigEndian(number, bytes.data());
-    return bytes;
-}
-
-// A stream as a settings value, every byte escaped.
-QByteArray streamedValue(const char *form, const QByteArray &stream)
-{
-    QByteArray value = form;
-    for (const char c : stream)
-        value += "\\x" + QByteArray::number(uchar(c), 16);
-    return value + ')';
-}
-
-} // namespace
-
-void TestIniCodec::streamedValuesDecodeWithinTheirBytes_data()
+void TestIniCodec::typedValuesReadAsAbsent_data()
 {
     QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<QVariant>("expected"); // invalid: not decoded at all
-
-    const QVariantList everyKind = {true, -7, 7u, qint64(1) << 40, quint64(3), 2.5, QChar(u'\u540d'), QString("Ann"),
-                                    QString(), QByteArray("b"), QStringList {"x", "y"}, QDate(2026, 12, 25),
-                                    QTime(21, 14, 28), QDateTime(QDate(2026, 12, 25), QTime(1, 2), Qt::UTC),
-                                    QUrl("file:///a"), QVariantMap {{"k", 1}}, QVariantList {QVariantList {}}};
-    QTest::newRow("items of every kind in a list") << streamedValue("@Variant(", streamOf(everyKind, QDataStream::Qt_4_0))
-                                                   << QVariant(everyKind);
-    const QDateTime offset(QDate(2026, 12, 25), QTime(1, 2), QTimeZone(3600));
-    QTest::newRow("a date with an offset") << streamedValue("@DateTime(", streamOf(offset, QDataStream::Qt_5_6))
-                                           << QVariant(offset);
-
-    // The list's items are walked to reach the count after them: a wrong step
-    // over any kind lands elsewhere and misses the lie.
-    QByteArray lying = streamOf(everyKind, QDataStream::Qt_4_0);
-    lying.chop(4); // the count of the last list, which is empty
-    lying += bigEndian(0x10000000);
-    QTest::newRow("a list after every kind, longer than its bytes") << streamedValue("@Variant(", lying) << QVariant();
-    QTest::newRow("found by the fuzzer: a list of two billion") << QByteArray("@Variant(\\0\\0\\0\\tx2\\0\\0\\0\\x5)")
-                                                               << QVariant();
-    QTest::newRow("a string list longer than its bytes")
-        << streamedValue("@Variant(", bigEndian(QMetaType::QStringList) + bigEndian(0x40000000)) << QVariant();
-    QByteArray deep;
-    for (int level = 0; level < 40; ++level)
-        deep += bigEndian(QMetaType::QVariantList) + bigEndian(1);
-    QTest::newRow("lists nested deeper than any value") << streamedValue("@Variant(", deep) << QVariant();
-    QTest::newRow("a type whose layout is not walked")
-        << streamedValue("@Variant(", streamOf(QVariant::fromValue(QLine(1, 2, 3, 4)), QDataStream::Qt_4_0)) << QVariant();
-    QTest::newRow("a list ending early is read as far as it goes")
-        << streamedValue("@Variant(", bigEndian(QMetaType::QVariantList) + bigEndian(1) + bigEndian(QMetaType::Int))
-        << QVariant(QVariantList {});
+    QTest::addColumn<QString>("text"); // null: absent
+    QTest::newRow("@Variant") << QByteArray(R"(@Variant(\0\0\0\x2\0\0\0\x5))") << QString();
+    // Decoded, this one asked QDataStream for 64.5 GB.
+    QTest::newRow("@DateTime whose list asks for 64.5 GB")
+        << QByteArray(R"(@DateTime(\x00\x00\x00\x09\x00\x00\x00\x00\x02\x00\x00\x00\x10\x00\x00\x00\x00\x00)"
+                      R"(\x00\x25\x84\xe3\x00\xa8\x75\x00\x03\x00\x00\x00\x0a\x00\x00\x00\x0c\x00\x7f\xff\xff)"
+                      R"(\xff\x00\x00\x00\x00\x09\x00\x78\x32\x00\x00))")
+        << QString();
+    QTest::newRow("a list of two billion, found by the fuzzer") << QByteArray(R"(@Variant(\0\0\0\tx2\0\0\0\x5))")
+                                                               << QString();
+    QTest::newRow("@ByteArray") << QByteArray("@ByteArray(x y)") << QString();
+    QTest::newRow("@String") << QByteArray(R"(@String(a\0b))") << QString();
+    QTest::newRow("@Size") << QByteArray("@Size(1 2)") << QString();
+    QTest::newRow("@Rect") << QByteArray("@Rect(1 2 3 4)") << QString();
+    QTest::newRow("@Invalid") << QByteArray("@Invalid()") << QString();
+    QTest::newRow("an @ form of no kind") << QByteArray("@x") << QString();
+    QTest::newRow("a list with a typed part") << QByteArray("a, @Variant(x)") << QString();
+    QTest::newRow("@@ is a plain @") << QByteArray("@@at") << "@at";
+    QTest::newRow("@@ in a list's parts") << QByteArray("@@x,y") << "@x, y";
+    QTest::newRow("@ after the start is text") << QByteArray("a@b") << "a@b";
 }
 
-// An @Variant value is decoded only when no count in it asks for more than its
-// bytes hold: QDataStream reserves what a list declares before reading an item.
-void TestIniCodec::streamedValuesDecodeWithinTheirBytes()
+// The game's values are text: a typed value is no value of ours, and is never decoded.
+void TestIniCodec::typedValuesReadAsAbsent()
 {
     QFETCH(QByteArray, value);
-    QFETCH(QVariant, expected);
-    QCOMPARE(IniValue::fitsItsBytes(value), expected.isValid());
-    QCOMPARE(IniValue::fitsItsBytes("a, " + value), expected.isValid());
-    const QVariant read = IniValue::read(value);
-    QCOMPARE(streamOf(read, QDataStream::Qt_6_0), streamOf(expected, QDataStream::Qt_6_0));
-    const IniReader reader("[Settings]\nScore1=" + value + "\n", "Settings", GameKeys);
-    QCOMPARE(reader.text("Score1"), std::optional<QString>(expected.toString()));
+    QFETCH(QString, text);
+    const std::optional<QString> read = readText("[Settings]\nScore2=" + value + "\n", "Score2");
+    QCOMPARE(read.has_value(), !text.isNull());
+    if (read)
+        QCOMPARE(*read, text);
 }
 
 void TestIniCodec::oddTextsReadAsWritten_data()
@@ -265,7 +218,8 @@ void TestIniCodec::writtenLineReadsBackByBoth_data()
     QTest::newRow("INI punctuation") << "a=b;c,d \"q\" [s] #h \\ %";
     QTest::newRow("line breaks") << "one\ntwo\r\nthree";
     QTest::newRow("control characters and a hex digit after one") << QString("\a\b\f\n\r\t\v\x01" "1a\x1f" "F");
-    QTest::newRow("NUL") << QString(QChar(0)) + "0x";
+    QTest::newRow("an equals sign alone, quoted") << "a=b";
+    QTest::newRow("a semicolon alone, quoted") << "a;b";
     QTest::newRow("at sign") << "@Variant(junk)";
     QTest::newRow("at sign and an escape") << "@Variant(\\0)";
     QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë 名前 🙂 \u0085 \u007f");
@@ -383,6 +337,9 @@ void TestIniCodec::lineThatRunsOnIsRefused_data()
         << QByteArray("[Settings]\nName3=\"open\nScore1=5\n") << "Score1" << "100" << "line 2 would read differently after the change";
     QTest::newRow("a text that cannot be written as it reads")
         << QByteArray("[Settings]\nName1=a\n") << "Name1" << QString(QChar(0xD800)) << "the text for Name1 cannot be stored";
+    // QSettings writes it as a typed value, which reads as no text.
+    QTest::newRow("a text holding a NUL") << QByteArray("[Settings]\nName1=a\n") << "Name1" << QString(QChar(0)) + "0x"
+                                          << "the text for Name1 cannot be stored";
 }
 
 

@@ -1,9 +1,11 @@
+#include "readhook.h"
 #include "settingsfile.h"
 #include "settingsfixture.h"
 #include "settingsstore.h"
 
 #include <QtTest>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -11,7 +13,9 @@
 #include <pwd.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Marbellan;
@@ -24,6 +28,7 @@ class TestSettings : public QObject
 private slots:
     void readGivesDefaultAndCreatesNothing();
     void unwritableStoreIsReportedOnceAndKeepsNothing();
+    void goodWriteRearmsTheReport();
     void unreadableFileIsNeverOverwritten();
     void writeThatWouldChangeAnotherValueIsRefused();
     void unreadableFileReadsDefaultsAndIsKept();
@@ -34,10 +39,13 @@ private slots:
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
     void twoInstancesLoseNoWrite();
+    void sixteenCopiesLoseNoWrite();
     void lockLeftByAKilledTakeoverIsTakenOver();
     void killAtTheRenameLeavesNothingAfterTheNextSave_data();
     void killAtTheRenameLeavesNothingAfterTheNextSave();
     void lockSwappedForALinkNeverChangesTheFileOutside();
+    void linkAtTheFilePathIsFollowed_data();
+    void linkAtTheFilePathIsFollowed();
     void lockPathOfEveryKind_data();
     void lockPathOfEveryKind();
     void readHasABound_data();
@@ -94,6 +102,24 @@ void TestSettings::unwritableStoreIsReportedOnceAndKeepsNothing()
     QCOMPARE(f.reports.size(), 1);
     QVERIFY(f.reports.first().contains("Marbellan"));
     QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+}
+
+void TestSettings::goodWriteRearmsTheReport()
+{
+    SettingsFixture f;
+    // A file where the application folder should be: nothing can be stored.
+    const QString blocker = f.root.path() + "/Marbellan";
+    WriteWholeFile(blocker, "");
+    QVERIFY(!f.store.WriteSetting("Name1", "a"));
+    QVERIFY(!f.store.WriteSetting("Name1", "b"));
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY(QFile::remove(blocker));
+    QVERIFY(f.store.WriteSetting("Name1", "c"));
+    QVERIFY(QDir(blocker).removeRecursively());
+    WriteWholeFile(blocker, "");
+    // A failure after a good write is a new streak, told again.
+    QVERIFY(!f.store.WriteSetting("Name1", "d"));
+    QCOMPARE(f.reports.size(), 2);
 }
 
 void TestSettings::unreadableFileIsNeverOverwritten()
@@ -303,6 +329,23 @@ void TestSettings::twoInstancesLoseNoWrite()
     QCOMPARE(f.store.ReadSetting("Score1", ""), QString::number(Writes));
 }
 
+void TestSettings::sixteenCopiesLoseNoWrite()
+{
+    SettingsFixture f;
+    constexpr int Copies = 16;
+    constexpr int Writes = 20;
+    std::array<QProcess, Copies> copies;
+    for (int i = 0; i < Copies; ++i)
+        f.startWriter(copies[i], SETTINGS_WRITER, {"count", "Key" + QString::number(i), QString::number(Writes)});
+    for (QProcess &copy : copies) {
+        QVERIFY(copy.waitForFinished(120000));
+        QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
+    }
+    // Taking turns, none waited in vain, and none undid another's write.
+    for (int i = 0; i < Copies; ++i)
+        QCOMPARE(f.stored("Key" + QString::number(i)), QString::number(Writes));
+}
+
 void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
 {
     SettingsFixture f;
@@ -327,7 +370,7 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave_data()
 {
     QTest::addColumn<bool>("realKill");
     QTest::newRow("a writer killed as it renames") << true;
-    QTest::newRow("what such a kill leaves: the lock, and the file under a random name") << false;
+    QTest::newRow("what such a kill leaves: the lock, and the file under its own number") << false;
 }
 
 void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
@@ -339,12 +382,16 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
     const QString path = f.filePath();
     const QDir folder = QFileInfo(path).dir();
     WriteWholeFile(path, "[Settings]\nName1=Ann\n");
-    // The player's own files beside it, one of them named as a temporary file is.
+    // The player's own files beside it, some named as a temporary file could be,
+    // one of them a copy of such a file.
     const QString outside = f.root.filePath("outside");
     WriteWholeFile(outside, "kept\n");
     WriteWholeFile(folder.filePath("Marbellan.conf.backup"), "[Settings]\nName1=Old\n");
+    WriteWholeFile(folder.filePath("Marbellan.conf.oldone"), "[Settings]\nName1=Older\n");
     QVERIFY(QFile::link(outside, folder.filePath("Marbellan.conf.LinkMe")));
     WriteWholeFile(folder.filePath("Marbellan.conf.keep12"), "mine\n");
+    WriteWholeFile(folder.filePath("Marbellan.conf.saving"), "mine too\n");
+    WriteWholeFile(folder.filePath("Marbellan.conf.saving-1"), "[Settings]\nName1=Copied\n");
     for (const QString &name : folder.entryList(QDir::Files | QDir::System)) {
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -366,12 +413,16 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
         QVERIFY(writer.waitForReadyRead(30000));
         writer.kill();
         QVERIFY(writer.waitForFinished());
-        WriteWholeFile(folder.filePath("Marbellan.conf.QxYzAb"), "[Settings]\nName1=1\n");
+        const QString made = folder.filePath("made");
+        WriteWholeFile(made, "[Settings]\nName1=1\n");
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(made).constData(), &status), 0);
+        QVERIFY(QFile::rename(made, folder.filePath("Marbellan.conf.saving-" + QString::number(status.st_ino))));
     }
     QStringList left = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString &name : own)
         left.removeOne(name);
-    QCOMPARE(left.size(), 2); // the lock and the file under its random name
+    QCOMPARE(left.size(), 2); // the lock and the file under its own number
     QVERIFY2(left.contains("Marbellan.conf.lock"), qPrintable(left.join(' ')));
 
     QVERIFY(f.store.WriteSetting("Name2", "Bo"));
@@ -427,33 +478,36 @@ void TestSettings::lockPathOfEveryKind_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said"); // empty: the lock is taken and the value stored
-    QTest::addColumn<int>("withinMs");
-    QTest::newRow("a folder") << "folder" << "the lock file %1 is a folder" << 1000;
-    QTest::newRow("a dangling link") << "dangling" << "the lock file %1 is a link to %2, which does not exist" << 1000;
+    QTest::newRow("a folder") << "folder" << "the lock file %1 is a folder";
+    QTest::newRow("a dangling link") << "dangling" << "the lock file %1 is a link to %2, which does not exist";
     QTest::newRow("a link to a file that cannot be written")
-        << "unwritable" << "the lock file %1 is a link to %2, not a file of its own" << 1000;
-    QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "" << 1000;
-    QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3" << 1000;
-    // The cases that wait, and the one message that speaks of another instance.
-    QTest::newRow("a running writer holds it")
-        << "held" << "another running Marbellan kept %4 locked for 10 seconds" << 12000;
+        << "unwritable" << "the lock file %1 is a link to %2, not a file of its own";
+    QTest::newRow("a pipe") << "pipe" << "the lock file %1 is not a file";
+    QTest::newRow("a socket") << "socket" << "the lock file %1 is not a file";
+    // Its writer, if running, cannot be judged from here (kill() says EPERM).
+    QTest::newRow("another user's file") << "other user" << "the lock file %1 belongs to another user";
+    QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "";
+    // A copy killed between making its lock and filling it in.
+    QTest::newRow("a lock made a moment ago and left empty: taken over") << "empty" << "";
+    QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3";
+    // The cases that wait, and the one message that speaks of another copy.
+    QTest::newRow("a running writer holds it") << "held" << "another running Marbellan kept %4 locked";
     // Another copy that takes over the lock of a killed writer holds Qt's helper
     // lock beside it meanwhile: it is at work, not gone.
     QTest::newRow("a running copy holds the helper of an ended writer's lock")
-        << "helper held" << "another running Marbellan kept %4 locked for 10 seconds" << 12000;
-    QTest::newRow("a running copy holds the helper for a second, then lets go") << "helper let go" << "" << 5000;
-    QTest::newRow("a helper made a moment ago and left empty: waited for, then taken over")
-        << "helper fresh" << "" << 6000;
+        << "helper held" << "another running Marbellan kept %4 locked";
+    QTest::newRow("a running copy holds the helper for a moment, then lets go") << "helper let go" << "";
+    QTest::newRow("a helper made a moment ago and left empty: taken over") << "helper fresh" << "";
     // Its process cannot be judged from here: it counts as running until the lock is stale.
-    QTest::newRow("a lock a moment old written on another host, by a process this one lacks")
-        << "other host" << "" << 6000;
+    QTest::newRow("a lock a moment old written on another host")
+        << "other host" << "another running Marbellan kept %4 locked";
+    QTest::newRow("a lock written on another host ten seconds ago: taken over") << "old other host" << "";
 }
 
 void TestSettings::lockPathOfEveryKind()
 {
     QFETCH(QString, kind);
     QFETCH(QString, said);
-    QFETCH(int, withinMs);
     SettingsFixture f;
     const QString path = f.filePath();
     const QString lockPath = path + ".lock";
@@ -461,6 +515,8 @@ void TestSettings::lockPathOfEveryKind()
     WriteWholeFile(path, "[Settings]\nName1=Ann\n");
     std::optional<ReadOnlyFolder> readOnly;
     QProcess holder;
+    const QByteArray lockName = QFile::encodeName(lockPath);
+    int socketFd = -1;
     if (kind == "folder") {
         QVERIFY(QDir().mkpath(lockPath));
     } else if (kind == "dangling") {
@@ -469,8 +525,30 @@ void TestSettings::lockPathOfEveryKind()
         WriteWholeFile(target, "12345\n");
         QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
         QVERIFY(QFile::link(target, lockPath));
-    } else if (kind == "other host") {
+    } else if (kind == "empty") {
+        WriteWholeFile(lockPath, {});
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
+    } else if (kind == "socket") {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (lockName.size() >= qsizetype(sizeof address.sun_path))
+            QSKIP("The temporary folder's path is too long for a socket.");
+        std::copy(lockName.begin(), lockName.end(), address.sun_path);
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    } else if (kind == "other user") {
+        if (geteuid() != 0)
+            QSKIP("Only root can give a file to another user.");
+        WriteWholeFile(lockPath, "1\nmarbellan\nhost\n");
+        QCOMPARE(::chown(lockName.constData(), 65534, 65534), 0);
+    } else if (kind == "other host" || kind == "old other host") {
         WriteWholeFile(lockPath, "2147483646\nmarbellan\nanother-host.example\n");
+        if (kind == "old other host") {
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+        }
     } else if (kind == "held") {
         f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
@@ -485,7 +563,7 @@ void TestSettings::lockPathOfEveryKind()
         if (kind == "helper fresh") {
             WriteWholeFile(lockPath + ".rmlock", {});
         } else if (kind != "ended") {
-            f.startWriter(holder, SETTINGS_WRITER, {"hold", ".rmlock", kind == "helper held" ? "60000" : "1000"});
+            f.startWriter(holder, SETTINGS_WRITER, {"hold", ".rmlock", kind == "helper held" ? "60000" : "300"});
             QVERIFY(holder.waitForReadyRead(30000));
         }
     } else {
@@ -503,7 +581,10 @@ void TestSettings::lockPathOfEveryKind()
         holder.kill();
         holder.waitForFinished();
     }
-    QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
+    if (socketFd >= 0)
+        ::close(socketFd);
+    // Told, or taken, within a second and a little: never a wait the player sees as a hang.
+    QVERIFY2(took < 1500, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
         QVERIFY2(written, qPrintable(f.reports.join('\n')));
         QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Bo"));
@@ -517,8 +598,8 @@ void TestSettings::lockPathOfEveryKind()
                                .replace("%3", QFileInfo(path).path())
                                .replace("%4", path);
     QVERIFY2(f.reports[0].contains(phrase), qPrintable(f.reports[0]));
-    if (!kind.endsWith("held"))
-        QVERIFY2(!f.reports[0].contains("another"), qPrintable(f.reports[0]));
+    if (!said.contains("another running"))
+        QVERIFY2(!f.reports[0].contains("another running"), qPrintable(f.reports[0]));
     readOnly.reset();
     QCOMPARE(ReadWholeFile(path), before);
 }
@@ -566,6 +647,51 @@ void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
     QCOMPARE(ReadWholeFile(outside), QByteArray("not the player's lock\n"));
 }
 
+void TestSettings::linkAtTheFilePathIsFollowed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said"); // empty: the value is stored where the link points
+    QTest::newRow("a link to a file elsewhere (dotfiles kept in a folder of their own)") << "file" << "";
+    QTest::newRow("a relative link") << "relative" << "";
+    QTest::newRow("a dangling link: its file is made where it points") << "dangling" << "";
+    QTest::newRow("a link to itself") << "loop" << "Too many levels of symbolic links";
+}
+
+void TestSettings::linkAtTheFilePathIsFollowed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    SettingsFixture f;
+    const QString path = f.filePath();
+    QVERIFY(QDir().mkpath(f.folder()));
+    QVERIFY(QDir().mkpath(f.root.filePath("dotfiles")));
+    const QString target = f.root.filePath("dotfiles/Marbellan.conf");
+    if (kind != "dangling" && kind != "loop")
+        WriteWholeFile(target, "; mine\n[Settings]\nName1=Ann\n");
+    const QString pointsTo = kind == "relative" ? "../dotfiles/Marbellan.conf" : kind == "loop" ? path : target;
+    QCOMPARE(::symlink(QFile::encodeName(pointsTo).constData(), QFile::encodeName(path).constData()), 0);
+
+    QCOMPARE(f.stored("Name1"), kind == "file" || kind == "relative" ? "Ann" : "(missing)");
+    const bool written = f.store.WriteSetting("Name2", "Bo");
+    if (!said.isEmpty()) {
+        QVERIFY(!written);
+        QCOMPARE(f.reports.size(), 1);
+        QVERIFY2(f.reports[0].contains(said) && f.reports[0].contains(path), qPrintable(f.reports[0]));
+        QCOMPARE(QFileInfo(path).symLinkTarget(), path);
+        return;
+    }
+    QVERIFY2(written, qPrintable(f.reports.join('\n')));
+    QCOMPARE(f.stored("Name2"), QStringLiteral("Bo"));
+    // The link stays; the file it points to is the one replaced, and nothing is left beside either.
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(ReadWholeFile(target), kind == "dangling" ? QByteArray("[Settings]\nName2=Bo\n")
+                                                       : QByteArray("; mine\n[Settings]\nName1=Ann\nName2=Bo\n"));
+    QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList {"Marbellan.conf"});
+    QCOMPARE(QDir(f.root.filePath("dotfiles")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList {"Marbellan.conf"});
+}
+
 void TestSettings::readHasABound_data()
 {
     QTest::addColumn<QString>("kind");
@@ -576,6 +702,9 @@ void TestSettings::readHasABound_data()
     QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "is not a file on disk";
     QTest::newRow("a link to /dev/zero") << "/dev/zero" << "is not a file but a device";
     QTest::newRow("a FIFO") << "fifo" << "is not a file but a pipe";
+    // Opened, the pipe would let the writer waiting at it go on.
+    QTest::newRow("a FIFO with a writer waiting at it") << "fifo writer" << "is not a file but a pipe";
+    QTest::newRow("a socket") << "socket" << "is not a file but a socket";
     QTest::newRow("a folder") << "folder" << "is not a file but a folder";
 }
 
@@ -586,17 +715,32 @@ void TestSettings::readHasABound()
     SettingsFixture f;
     const QString path = f.filePath();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    int socketFd = -1;
     if (kind == "over" || kind == "huge") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("[Settings]\nName1=Ann\n") > 0);
         QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : qint64(3) << 30));
-    } else if (kind == "fifo") {
+    } else if (kind.startsWith("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "socket") {
+        const QByteArray name = QFile::encodeName(path);
+        if (name.size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
+            QSKIP("The temporary folder's path is too long for a socket.");
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     } else if (kind == "folder") {
         QVERIFY(QDir().mkpath(path));
     } else {
         QVERIFY(QFile::link(kind, path));
+    }
+    QProcess pipeWriter;
+    if (kind == "fifo writer") {
+        pipeWriter.start("sh", {"-c", "echo '[Settings]' > \"$0\"; echo done", path});
+        QVERIFY(pipeWriter.waitForStarted());
     }
     struct stat before {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
@@ -615,6 +759,15 @@ void TestSettings::readHasABound()
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     if (kind.startsWith('/'))
         QCOMPARE(QFileInfo(path).symLinkTarget(), kind);
+    if (socketFd >= 0)
+        ::close(socketFd);
+    if (kind == "fifo writer") {
+        // Still waiting for a reader: the store never opened the pipe.
+        QVERIFY(!pipeWriter.waitForFinished(300));
+        QCOMPARE(pipeWriter.readAllStandardOutput(), QByteArray());
+        pipeWriter.kill();
+        pipeWriter.waitForFinished();
+    }
 }
 
 void TestSettings::sizeOverTheBoundIsStatedAboveIt_data()
@@ -653,32 +806,59 @@ void TestSettings::fileOfExactlyTheBoundIsRead()
 
 void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound_data()
 {
-    QTest::addColumn<bool>("flipsBack");
-    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("said"); // empty: the new text is read
     // Between the look at its size and the read, the file grows to 100 GiB (sparse).
     QTest::newRow("grows once: read to the bound, then told too large")
-        << false << "is too large (102400 MB, more than the 16 MB";
-    QTest::newRow("flips between 1 KiB and 100 GiB at every try") << true << "kept changing while it was read";
+        << "grow" << "is too large (102400 MB, more than the 16 MB";
+    QTest::newRow("flips between 1 KiB and 100 GiB at every read") << "flip" << "kept changing while it was read";
+    // Another program writes a new text in place, of another size, and puts the
+    // file's time back: only the size tells.
+    QTest::newRow("rewritten midway, the time put back: read again") << "rewrite" << "";
 }
 
 void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound()
 {
-    QFETCH(bool, flipsBack);
+    QFETCH(QString, change);
     QFETCH(QString, said);
     SettingsFixture f;
-    f.writeFile("[Settings]\nName1=Ann\n;" + QByteArray(1000, 'x'));
-    SettingsFile file(f.filePath());
+    f.writeFile("[Settings]\nName1=Ann\n;" + QByteArray(change == "rewrite" ? 100000 : 1000, 'x'));
     QFile writer(f.filePath());
     QVERIFY(writer.open(QIODevice::ReadWrite));
-    int tries = 0;
-    file.setBeforeRead([&] {
-        if (++tries == 1 || flipsBack)
-            QVERIFY(writer.resize(tries % 2 ? qint64(100) << 30 : 1024));
+    struct stat first {};
+    QCOMPARE(::fstat(writer.handle(), &first), 0);
+    int reads = 0;
+    SetBeforeEachRead(f.filePath(), [&] {
+        ++reads;
+        if (change == "grow" && reads == 1) {
+            QVERIFY(writer.resize(qint64(100) << 30));
+        } else if (change == "flip") {
+            QVERIFY(writer.resize(reads % 2 ? qint64(100) << 30 : 1024));
+            // A new time at each flip, so that no two looks at the file agree.
+            const timespec times[2] = {{first.st_mtim.tv_sec + reads, 0}, {first.st_mtim.tv_sec + reads, 0}};
+            QCOMPARE(::futimens(writer.handle(), times), 0);
+        } else if (change == "rewrite" && reads == 2) {
+            // After the first block was read.
+            QVERIFY(writer.resize(0));
+            QVERIFY(writer.seek(0));
+            const QByteArray text = "[Settings]\nName1=Bob\n;" + QByteArray(120000, 'y');
+            QCOMPARE(writer.write(text), text.size());
+            QVERIFY(writer.flush());
+            const timespec times[2] = {first.st_atim, first.st_mtim};
+            QCOMPARE(::futimens(writer.handle(), times), 0);
+        }
     });
-    QString failure;
-    QVERIFY(!file.read(failure));
-    QVERIFY2(failure.contains(said) && failure.contains(f.filePath()), qPrintable(failure));
-    QVERIFY(tries > 1);
+    const QString name = f.stored("Name1");
+    SetBeforeEachRead(f.filePath(), {});
+    QVERIFY(reads > 1);
+    if (said.isEmpty()) {
+        QCOMPARE(name, QStringLiteral("Bob"));
+        QCOMPARE(f.reports, QStringList());
+        return;
+    }
+    QCOMPARE(name, QStringLiteral("(missing)"));
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0].contains(said) && f.reports[0].contains(f.filePath()), qPrintable(f.reports[0]));
 }
 
 void TestSettings::writePastTheBoundIsRefused()
@@ -698,25 +878,29 @@ void TestSettings::writePastTheBoundIsRefused()
 
 void TestSettings::fullDiskIsNamedAtEveryStep_data()
 {
-    QTest::addColumn<bool>("roomForTheLock");
+    QTest::addColumn<QString>("room");
     QTest::addColumn<QString>("said");
-    QTest::newRow("no room at all: met at the lock") << false << "could not be made (the disk is full)";
-    QTest::newRow("room for the lock only: met at the file") << true << "could not be written (the disk is full)";
+    QTest::newRow("no room at all: met at the lock") << "none" << "could not be made (the disk is full)";
+    QTest::newRow("room for the lock only: met at the file") << "room" << "could not be written (the disk is full)";
+    QTest::newRow("no inodes left, blocks to spare: met at the lock")
+        << "inodes" << "could not be made (the disk is full)";
 }
 
 void TestSettings::fullDiskIsNamedAtEveryStep()
 {
-    QFETCH(bool, roomForTheLock);
+    QFETCH(QString, room);
     QFETCH(QString, said);
     if (QStandardPaths::findExecutable("unshare").isEmpty())
         QSKIP("unshare is missing: no small file system can be made to fill.");
     QTemporaryDir root;
     // A small file system of its own, filled up, in a mount namespace of the writer's.
     const QString script = QStringLiteral(
-        "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77\n"
+        "options=size=256k; [ \"$3\" = inodes ] && options=size=1m,nr_inodes=64\n"
+        "mount -t tmpfs -o \"$options\" tmpfs \"$1\" || exit 77\n"
         "mkdir -p \"$1/Marbellan\" && printf '[Settings]\\nName1=Ann\\n' > \"$1/Marbellan/Marbellan.conf\"\n"
         "[ \"$3\" = room ] && head -c 4096 /dev/zero > \"$1/room\"\n"
-        "cat /dev/zero > \"$1/fill\" 2>/dev/null\n"
+        "if [ \"$3\" = inodes ]; then i=0; while touch \"$1/f$i\" 2>/dev/null; do i=$((i+1)); done\n"
+        "else cat /dev/zero > \"$1/fill\" 2>/dev/null; fi\n"
         "rm -f \"$1/room\"\n"
         "\"$2\" \"$1\" count Name1 1; status=$?\n"
         "cat \"$1/Marbellan/Marbellan.conf\" >&2\n"
@@ -724,7 +908,7 @@ void TestSettings::fullDiskIsNamedAtEveryStep()
         "exit $status\n");
     QProcess writer;
     writer.start("unshare", {"-rm", "sh", "-c", script, "sh", root.path(), SETTINGS_WRITER,
-                             roomForTheLock ? "room" : "none"});
+                             room});
     QVERIFY(writer.waitForFinished(60000));
     const QString errors = QString::fromUtf8(writer.readAllStandardError());
     if (writer.exitCode() == 77 || errors.contains("unshare:"))

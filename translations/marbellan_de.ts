@@ -475,8 +475,8 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <translation>Die Sperrdatei %1 ist keine Datei</translation>
     </message>
     <message>
-        <source>the lock file %1 cannot be read and belongs to another user</source>
-        <translation>Die Sperrdatei %1 ist nicht lesbar und gehört einem anderen Benutzer</translation>
+        <source>the lock file %1 belongs to another user</source>
+        <translation>Die Sperrdatei %1 gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be looked at (%2)</source>
@@ -495,16 +495,12 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <translation>Die Sperrdatei %1 ließ sich nicht anlegen</translation>
     </message>
     <message>
-        <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>%1 war %2 Sekunden lang von einer anderen laufenden Marbellan-Instanz gesperrt</translation>
+        <source>another running Marbellan kept %1 locked</source>
+        <translation>%1 war von einer anderen laufenden Marbellan-Instanz gesperrt</translation>
     </message>
     <message>
-        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
-        <translation>Die Sperrdatei %1 stammt von einem beendeten Programm und lässt sich nicht entfernen</translation>
-    </message>
-    <message>
-        <source>the lock file %1 could not be taken</source>
-        <translation>Die Sperrdatei %1 ließ sich nicht übernehmen</translation>
+        <source>the lock file %1 cannot be read</source>
+        <translation>Die Sperrdatei %1 ist nicht lesbar</translation>
     </message>
     <message>
         <source>%1 is not a file but a folder</source>

@@ -475,8 +475,8 @@ En su lugar se usa el tema integrado.</translation>
         <translation>el archivo de bloqueo %1 no es un archivo</translation>
     </message>
     <message>
-        <source>the lock file %1 cannot be read and belongs to another user</source>
-        <translation>el archivo de bloqueo %1 no se puede leer y pertenece a otro usuario</translation>
+        <source>the lock file %1 belongs to another user</source>
+        <translation>el archivo de bloqueo %1 pertenece a otro usuario</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be looked at (%2)</source>
@@ -495,16 +495,12 @@ En su lugar se usa el tema integrado.</translation>
         <translation>no se pudo crear el archivo de bloqueo %1</translation>
     </message>
     <message>
-        <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>otra instancia de Marbellan en ejecución mantuvo bloqueado %1 durante %2 segundos</translation>
+        <source>another running Marbellan kept %1 locked</source>
+        <translation>otra instancia de Marbellan en ejecución mantuvo bloqueado %1</translation>
     </message>
     <message>
-        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
-        <translation>el archivo de bloqueo %1 lo dejó un programa que ya terminó y no se puede eliminar</translation>
-    </message>
-    <message>
-        <source>the lock file %1 could not be taken</source>
-        <translation>no se pudo tomar el archivo de bloqueo %1</translation>
+        <source>the lock file %1 cannot be read</source>
+        <translation>el archivo de bloqueo %1 no se puede leer</translation>
     </message>
     <message>
         <source>%1 is not a file but a folder</source>

@@ -475,8 +475,8 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>le fichier de verrouillage %1 n’est pas un fichier</translation>
     </message>
     <message>
-        <source>the lock file %1 cannot be read and belongs to another user</source>
-        <translation>le fichier de verrouillage %1 est illisible et appartient à un autre utilisateur</translation>
+        <source>the lock file %1 belongs to another user</source>
+        <translation>le fichier de verrouillage %1 appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be looked at (%2)</source>
@@ -495,16 +495,12 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>le fichier de verrouillage %1 n’a pas pu être créé</translation>
     </message>
     <message>
-        <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>une autre instance de Marbellan en cours d’exécution a gardé %1 verrouillé pendant %2&#xa0;secondes</translation>
+        <source>another running Marbellan kept %1 locked</source>
+        <translation>une autre instance de Marbellan en cours d’exécution a gardé %1 verrouillé</translation>
     </message>
     <message>
-        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
-        <translation>le fichier de verrouillage %1 a été laissé par un programme terminé et ne peut pas être supprimé</translation>
-    </message>
-    <message>
-        <source>the lock file %1 could not be taken</source>
-        <translation>le fichier de verrouillage %1 n’a pas pu être repris</translation>
+        <source>the lock file %1 cannot be read</source>
+        <translation>le fichier de verrouillage %1 est illisible</translation>
     </message>
     <message>
         <source>%1 is not a file but a folder</source>

@@ -475,8 +475,8 @@ Al suo posto viene usato il tema incorporato.</translation>
         <translation>il file di blocco %1 non è un file</translation>
     </message>
     <message>
-        <source>the lock file %1 cannot be read and belongs to another user</source>
-        <translation>il file di blocco %1 non è leggibile e appartiene a un altro utente</translation>
+        <source>the lock file %1 belongs to another user</source>
+        <translation>il file di blocco %1 appartiene a un altro utente</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be looked at (%2)</source>
@@ -495,16 +495,12 @@ Al suo posto viene usato il tema incorporato.</translation>
         <translation>impossibile creare il file di blocco %1</translation>
     </message>
     <message>
-        <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>un’altra istanza di Marbellan in esecuzione ha tenuto bloccato %1 per %2 secondi</translation>
+        <source>another running Marbellan kept %1 locked</source>
+        <translation>un’altra istanza di Marbellan in esecuzione ha tenuto bloccato %1</translation>
     </message>
     <message>
-        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
-        <translation>il file di blocco %1 è stato lasciato da un programma terminato e non può essere rimosso</translation>
-    </message>
-    <message>
-        <source>the lock file %1 could not be taken</source>
-        <translation>impossibile prendere il file di blocco %1</translation>
+        <source>the lock file %1 cannot be read</source>
+        <translation>il file di blocco %1 non è leggibile</translation>
     </message>
     <message>
         <source>%1 is not a file but a folder</source>

@@ -475,8 +475,8 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <translation>het vergrendelingsbestand %1 is geen bestand</translation>
     </message>
     <message>
-        <source>the lock file %1 cannot be read and belongs to another user</source>
-        <translation>het vergrendelingsbestand %1 is niet leesbaar en is van een andere gebruiker</translation>
+        <source>the lock file %1 belongs to another user</source>
+        <translation>het vergrendelingsbestand %1 is van een andere gebruiker</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be looked at (%2)</source>
@@ -495,16 +495,12 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <translation>het vergrendelingsbestand %1 kon niet worden aangemaakt</translation>
     </message>
     <message>
-        <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>%1 was %2 seconden lang vergrendeld door een andere actieve instantie van Marbellan</translation>
+        <source>another running Marbellan kept %1 locked</source>
+        <translation>%1 was vergrendeld door een andere actieve instantie van Marbellan</translation>
     </message>
     <message>
-        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
-        <translation>het vergrendelingsbestand %1 is achtergelaten door een beëindigd programma en kan niet worden verwijderd</translation>
-    </message>
-    <message>
-        <source>the lock file %1 could not be taken</source>
-        <translation>het vergrendelingsbestand %1 kon niet worden overgenomen</translation>
+        <source>the lock file %1 cannot be read</source>
+        <translation>het vergrendelingsbestand %1 is niet leesbaar</translation>
     </message>
     <message>
         <source>%1 is not a file but a folder</source>

@@ -484,8 +484,8 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <translation>plik blokady %1 nie jest zwykłym plikiem</translation>
     </message>
     <message>
-        <source>the lock file %1 cannot be read and belongs to another user</source>
-        <translation>plik blokady %1 jest nieczytelny i należy do innego użytkownika</translation>
+        <source>the lock file %1 belongs to another user</source>
+        <translation>plik blokady %1 należy do innego użytkownika</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be looked at (%2)</source>
@@ -504,16 +504,12 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <translation>nie udało się utworzyć pliku blokady %1</translation>
     </message>
     <message>
-        <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>inna uruchomiona instancja Marbellan blokowała plik %1 przez %2 sekund</translation>
+        <source>another running Marbellan kept %1 locked</source>
+        <translation>inna uruchomiona instancja Marbellan blokowała plik %1</translation>
     </message>
     <message>
-        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
-        <translation>plik blokady %1 pozostawił zakończony program i nie można go usunąć</translation>
-    </message>
-    <message>
-        <source>the lock file %1 could not be taken</source>
-        <translation>nie udało się przejąć pliku blokady %1</translation>
+        <source>the lock file %1 cannot be read</source>
+        <translation>plik blokady %1 jest nieczytelny</translation>
     </message>
     <message>
         <source>%1 is not a file but a folder</source>

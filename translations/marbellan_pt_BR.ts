@@ -475,8 +475,8 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>o arquivo de bloqueio %1 não é um arquivo</translation>
     </message>
     <message>
-        <source>the lock file %1 cannot be read and belongs to another user</source>
-        <translation>o arquivo de bloqueio %1 não pode ser lido e pertence a outro usuário</translation>
+        <source>the lock file %1 belongs to another user</source>
+        <translation>o arquivo de bloqueio %1 pertence a outro usuário</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be looked at (%2)</source>
@@ -495,16 +495,12 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>não foi possível criar o arquivo de bloqueio %1</translation>
     </message>
     <message>
-        <source>another running Marbellan kept %1 locked for %2 seconds</source>
-        <translation>outra instância do Marbellan em execução manteve %1 bloqueado por %2 segundos</translation>
+        <source>another running Marbellan kept %1 locked</source>
+        <translation>outra instância do Marbellan em execução manteve %1 bloqueado</translation>
     </message>
     <message>
-        <source>the lock file %1 was left by a program that has ended and cannot be removed</source>
-        <translation>o arquivo de bloqueio %1 foi deixado por um programa já encerrado e não pode ser removido</translation>
-    </message>
-    <message>
-        <source>the lock file %1 could not be taken</source>
-        <translation>não foi possível assumir o arquivo de bloqueio %1</translation>
+        <source>the lock file %1 cannot be read</source>
+        <translation>o arquivo de bloqueio %1 não pode ser lido</translation>
     </message>
     <message>
         <source>%1 is not a file but a folder</source>

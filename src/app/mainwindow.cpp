@@ -34,6 +34,7 @@ MainWindow::MainWindow(MainServices services, QWidget *parent)
                               | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
 {
+    m_services.store.addKeys({ThemeKey});
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProgramTitle());
     createActions();

@@ -28,6 +28,10 @@ HighScoreTable::HighScoreTable(SettingsStore &store)
     : m_store(store)
     , m_naming(QFileInfo(store.filePath()).path())
 {
+    QStringList keys {ResetsKey};
+    for (int k = 1; k <= SlotCount; ++k)
+        keys << nameKey(k) << scoreKey(k);
+    m_store.addKeys(keys);
 }
 
 int HighScoreTable::DefaultScore(int k)

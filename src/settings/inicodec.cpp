@@ -1,20 +1,13 @@
 #include "inicodec.h"
 
 #include "blank.h"
-#include "streamedvariant.h"
 
-#include <QDataStream>
-#include <QIODevice>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace Marbellan {
 
@@ -206,102 +199,6 @@ bool ValueText::read(QString &text, QStringList &parts)
     return finish(true);
 }
 
-QStringList splitArguments(const QString &s, qsizetype open)
-{
-    QStringList result;
-    QString item;
-    for (qsizetype i = open + 1; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c == u')') {
-            result.append(item);
-        } else if (c == u' ') {
-            result.append(item);
-            item.clear();
-        } else {
-            item += c;
-        }
-    }
-    return result;
-}
-
-struct Streamed
-{
-    QByteArray bytes;
-    QDataStream::Version version;
-};
-
-// The stream of an @Variant(...) or @DateTime(...) text. QSettings hands the
-// closing parenthesis to the stream too: a stream cut short reads it as data.
-std::optional<Streamed> streamedForm(const QString &s)
-{
-    if (!s.endsWith(u')'))
-        return std::nullopt;
-    if (s.startsWith(QLatin1String("@Variant(")))
-        return Streamed {QStringView(s).sliced(9).toLatin1(), QDataStream::Qt_4_0};
-    if (s.startsWith(QLatin1String("@DateTime(")))
-        return Streamed {QStringView(s).sliced(10).toLatin1(), QDataStream::Qt_5_6};
-    return std::nullopt;
-}
-
-QVariant variantOf(const QString &s)
-{
-    if (!s.startsWith(u'@'))
-        return s;
-    if (s.endsWith(u')')) {
-        if (s.startsWith(QLatin1String("@ByteArray(")))
-            return QVariant(QStringView(s).sliced(11).chopped(1).toLatin1());
-        if (s.startsWith(QLatin1String("@String(")))
-            return QVariant(QStringView(s).sliced(8).chopped(1).toString());
-        if (const std::optional<Streamed> streamed = streamedForm(s)) {
-            // A stream that declares more than it holds is not decoded at all.
-            if (!StreamedVariant::fitsItsBytes(streamed->bytes, streamed->version))
-                return QVariant();
-            QByteArray bytes = streamed->bytes;
-            QDataStream stream(&bytes, QIODevice::ReadOnly);
-            stream.setVersion(streamed->version);
-            QVariant result;
-            stream >> result;
-            return result;
-        }
-        if (s.startsWith(QLatin1String("@Rect("))) {
-            const QStringList a = splitArguments(s, 5);
-            if (a.size() == 4)
-                return QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
-        } else if (s.startsWith(QLatin1String("@Size("))) {
-            const QStringList a = splitArguments(s, 5);
-            if (a.size() == 2)
-                return QSize(a[0].toInt(), a[1].toInt());
-        } else if (s.startsWith(QLatin1String("@Point("))) {
-            const QStringList a = splitArguments(s, 6);
-            if (a.size() == 2)
-                return QPoint(a[0].toInt(), a[1].toInt());
-        } else if (s == QLatin1String("@Invalid()")) {
-            return QVariant();
-        }
-    }
-    if (s.startsWith(QLatin1String("@@")))
-        return s.sliced(1);
-    return s;
-}
-
-QVariant variantOfList(const QStringList &parts)
-{
-    QStringList texts = parts;
-    for (QString &part : texts) {
-        if (!part.startsWith(u'@'))
-            continue;
-        if (part.size() < 2 || part[1] != u'@') {
-            QVariantList list;
-            list.reserve(parts.size());
-            for (const QString &each : parts)
-                list.append(variantOf(each));
-            return list;
-        }
-        part.remove(0, 1);
-    }
-    return texts;
-}
-
 } // namespace
 
 QByteArray IniCodec::escapedKey(const QString &key)
@@ -334,6 +231,7 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
     // buffer of our own.
     QVarLengthArray<QChar, 128> decoded;
     if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // Nearly every key: no decoder needs making.
         for (const char c : key)
             decoded.append(QLatin1Char(c));
     } else {
@@ -360,15 +258,9 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
         const bool wide = text[i + 1] == u'U';
         const qsizetype digitsAt = i + (wide ? 2 : 1);
         const qsizetype digits = wide ? 4 : 2;
-        bool ok = digitsAt + digits <= size;
-        ushort code = 0;
-        for (qsizetype d = digitsAt; ok && d < digitsAt + digits; ++d) {
-            ok = isHex(text[d].unicode());
-            code = ushort(code << 4 | (ok ? hexDigit(char(text[d].unicode())) : 0));
-        }
-        // Other digits read as Qt reads a number.
-        if (!ok && digitsAt + digits <= size)
-            code = text.sliced(digitsAt, digits).toUShort(&ok, 16);
+        // The digits read as Qt reads a number, a sign or blanks and all.
+        bool ok = false;
+        const ushort code = digitsAt + digits <= size ? text.sliced(digitsAt, digits).toUShort(&ok, 16) : 0;
         if (!ok) {
             out.append(u'%');
             ++i;
@@ -377,13 +269,6 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
         out.append(QChar(code));
         i = digitsAt + digits;
     }
-}
-
-QString IniCodec::unescapedKey(QByteArrayView key)
-{
-    KeyBuffer out;
-    unescapeKey(key, out);
-    return QString(out.constData(), out.size());
 }
 
 QByteArray IniCodec::escapedString(const QString &text)
@@ -427,7 +312,7 @@ bool IniCodec::unescapedStringList(QByteArrayView value, QString &text, QStringL
     return ValueText(value).read(text, parts);
 }
 
-QString IniCodec::variantToString(const QString &text)
+QString IniCodec::markedString(const QString &text)
 {
     if (text.contains(QChar::Null))
         return QStringLiteral("@String(") + text + u')';
@@ -436,20 +321,13 @@ QString IniCodec::variantToString(const QString &text)
     return text;
 }
 
-QVariant IniCodec::stringToVariant(const QString &text)
+std::optional<QString> IniCodec::unmarkedString(const QString &text)
 {
-    return variantOf(text);
-}
-
-QVariant IniCodec::stringListToVariant(const QStringList &parts)
-{
-    return variantOfList(parts);
-}
-
-bool IniCodec::decodesWithinItsBytes(const QString &text)
-{
-    const std::optional<Streamed> streamed = streamedForm(text);
-    return !streamed || StreamedVariant::fitsItsBytes(streamed->bytes, streamed->version);
+    if (!text.startsWith(u'@'))
+        return text;
+    if (text.startsWith(QLatin1String("@@")))
+        return text.sliced(1);
+    return std::nullopt;
 }
 
 } // namespace Marbellan

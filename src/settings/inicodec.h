@@ -5,22 +5,22 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <QStringList>
-#include <QVariant>
+
+#include <optional>
 
 namespace Marbellan {
 
 // The text of a settings file as QSettings writes and reads it, each escape
-// beside its unescape: keys, strings, and the @ forms of typed values, around
-// one table of the escapes a backslash makes.
+// beside its unescape: keys and strings, around one table of the escapes a
+// backslash makes.
 class IniCodec
 {
 public:
     // A key as a line or a header holds it: '/' as '\', and any character but a
     // letter, a digit, '_', '-' and '.' as %XX (Latin-1) or %UXXXX.
     static QByteArray escapedKey(const QString &key);
-    static QString unescapedKey(QByteArrayView key);
-    // The same into a buffer, which holds a short key without a string being made:
-    // for the many lines a reader only looks at.
+    // Into a buffer, which holds a short key without a string being made: for the
+    // many lines a reader only looks at.
     using KeyBuffer = QVarLengthArray<QChar, 64>;
     static void unescapeKey(QByteArrayView key, KeyBuffer &out);
 
@@ -33,14 +33,10 @@ public:
 
     // A string marked where it could be taken for a typed value: "@" first is
     // doubled, a NUL inside makes it @String(...).
-    static QString variantToString(const QString &text);
-    // The typed value an @ form stands for (@@ for a plain "@"); any other text as itself.
-    static QVariant stringToVariant(const QString &text);
-    // A list's parts: texts, or typed values when any part is an @ form.
-    static QVariant stringListToVariant(const QStringList &parts);
-    // False for an @Variant or @DateTime stream that stringToVariant leaves
-    // undecoded, because decoding it could reserve more than its bytes.
-    static bool decodesWithinItsBytes(const QString &text);
+    static QString markedString(const QString &text);
+    // The text a value's unescaped string stands for: "@@" first is a plain "@";
+    // any other "@" first marks a typed value, no text of ours (nothing).
+    static std::optional<QString> unmarkedString(const QString &text);
 };
 
 } // namespace Marbellan

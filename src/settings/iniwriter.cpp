@@ -3,7 +3,6 @@
 #include "blank.h"
 #include "inicodec.h"
 #include "inireader.h"
-#include "inivalue.h"
 
 #include <algorithm>
 
@@ -11,7 +10,7 @@ namespace Marbellan {
 
 QByteArray IniWriter::escapedText(const QString &text)
 {
-    return IniCodec::escapedString(IniCodec::variantToString(text));
+    return IniCodec::escapedString(IniCodec::markedString(text));
 }
 
 namespace {
@@ -27,8 +26,9 @@ struct Edit
 // Whether text, written as escaped, reads back the same.
 bool readsBack(const QByteArray &escaped, const QString &text)
 {
-    const QVariant back = IniValue::read(escaped);
-    return back.typeId() == QMetaType::QString && back.toString() == text;
+    QString back;
+    QStringList parts;
+    return !IniCodec::unescapedStringList(escaped, back, parts) && IniCodec::unmarkedString(back) == text;
 }
 
 bool endsWithBreak(QByteArrayView text)

@@ -2,11 +2,13 @@
 
 #include "settingsfile.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace Marbellan {
 
@@ -92,6 +94,15 @@ QString SettingsFailure::notOnDisk(const QString &path)
 QString SettingsFailure::diskFull()
 {
     return tr("the disk is full");
+}
+
+bool SettingsFailure::isDiskFull(const QString &folder)
+{
+    struct statvfs space {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &space) != 0)
+        return false;
+    // A file system of the system's own (/proc, /sys) has no blocks at all: not full.
+    return (space.f_blocks > 0 && space.f_bavail == 0) || (space.f_files > 0 && space.f_favail == 0);
 }
 
 QString SettingsFailure::sizeText(qint64 bytes)

@@ -35,6 +35,9 @@ public:
     static QString keptChanging(const QString &path);
     static QString notOnDisk(const QString &path);
     static QString diskFull();
+    // Whether the file system holding folder has no room left for the player's
+    // files: no blocks or no inodes.
+    static bool isDiskFull(const QString &folder);
     // Whole megabytes, else rounded up to a tenth, so a size over the bound never
     // reads as the bound itself.
     static QString sizeText(qint64 bytes);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
 #include <cerrno>
 
 #include <fcntl.h>
@@ -43,131 +42,194 @@ std::optional<QString> SettingsFile::problem() const
 
 namespace {
 
-enum class Outcome { Read, Changed, TooLarge, NotOnDisk, NotAFile, Failed };
-
-struct Try
-{
-    Outcome outcome = Outcome::Changed;
-    qint64 size = 0; // as the file said after the read
-    int error = 0;   // for Failed
-    mode_t mode = 0; // for NotAFile
-};
-
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
            && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// Reads the open file to its end or one byte past the bound, whichever comes
-// first. The size the file gives is only a hint: it may change meanwhile, so
-// nothing is reserved from it.
-Try readOnce(int fd, QByteArray &bytes, const std::function<void()> &beforeRead)
+// Reads the open file at path to its end or one byte past the bound, whichever
+// comes first; why it could not, else nothing. changed: the file changed meanwhile.
+std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, bool &changed)
 {
+    changed = false;
     struct stat before {};
-    if (::fstat(fd, &before) != 0)
-        return {Outcome::Failed, 0, errno};
+    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return SettingsFailure::couldNotRead(path, qt_error_string(errno));
     // Another kind of thing swapped in at the path since it was looked at.
     if (!S_ISREG(before.st_mode))
-        return {Outcome::NotAFile, 0, 0, before.st_mode};
-    if (::lseek(fd, 0, SEEK_SET) != 0)
-        return {Outcome::Failed, 0, errno};
-    if (beforeRead)
-        beforeRead();
-    constexpr qint64 Chunk = 64 * 1024;
+        return SettingsFailure::notAFile(path, before.st_mode);
+    // The size the file gives is only a hint: it may change meanwhile, so nothing
+    // is reserved from it.
     bytes.clear();
-    for (;;) {
-        const qint64 at = bytes.size();
-        const qint64 want = std::min(Chunk, MaxSettingsBytes + 1 - at);
-        if (want <= 0)
-            break;
-        bytes.resize(at + want);
-        const ssize_t got = ::read(fd, bytes.data() + at, size_t(want));
-        if (got < 0) {
-            bytes.resize(at);
-            if (errno == EINTR)
-                continue;
-            // Past what its size says (a file of the system's own that reads only
-            // in whole records, such as under /proc).
+    for (ssize_t got = 1; got != 0 && bytes.size() <= MaxSettingsBytes;) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + std::min<qsizetype>(64 * 1024, MaxSettingsBytes + 1 - at));
+        got = ::read(fd, bytes.data() + at, size_t(bytes.size() - at));
+        bytes.resize(at + std::max<ssize_t>(got, 0));
+        if (got < 0 && errno != EINTR) {
+            // Past what its size says: a file of the system's own that reads only
+            // in whole records, such as under /proc.
             if (at > before.st_size)
-                return {Outcome::NotOnDisk, before.st_size, 0};
-            return {Outcome::Failed, 0, errno};
+                return SettingsFailure::notOnDisk(path);
+            return SettingsFailure::couldNotRead(path, qt_error_string(errno));
         }
-        bytes.resize(at + got);
-        if (got == 0)
-            break;
     }
     struct stat after {};
-    if (::fstat(fd, &after) != 0 || !sameFile(before, after))
-        return {Outcome::Changed, 0, 0};
+    changed = ::fstat(fd, &after) != 0 || !sameFile(before, after);
+    if (changed)
+        return SettingsFailure::keptChanging(path);
     if (after.st_size > MaxSettingsBytes)
-        return {Outcome::TooLarge, after.st_size, 0};
+        return SettingsFailure::tooLarge(path, after.st_size);
     // More or less than its size says: a file of the system's own, such as under /proc.
-    return {qint64(bytes.size()) == after.st_size ? Outcome::Read : Outcome::NotOnDisk, after.st_size, 0};
+    if (bytes.size() != after.st_size)
+        return SettingsFailure::notOnDisk(path);
+    return std::nullopt;
 }
 
 } // namespace
 
-void SettingsFile::clearLeftovers(qint64 since) const
+std::optional<QByteArray> SettingsFile::read(QString &failure) const
 {
-    const QFileInfo info(m_path);
-    const QString prefix = info.fileName() + u'.';
+    std::optional<QString> trouble = problem();
+    const int fd = trouble ? -1 : ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (!trouble && fd < 0) {
+        if (errno == ENOENT)
+            return QByteArray();
+        trouble = SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
+    }
+    QByteArray bytes;
+    // A file being written in place changes while it is read: a few tries.
+    bool changed = fd >= 0;
+    for (int attempt = 0; attempt < 5 && changed; ++attempt)
+        trouble = readOnce(m_path, fd, bytes, changed);
+    if (fd >= 0)
+        ::close(fd);
+    if (trouble) {
+        failure = *trouble;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The file a link at the path leads to, which a replacement replaces: the link
+// stays, and a dangling one gets its file where it points.
+QString SettingsFile::target() const
+{
+    QFileInfo info(m_path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// Where a replacement's file has a name, between its link into the folder and
+// its rename: the target's name and the file's own inode number, which no other
+// file has, so a file of the player's is never taken for one left behind.
+QString SettingsFile::leftoverName(const QString &target, quint64 inode) const
+{
+    return target + QStringLiteral(".saving-") + QString::number(inode);
+}
+
+// The files a replacement killed midway left beside the target: a file of the
+// user's own, linked once, under its own number; or, where the file system has no
+// unnamed files, an empty one under the name it had before a byte was written.
+void SettingsFile::clearLeftovers(const QString &target) const
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QStringLiteral(".saving");
     QDir folder = info.dir();
-    for (const QString &name : folder.entryList({prefix + QStringLiteral("??????")},
-                                                QDir::Files | QDir::Hidden | QDir::System)) {
-        const QStringView random = QStringView(name).sliced(prefix.size());
-        if (!std::all_of(random.begin(), random.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; }))
-            continue;
+    for (const QString &name : folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         struct stat status {};
         if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
             || status.st_nlink != 1)
             continue;
-        const qint64 written = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-        if (written >= since)
+        const bool unnamed = leftoverName(target, status.st_ino) == folder.filePath(name);
+        if (unnamed || (name == prefix && status.st_size == 0))
             ::unlink(path.constData());
     }
 }
 
-std::optional<QByteArray> SettingsFile::read(QString &failure) const
+namespace {
+
+// A descriptor closed when it goes.
+struct Descriptor
 {
-    if (const std::optional<QString> trouble = problem()) {
-        failure = *trouble;
-        return std::nullopt;
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return QByteArray();
-        failure = SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
-        return std::nullopt;
+};
+
+// Removes the file at path if it is the one with inode, and no other.
+void removeIfIt(const QByteArray &path, ino_t inode)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) == 0 && status.st_ino == inode)
+        ::unlink(path.constData());
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t done = ::write(fd, bytes.data() + at, size_t(bytes.size() - at));
+        if (done < 0 && errno != EINTR)
+            return false;
+        at += std::max<ssize_t>(done, 0);
     }
-    QByteArray bytes;
-    Try last;
-    // A file being written in place changes while it is read: a few tries.
-    for (int attempt = 0; attempt < 5 && last.outcome == Outcome::Changed; ++attempt)
-        last = readOnce(fd, bytes, m_beforeRead);
-    ::close(fd);
-    switch (last.outcome) {
-    case Outcome::Read:
-        return bytes;
-    case Outcome::Changed:
-        failure = SettingsFailure::keptChanging(m_path);
-        break;
-    case Outcome::TooLarge:
-        failure = SettingsFailure::tooLarge(m_path, last.size);
-        break;
-    case Outcome::NotOnDisk:
-        failure = SettingsFailure::notOnDisk(m_path);
-        break;
-    case Outcome::NotAFile:
-        failure = SettingsFailure::notAFile(m_path, last.mode);
-        break;
-    case Outcome::Failed:
-        failure = SettingsFailure::couldNotRead(m_path, qt_error_string(last.error));
-        break;
+    return true;
+}
+
+} // namespace
+
+// QSaveFile would do the rest, but between its link and its rename the file is
+// named after the target and six random letters, which a file of the player's
+// may have too: what a kill leaves there cannot be told from the player's.
+bool SettingsFile::replace(const QByteArray &text, QString &failure) const
+{
+    const QString final = target();
+    clearLeftovers(final);
+    const QByteArray finalName = QFile::encodeName(final);
+    const QByteArray folder = QFile::encodeName(QFileInfo(final).path());
+    const auto failed = [&](int error) {
+        failure = qt_error_string(error);
+        return false;
+    };
+    Descriptor file {::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)};
+    QByteArray name; // while the file has one
+    if (file.fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // No unnamed files here: a named one, renamed to its own number before a byte is written.
+        name = QFile::encodeName(final + QStringLiteral(".saving"));
+        file.fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
     }
-    return std::nullopt;
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0)
+        return failed(errno);
+    const QByteArray named = QFile::encodeName(leftoverName(final, status.st_ino));
+    if (!name.isEmpty()) {
+        const bool linked = ::link(name.constData(), named.constData()) == 0;
+        const int error = errno;
+        removeIfIt(name, status.st_ino);
+        if (!linked)
+            return failed(error);
+    }
+    // The file keeps the permissions it had.
+    struct stat old {};
+    const bool kept = ::stat(finalName.constData(), &old) != 0 || ::fchmod(file.fd, old.st_mode & 07777) == 0;
+    bool done = kept && writeAll(file.fd, text) && ::fsync(file.fd) == 0;
+    if (done && name.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
+        done = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) == 0;
+    }
+    done = done && ::rename(named.constData(), finalName.constData()) == 0;
+    if (!done) {
+        const int error = errno;
+        removeIfIt(named, status.st_ino);
+        return failed(error);
+    }
+    return true;
 }
 
 } // namespace Marbellan

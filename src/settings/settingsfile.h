@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace Marbellan {
@@ -15,13 +14,12 @@ namespace Marbellan {
 constexpr qint64 MaxSettingsBytes = 16 * 1024 * 1024;
 
 // The settings file on disk, read whole into memory and never past the bound:
-// what a read gives is what the file held at one moment.
+// what a read gives is what the file held at one moment. A link at its path is
+// followed, for reads and for the replacement alike.
 class SettingsFile
 {
 public:
     explicit SettingsFile(QString path);
-
-    const QString &path() const { return m_path; }
 
     // Why the file cannot be read, judged without opening it (opening a pipe or a
     // device may wait or act); nothing when it looks readable or is missing.
@@ -30,20 +28,18 @@ public:
     // too large, is not a file on disk or keeps changing, and failure then says why.
     std::optional<QByteArray> read(QString &failure) const;
 
-    // Removes what a save of this file killed before its last step left beside
-    // it: QSaveFile's temporary file, linked under the file's name and six random
-    // letters just before the rename. Only a plain file of the user's own with
-    // that name, written since the killed writer took the lock (since, in
-    // milliseconds since the epoch), is its; nothing else is touched.
-    void clearLeftovers(qint64 since) const;
-
-    // Called before each try at reading the open file, after its size was looked
-    // at: where a test changes the file under the read.
-    void setBeforeRead(std::function<void()> hook) { m_beforeRead = std::move(hook); }
+    // Puts text in the file's place at once, so that it is never seen half
+    // written, even by a kill meanwhile; false with the reason when it cannot.
+    // Also removes what an earlier replacement killed before its last step left.
+    // To be called under the settings lock.
+    bool replace(const QByteArray &text, QString &failure) const;
 
 private:
+    QString target() const;
+    QString leftoverName(const QString &target, quint64 inode) const;
+    void clearLeftovers(const QString &target) const;
+
     QString m_path;
-    std::function<void()> m_beforeRead;
 };
 
 } // namespace Marbellan

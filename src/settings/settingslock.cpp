@@ -1,49 +1,49 @@
 #include "settingslock.h"
 
-#include "diskspace.h"
 #include "settingsfailure.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Marbellan {
 
-// How long a write waits for another instance that is writing the same file.
-constexpr int LockWaitMs = 10000;
-// A lock left by a killed writer is mostly seen to be stale from its owner's
-// process id; when it is not, only its age frees it, after 30 s by default.
-// A write holds the lock for milliseconds, so one this old is taken over.
+// How long a write waits for the lock to change hands. A write holds it for
+// milliseconds, so only a copy that is stopped or hung keeps it this long; the
+// window does not answer meanwhile, so the wait is kept to a moment. Copies
+// that take turns keep it changing hands, and are waited for.
+constexpr int LockWaitMs = 1000;
+// How often a waiting write tries again.
+constexpr int LockRetryMs = 10;
+// A lock whose writer cannot be judged (from another host, or never filled in)
+// is taken over at this age; Qt's default is 30 s, and a write takes milliseconds.
 constexpr int LockStaleMs = 3000;
-// How often a waiting write looks again at a lock it cannot take.
-constexpr int LockRetryMs = 100;
-// How long a lock that no running program holds may resist being taken over.
-constexpr int OrphanWaitMs = 800;
+// Qt holds its helper lock only while it removes a stale lock, and a copy fills
+// in its lock as soon as it has made it: for microseconds each. An empty helper
+// or lock this old was left by a copy killed meanwhile.
+constexpr int HelperStaleMs = 500;
 
 SettingsLock::SettingsLock(const QString &settingsPath)
     : m_file(settingsPath)
     , m_path(settingsPath + QStringLiteral(".lock"))
-    , m_helperPath(m_path + QStringLiteral(".rmlock"))
     , m_folder(QFileInfo(settingsPath).path())
     , m_lock(m_path)
 {
     m_lock.setStaleLockTime(LockStaleMs);
 }
 
-// QLockFile cannot tell a lock held by a running program from a lock path that
-// can never work (a folder, a link, a folder it may not write in): it would wait.
+// QLockFile fails alike for a lock held by a running copy and for a lock path
+// that can never work (a folder, a link, a pipe, another user's file, a folder it
+// may not write in): it would wait. One look at the path tells them apart.
 QString SettingsLock::unusablePath() const
 {
     const QByteArray name = QFile::encodeName(m_path);
@@ -60,8 +60,10 @@ QString SettingsLock::unusablePath() const
         }
         if (!S_ISREG(status.st_mode))
             return tr("the lock file %1 is not a file").arg(m_path);
-        if (::access(name.constData(), R_OK) != 0 && !madeReadable())
-            return tr("the lock file %1 cannot be read and belongs to another user").arg(m_path);
+        if (status.st_uid != ::geteuid())
+            return tr("the lock file %1 belongs to another user").arg(m_path);
+        if (::geteuid() != 0 && !(status.st_mode & S_IRUSR) && !madeReadable())
+            return tr("the lock file %1 cannot be read").arg(m_path);
     } else if (errno != ENOENT) {
         return tr("the lock file %1 cannot be looked at (%2)").arg(m_path, qt_error_string(errno));
     }
@@ -70,18 +72,15 @@ QString SettingsLock::unusablePath() const
     return QString();
 }
 
-// Every lock a running instance makes can be read; one that cannot was left
-// behind or spoilt. Made readable, its owner can be judged. The change goes
+// Every lock a running copy makes can be read; one of ours that cannot was left
+// behind or spoilt, and made readable its writer can be judged. The change goes
 // through a descriptor of the path's own entry, opened without following a link,
 // so a link swapped in after the look above is never followed out of the folder.
 bool SettingsLock::madeReadable() const
 {
-    struct stat folder {};
-    if (::stat(QFile::encodeName(m_folder).constData(), &folder) != 0 || folder.st_uid != ::geteuid())
-        return false;
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno == ENOENT; // gone since the look: nothing left to judge
     struct stat status {};
     // A descriptor opened only for its path cannot be given to fchmod; its entry
     // under /proc is the file itself.
@@ -92,119 +91,68 @@ bool SettingsLock::madeReadable() const
     return made;
 }
 
-// Who a lock file says holds it; Unknown when it says nothing readable.
-static SettingsLock::Holder holderOf(const QLockFile &lock)
+static qint64 ageMs(const struct stat &status)
 {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&pid, &host, &application))
-        return SettingsLock::Holder::Unknown;
-    // A lock of another machine (a shared home folder) cannot be judged: it counts.
-    if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        return SettingsLock::Holder::Running;
-    const bool running = pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-    return running ? SettingsLock::Holder::Running : SettingsLock::Holder::Ended;
+    return QDateTime::currentMSecsSinceEpoch() - (status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1000000);
 }
 
-// How long ago the file at path was last written; nothing when there is none.
-static std::optional<qint64> ageMs(const QString &path)
+// Qt takes a stale lock over only while it holds a helper lock beside it, and
+// would wait 30 s for a helper that a copy killed meanwhile left; and it judges an
+// empty lock by its age alone, which for a lock is 3 s. Both are cleared sooner,
+// under the helper, so no other copy removes or makes the lock meanwhile.
+void SettingsLock::clearOrphans(const struct stat &lock) const
 {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    const qint64 written = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-    return std::abs(QDateTime::currentMSecsSinceEpoch() - written);
+    const QString helperPath = m_path + QStringLiteral(".rmlock");
+    const bool emptyLock = lock.st_size == 0 && S_ISREG(lock.st_mode) && ageMs(lock) > HelperStaleMs;
+    if (!emptyLock && !QFileInfo::exists(helperPath))
+        return;
+    QLockFile helper(helperPath);
+    helper.setStaleLockTime(HelperStaleMs);
+    if (!helper.tryLock(0))
+        return;
+    struct stat now {};
+    if (emptyLock && ::lstat(QFile::encodeName(m_path).constData(), &now) == 0 && now.st_ino == lock.st_ino
+        && now.st_size == 0)
+        ::unlink(QFile::encodeName(m_path).constData());
+    helper.unlock();
 }
 
-// QLockFile takes a stale lock over only while it holds a helper lock beside it.
-// A helper that a running program holds, or one just made, is another copy
-// taking the lock over at this moment.
-bool SettingsLock::helperBusy() const
-{
-    QLockFile helper(m_helperPath);
-    const std::optional<qint64> age = ageMs(m_helperPath);
-    if (!age)
-        return false;
-    const Holder held = holderOf(helper);
-    return held == Holder::Running || (held == Holder::Unknown && *age <= LockStaleMs);
-}
-
-// A writer killed while it held the helper leaves it behind, and Qt would wait
-// 30 s before judging it stale; it is judged by the same age as the lock itself.
-void SettingsLock::clearHelperLock() const
-{
-    QLockFile helper(m_helperPath);
-    helper.setStaleLockTime(LockStaleMs);
-    if (helper.tryLock(0))
-        helper.unlock();
-}
-
-// When the lock of a writer that has ended was written; nothing when the lock is
-// held, gone or cannot be judged.
-std::optional<qint64> SettingsLock::endedWriterSince() const
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(m_path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
-        || holderOf(m_lock) != Holder::Ended)
-        return std::nullopt;
-    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-}
-
-LockResult SettingsLock::take()
+QString SettingsLock::take()
 {
     if (const QString trouble = unusablePath(); !trouble.isEmpty())
-        return LockResult::refused(trouble);
-    const QDeadlineTimer deadline(LockWaitMs);
-    QDeadlineTimer orphaned(QDeadlineTimer::Forever);
-    // Qt takes the lock of a writer that has ended over at once, unseen: look first.
-    std::optional<qint64> ended = endedWriterSince();
+        return trouble;
+    QDeadlineTimer deadline(LockWaitMs);
+    std::optional<std::pair<ino_t, qint64>> holder;
     for (;;) {
         if (m_lock.tryLock(0))
-            return LockResult::taken(ended);
+            return QString();
         switch (m_lock.error()) {
         case QLockFile::NoError:
         case QLockFile::LockFailedError:
             break;
         case QLockFile::PermissionError:
-            return LockResult::refused(
-                tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES)));
+            return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
         case QLockFile::UnknownError:
-            if (DiskIsFull(m_folder))
-                return LockResult::refused(
-                    tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFailure::diskFull()));
+            if (SettingsFailure::isDiskFull(m_folder))
+                return tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFailure::diskFull());
             if (const QString trouble = unusablePath(); !trouble.isEmpty())
-                return LockResult::refused(trouble);
-            return LockResult::refused(tr("the lock file %1 could not be made").arg(m_path));
+                return trouble;
+            return tr("the lock file %1 could not be made").arg(m_path);
         }
-        const Holder held = holderOf(m_lock);
-        const bool stale =
-            held == Holder::Ended || (held == Holder::Unknown && ageMs(m_path).value_or(0) > LockStaleMs);
-        if (held == Holder::Ended)
-            ended = endedWriterSince();
-        // Another copy at work: it holds the lock, or is taking a stale one over.
-        if (held == Holder::Running || (stale && helperBusy())) {
-            orphaned = QDeadlineTimer(QDeadlineTimer::Forever);
-            if (deadline.hasExpired())
-                return LockResult::refused(tr("another running Marbellan kept %1 locked for %2 seconds")
-                                               .arg(m_file)
-                                               .arg(LockWaitMs / 1000));
-        } else if (stale) {
-            // Left by a program that has ended, yet not taken over at once.
-            clearHelperLock();
-            if (orphaned.isForever())
-                orphaned = QDeadlineTimer(OrphanWaitMs);
-            if (orphaned.hasExpired()) {
-                const QString stuck = ageMs(m_helperPath) ? m_helperPath : m_path;
-                return LockResult::refused(
-                    tr("the lock file %1 was left by a program that has ended and cannot be removed").arg(stuck));
-            }
-        } else if (deadline.hasExpired()) {
-            return LockResult::refused(tr("the lock file %1 could not be taken").arg(m_path));
+        // Each take makes a lock file of its own.
+        struct stat status {};
+        if (::lstat(QFile::encodeName(m_path).constData(), &status) == 0) {
+            const std::pair<ino_t, qint64> take {status.st_ino,
+                                                 status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+            if (holder != take)
+                deadline = QDeadlineTimer(LockWaitMs);
+            holder = take;
         }
-        // A lock just made and not yet filled in, or one of a running program: wait.
-        if (m_lock.tryLock(std::min<qint64>(LockRetryMs, std::max<qint64>(1, deadline.remainingTime()))))
-            return LockResult::taken(ended);
+        if (deadline.hasExpired())
+            return tr("another running Marbellan kept %1 locked").arg(m_file);
+        clearOrphans(status);
+        if (m_lock.tryLock(LockRetryMs))
+            return QString();
     }
 }
 

@@ -1,13 +1,14 @@
 #include "settingsstore.h"
 
-#include "diskspace.h"
 #include "settingsfailure.h"
 #include "settingslock.h"
-#include "settingspath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Marbellan {
 
@@ -21,11 +22,40 @@ QString SettingsSnapshot::value(const QString &key, const QString &defaultText) 
     return m_reader.text(key).value_or(defaultText);
 }
 
+static QString homeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/'))
+        return QFile::decodeName(home);
+    // Started with no home in its environment: the password database knows it.
+    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return QFile::decodeName(entry->pw_dir);
+    return QDir::homePath();
+}
+
+// The user's configuration folder by the base-directory rules: $XDG_CONFIG_HOME
+// when it is an absolute path (a relative one is to be ignored), else ~/.config.
+static QString configFolder()
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    if (configHome.startsWith('/'))
+        return QDir::cleanPath(QFile::decodeName(configHome));
+    return QDir::cleanPath(homeFolder() + QStringLiteral("/.config"));
+}
+
 SettingsStore::SettingsStore(QString rootFolder, const QString &application, QString section)
-    : m_root(rootFolder.isEmpty() ? ConfigFolder() : std::move(rootFolder))
-    , m_path(SettingsFilePath(m_root, application))
+    : m_root(rootFolder.isEmpty() ? configFolder() : std::move(rootFolder))
+    , m_path(m_root + u'/' + application + u'/' + application + QStringLiteral(".conf"))
     , m_section(std::move(section))
 {
+}
+
+void SettingsStore::addKeys(const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        if (!m_keys.contains(key))
+            m_keys.append(key);
+    }
 }
 
 QString SettingsStore::ReadSetting(const QString &key, const QString &defaultText) const
@@ -41,7 +71,7 @@ SettingsSnapshot SettingsStore::ReadSection() const
         report(SettingsFailure::readFailed(failure));
         return SettingsSnapshot();
     }
-    return SettingsSnapshot(IniReader(*bytes, m_section, SettingsKeys));
+    return SettingsSnapshot(IniReader(*bytes, m_section, m_keys));
 }
 
 bool SettingsStore::WriteSetting(const QString &key, const QString &text)
@@ -58,20 +88,17 @@ bool SettingsStore::ChangeSettings(const Change &change)
         return refuse(SettingsFailure::leftUnchanged(*trouble));
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder)) {
-        const bool full = DiskIsFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath());
+        const bool full = SettingsFailure::isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath());
         return refuse(SettingsFailure::folderNotMade(folder, full));
     }
     SettingsLock lock(m_path);
-    const LockResult locked = lock.take();
-    if (!locked.isTaken())
-        return refuse(SettingsFailure::leftUnchanged(locked.reason, m_path));
-    if (locked.endedWriterSince)
-        file.clearLeftovers(*locked.endedWriterSince);
+    if (const QString trouble = lock.take(); !trouble.isEmpty())
+        return refuse(SettingsFailure::leftUnchanged(trouble, m_path));
     QString failure;
     const std::optional<QByteArray> before = file.read(failure);
     if (!before)
         return refuse(SettingsFailure::leftUnchanged(failure));
-    const IniReader now(*before, m_section, SettingsKeys);
+    const IniReader now(*before, m_section, m_keys);
     const QList<SettingWrite> writes = change(SettingsSnapshot(now));
     if (writes.isEmpty())
         return true;
@@ -80,22 +107,17 @@ bool SettingsStore::ChangeSettings(const Change &change)
         return refuse(SettingsFailure::leftUnchanged(after.refusal, m_path));
     if (after.text.size() > MaxSettingsBytes)
         return refuse(SettingsFailure::wouldBeTooLarge(m_path));
-    return replaceFile(after.text);
+    return replaceFile(file, after.text);
 }
 
-// Written whole to a new file beside it that then takes the old one's place, so
-// the file is never seen half written, even if the program is killed meanwhile.
-// Unbuffered: a buffered save file that fails to flush (a full disk) still takes
-// the old file's place, empty.
-bool SettingsStore::replaceFile(const QByteArray &text)
+bool SettingsStore::replaceFile(const SettingsFile &file, const QByteArray &text)
 {
-    QSaveFile saved(m_path);
-    if (!saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || saved.write(text) != text.size()
-        || !saved.commit()) {
-        // The disk first, as the save file's own error then only says that writing failed.
+    QString failure;
+    if (!file.replace(text, failure)) {
+        // The disk first, as the system's own error may only say that writing failed.
         const QString folder = QFileInfo(m_path).path();
-        return refuse(SettingsFailure::notWritten(m_path, DiskIsFull(folder) ? SettingsFailure::diskFull()
-                                                                             : saved.errorString()));
+        const bool full = SettingsFailure::isDiskFull(folder);
+        return refuse(SettingsFailure::notWritten(m_path, full ? SettingsFailure::diskFull() : failure));
     }
     m_failing = false;
     return true;

@@ -18,15 +18,6 @@ namespace Marbellan {
 // one section it keeps its values in.
 inline const QString SettingsApplication = QStringLiteral("Marbellan");
 inline const QString SettingsSection = QStringLiteral("Settings");
-// The keys the program keeps there: a read looks for these alone and scans past
-// every other line (any other key asked for costs a scan of its own).
-inline const QStringList SettingsKeys = [] {
-    QStringList keys {QStringLiteral("Theme"), QStringLiteral("Resets")};
-    for (int k = 1; k <= 10; ++k)
-        keys << QStringLiteral("Name%1").arg(k) << QStringLiteral("Score%1").arg(k);
-    return keys;
-}();
-
 // The values of one section as one read of the file found them. With nothing
 // read, every key reads as its default.
 class SettingsSnapshot
@@ -45,16 +36,23 @@ private:
 // written by another process are seen at the next use. A write changes only its
 // own key's line: hand-edited lines, comments and bytes that are not UTF-8 stay as
 // they were, and a write that would change how any other value reads is refused.
-// No file is made anywhere but in the settings folder.
+// A link at the file's path is followed. Files are made only in the settings
+// folder, or where such a link points.
 class SettingsStore
 {
 public:
     using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
 
     // The file of application below rootFolder, and section in it. The root
-    // defaults to the user's configuration folder (ConfigFolder()).
+    // defaults to the user's configuration folder by the base-directory rules
+    // ($XDG_CONFIG_HOME if absolute, else ~/.config, the home folder coming from
+    // the password database when $HOME is not absolute).
     explicit SettingsStore(QString rootFolder = QString(), const QString &application = SettingsApplication,
                            QString section = SettingsSection);
+
+    // Keys a room keeps in the section: every read looks for them in its one pass
+    // over the file; any other key asked for costs a pass of its own.
+    void addKeys(const QStringList &keys);
 
     QString ReadSetting(const QString &key, const QString &defaultText) const;
     // Every value of the section from one read of the file.
@@ -77,7 +75,7 @@ public:
     const QString &filePath() const { return m_path; }
 
 private:
-    bool replaceFile(const QByteArray &text);
+    bool replaceFile(const SettingsFile &file, const QByteArray &text);
     // Reports message unless a failure has been reported since the last good write.
     void report(const QString &message) const;
     // Reports that a write was refused for reason; always false.
@@ -86,6 +84,7 @@ private:
     QString m_root;
     QString m_path;
     QString m_section;
+    QStringList m_keys;
     std::function<void(const QString &)> m_reporter;
     mutable bool m_failing = false;
 };
