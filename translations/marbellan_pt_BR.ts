@@ -212,6 +212,7 @@
     </message>
     <message>
         <source>1 moon</source>
+        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
         <translation>1 lua</translation>
     </message>
     <message numerus="yes">

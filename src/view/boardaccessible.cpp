@@ -107,8 +107,10 @@ static QString runText(Palette palette, const Run &run)
     //: In a row or column read aloud: %n orange giants side by side.
     case 1: return BoardText::tr("%n orange", nullptr, run.count);
     }
-    if (run.count == 1)
+    if (run.count == 1) {
+        //: In a row or column read aloud: one moon between other colours or empty cells.
         return BoardText::tr("1 moon");
+    }
     //: In a row or column read aloud: %n moons side by side.
     return BoardText::tr("%n moons", nullptr, run.count);
 }
