@@ -525,6 +525,12 @@ void TestAccess::eachKeyIsAnswered_data()
         << "down*5 space left*4 space space" << 3 << 9
         << "2 removed, plus 0. Score 4. 3 tiles left. Column 4, row 10";
     QTest::newRow("the next step tells its cell alone") << "down*3 space right" << 8 << 7 << "Column 9, row 8";
+    QTest::newRow("a row read with a theme of one's own")
+        << "down*6 r" << 7 << 9
+        << "Row 10: 1 of colour 2, 6 empty, 2 of colour 1, 1 of colour 3, 1 empty, 1 of colour 2, 2 empty, "
+           "1 of colour 3. Column 8, row 10";
+    QTest::newRow("the summary with a theme of one's own")
+        << "s" << 7 << 5 << "Score 0. 11 tiles left. Columns: 6. 5 of colour 1, 4 of colour 2, 2 of colour 3. Column 8, row 6";
 }
 
 void TestAccess::eachKeyIsAnswered()
