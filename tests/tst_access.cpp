@@ -150,7 +150,7 @@ QStringList textsOfModal(const std::function<void()> &open, const std::function<
 }
 
 const QStringList Numbered = {"colour 1", "colour 2", "colour 3"};
-const QStringList Planets = {"blue ringed planet", "banded orange giant", "pale cratered moon"};
+const QStringList Planets = {"blue", "orange", "moon"};
 
 } // namespace
 
@@ -172,6 +172,8 @@ private slots:
     void anUnfocusedBoardHasNoFocusedCell();
     void eachKeyIsAnswered_data();
     void eachKeyIsAnswered();
+    void boardKeysAreAnswered_data();
+    void boardKeysAreAnswered();
     void aNewGameIsToldOnTheCursorsCell();
     void aNewGameNoOneHeardIsToldAtTheFocus_data();
     void aNewGameNoOneHeardIsToldAtTheFocus();
@@ -310,7 +312,7 @@ void TestAccess::groupIsTheSelection()
     f.window.Picture1MouseMove(5, 9 * 40 + 5);
     QCOMPARE(selectedCount(board), 3);
     QVERIFY(cell(2, 9)->state().selected);
-    QCOMPARE(cell(2, 9)->text(QAccessible::Description), QString("Group of 3 tiles; a click scores 1. Column 3, row 10"));
+    QCOMPARE(cell(2, 9)->text(QAccessible::Description), QString("Group of 3, scores 1. Column 3, row 10"));
     QVERIFY(!cell(3, 9)->state().selected);
     QVERIFY(cell(3, 9)->state().selectable);
     QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("Column 4, row 10"));
@@ -318,7 +320,7 @@ void TestAccess::groupIsTheSelection()
     QCOMPARE(cell(5, 5)->text(QAccessible::Name), QString("empty"));
 
     f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("A single tile; it cannot be removed. Column 4, row 10"));
+    QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("Single tile. Column 4, row 10"));
     QVERIFY(cell(3, 9)->state().selected);
     QVERIFY(!cell(2, 9)->state().selected);
 
@@ -394,7 +396,7 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
         QCOMPARE(focus.front().description, description);
         QCOMPARE(board->focusChild(), cellOf(f.window, col, row));
     };
-    const QString eight = "Group of 8 tiles; a click scores 36.";
+    const QString eight = "Group of 8, scores 36.";
 
     // Arrive: the first arrow shows the cursor in the middle, where the board's
     // focus already was, under a new interface, so that it is told again.
@@ -403,9 +405,9 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
     focusOnly(step, 7, 5, eight + " Column 8, row 6");
     QVERIFY(QAccessible::uniqueId(cellOf(f.window, 7, 5)) != middle);
     QVERIFY(ofType(step, QAccessible::NameChanged, f.window.surface()).isEmpty());
-    // A step along, a step down.
-    focusOnly(afterKeys(f.window, {Qt::Key_Right}), 8, 5, eight + " Column 9, row 6");
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 8, 6, eight + " Column 9, row 7");
+    // A step along, a step down: within the group, the cell alone.
+    focusOnly(afterKeys(f.window, {Qt::Key_Right}), 8, 5, "Column 9, row 6");
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 8, 6, "Column 9, row 7");
 
     // Remove a group: the cells are renamed, the score said, and the focus comes
     // to the cursor's cell again, last, with what the move did and the tiles left.
@@ -413,7 +415,7 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
     step = afterKeys(f.window, {Qt::Key_Space});
     QCOMPARE(ofType(step, QAccessible::NameChanged, f.window.surface()).size(), 8);
     QCOMPARE(ofType(step, QAccessible::ValueChanged).size(), 1);
-    const QString removed = "8 tiles removed, scoring 36. 9 tiles left. The score is now 36.";
+    const QString removed = "8 removed, plus 36. Score 36. 9 tiles left.";
     focusOnly(step, 8, 6, removed + " Column 9, row 7");
     QCOMPARE(step.last().type, QAccessible::Focus);
     // A new interface for the same cell: to a screen reader the focus moved.
@@ -425,12 +427,12 @@ void TestAccess::eachStepOfAKeyScriptTellsItsCell()
     focusOnly(afterKeys(f.window, {Qt::Key_Left}), 7, 6, "Column 8, row 7");
     QCOMPARE(cellOf(f.window, 8, 6)->text(QAccessible::Description), QString("Column 9, row 7"));
     focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 7, "Column 8, row 8");
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2 tiles; a click scores 0. Column 8, row 9");
+    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2, scores 0. Column 8, row 9");
 
     // Remove the last pair: the game-over box, which takes the focus at once,
     // carries the report too, with the tiles left.
     step = afterKeys(f.window, {Qt::Key_Space});
-    const QString last = "2 tiles removed, scoring 0. 7 tiles left. The score is now 36.";
+    const QString last = "2 removed, plus 0. Score 36. 7 tiles left.";
     focusOnly(step, 7, 8, last + " Column 8, row 9");
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.messages.front().text, QString("No more moves !"));
@@ -480,15 +482,20 @@ static const QStringList AnswersBoard = {
 };
 
 // Plays words apart by spaces: left, right, up, down (with *n for n times),
-// space, hint.
+// space, hint (the menu's), and the board's keys: home, end, pgup, pgdn, tab,
+// backtab, h, r, c, s, f1.
 static void playKeys(MainWindow &window, const QString &script)
 {
     for (const QString &entry : script.split(u' ', Qt::SkipEmptyParts)) {
         const QString word = entry.section(u'*', 0, 0);
         const int times = entry.contains(u'*') ? entry.section(u'*', 1).toInt() : 1;
-        static const QHash<QString, Qt::Key> keys = {{"left", Qt::Key_Left}, {"right", Qt::Key_Right},
-                                                     {"up", Qt::Key_Up}, {"down", Qt::Key_Down},
-                                                     {"space", Qt::Key_Space}};
+        static const QHash<QString, Qt::Key> keys = {
+            {"left", Qt::Key_Left},     {"right", Qt::Key_Right},  {"up", Qt::Key_Up},   {"down", Qt::Key_Down},
+            {"space", Qt::Key_Space},   {"home", Qt::Key_Home},    {"end", Qt::Key_End}, {"pgup", Qt::Key_PageUp},
+            {"pgdn", Qt::Key_PageDown}, {"tab", Qt::Key_Tab},      {"backtab", Qt::Key_Backtab},
+            {"h", Qt::Key_H},           {"r", Qt::Key_R},          {"c", Qt::Key_C},     {"s", Qt::Key_S},
+            {"f1", Qt::Key_F1}};
+        QVERIFY2(word == "hint" || keys.contains(word), qPrintable("unknown word " + word));
         for (int i = 0; i < times; ++i) {
             if (word == "hint")
                 window.mnuHintClick();
@@ -504,14 +511,14 @@ void TestAccess::eachKeyIsAnswered_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("description");
-    const QString four = "Group of 4 tiles; a click scores 4.";
+    const QString four = "Group of 4, scores 4.";
     QTest::newRow("the left edge") << "down*5 left*8" << 0 << 9
-                                   << "Left edge. A single tile; it cannot be removed. Column 1, row 10";
+                                   << "Left edge. Column 1, row 10";
     QTest::newRow("the top edge") << "up*7" << 7 << 0 << "Top edge. Column 8, row 1";
     QTest::newRow("the right edge") << "right*9" << 14 << 5 << "Right edge. Column 15, row 6";
-    QTest::newRow("the bottom edge") << "down*6" << 7 << 9 << "Bottom edge. " + four + " Column 8, row 10";
+    QTest::newRow("the bottom edge") << "down*6" << 7 << 9 << "Bottom edge. Column 8, row 10";
     QTest::newRow("space on a single tile")
-        << "down*3 space" << 7 << 7 << "Nothing removed. A single tile; it cannot be removed. Column 8, row 8";
+        << "down*3 space" << 7 << 7 << "Nothing removed. Single tile. Column 8, row 8";
     QTest::newRow("space on an empty cell") << "down space" << 7 << 5
                                             << "Nothing removed: the cell is empty. Column 8, row 6";
     QTest::newRow("the hint moves the cursor in use onto its group")
@@ -520,12 +527,17 @@ void TestAccess::eachKeyIsAnswered_data()
         << "hint" << 7 << 5 << "Hint: colour 1 at column 8, row 9. " + four + " Column 8, row 6";
     QTest::newRow("a removal marks the group that closed up under the cursor")
         << "down*5 space left*4 space" << 3 << 9
-        << "2 tiles removed, scoring 0. One column closed up. 5 tiles left. The score is now 4. "
-           "Group of 2 tiles; a click scores 0. Column 4, row 10";
+        << "2 removed, plus 0. Score 4. 5 tiles left. One column closed up. Group of 2, scores 0. Column 4, row 10";
     QTest::newRow("and space again removes it")
         << "down*5 space left*4 space space" << 3 << 9
-        << "2 tiles removed, scoring 0. 3 tiles left. The score is now 4. Column 4, row 10";
+        << "2 removed, plus 0. Score 4. 3 tiles left. Column 4, row 10";
     QTest::newRow("the next step tells its cell alone") << "down*3 space right" << 8 << 7 << "Column 9, row 8";
+    QTest::newRow("a row read with a theme of one's own")
+        << "down*6 r" << 7 << 9
+        << "Row 10: 1 of colour 2, 6 empty, 2 of colour 1, 1 of colour 3, 1 empty, 1 of colour 2, 2 empty, "
+           "1 of colour 3. Column 8, row 10";
+    QTest::newRow("the summary with a theme of one's own")
+        << "s" << 7 << 5 << "Score 0. 11 tiles left. Columns: 6. 5 of colour 1, 4 of colour 2, 2 of colour 3. Column 8, row 6";
 }
 
 void TestAccess::eachKeyIsAnswered()
@@ -592,6 +604,76 @@ void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus()
     QVERIFY2(again.startsWith(cell + ' ') && !again.contains("New game"), qPrintable(again));
 }
 
+// Moons in a row of four above three blue, and two orange apart.
+static const QStringList PlanetsBoard = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "2222...........", "0001.1.........",
+};
+
+void TestAccess::boardKeysAreAnswered_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QStringList lone = {"...............", "...............", "...............", "...............",
+                              "...............", "...............", "...............", "...............",
+                              "...............", "0.............."};
+    const QStringList pairBeforeASingle = {"...............", "...............", "...............",
+                                           "...............", "...............", "...............",
+                                           "...............", "...............", "...............",
+                                           "001............"};
+    const QString four = "Group of 4, scores 4.";
+    const QString three = "Group of 3, scores 1.";
+    const auto row = [](const char *name, const QStringList &board, const QString &script, const QString &cell,
+                        const QString &description) {
+        QTest::newRow(name) << board << script << cell << description;
+    };
+    row("r reads the row as runs", PlanetsBoard, "pgdn r", "empty",
+        "Row 10: 3 blue, 1 orange, 1 empty, 1 orange, 9 empty. Column 8, row 10");
+    row("a run of four moons", PlanetsBoard, "pgdn up r", "empty", "Row 9: 4 moons, 11 empty. Column 8, row 9");
+    row("c reads the column, one moon", PlanetsBoard, "pgdn home c", "blue",
+        "Column 1: 8 empty, 1 moon, 1 blue. Column 1, row 10");
+    row("s sums the board up", PlanetsBoard, "s", "empty",
+        "Score 0. 9 tiles left. Columns: 5. 3 blue, 2 orange, 4 moons. Column 8, row 6");
+    row("one tile left", lone, "s", "empty", "Score 0. One tile left. Columns: 1. 1 blue. Column 8, row 6");
+    row("a removal that leaves one tile and closes two columns", pairBeforeASingle, "pgdn home space", "orange",
+        "2 removed, plus 0. Score 0. One tile left. 2 columns closed up. Single tile. Column 1, row 10");
+    row("tab tells the largest group", PlanetsBoard, "tab", "moon", four + " Column 1, row 9");
+    row("shift tab the smallest", PlanetsBoard, "backtab", "blue", three + " Column 1, row 10");
+    row("tab past the last goes back to the largest", PlanetsBoard, "tab tab tab", "moon",
+        "Back to the largest group. " + four + " Column 1, row 9");
+    row("shift tab past the first goes to the smallest", PlanetsBoard, "tab backtab", "blue",
+        "Back to the smallest group. " + three + " Column 1, row 10");
+    row("tab with no group", lone, "tab", "empty", "No groups left. Column 8, row 6");
+    row("a step within the group tells the cell alone", PlanetsBoard, "tab right", "moon", "Column 2, row 9");
+    row("a step onto another group tells it", PlanetsBoard, "tab right down", "blue", three + " Column 2, row 10");
+    row("and back onto the first, it again", PlanetsBoard, "tab right down up", "moon", four + " Column 2, row 9");
+    row("a jump that cannot move tells the edge", PlanetsBoard, "pgdn pgdn", "empty", "Bottom edge. Column 8, row 10");
+    row("h is the hint", PlanetsBoard, "h", "empty", "Hint: moon at column 1, row 9. " + four + " Column 8, row 6");
+    row("f1 lists the keys", PlanetsBoard, "f1", "empty",
+        "Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift "
+        "Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list. Column 8, row 6");
+}
+
+void TestAccess::boardKeysAreAnswered()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QString, script);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Fixture f;
+    f.storeTheme(BuiltInThemeSheet());
+    showWithBoard(f, board);
+    recorded.clear();
+    playKeys(f.window, script);
+    const QList<Recorded> focus = eventsOf(QAccessible::Focus);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last().object, f.window.surface());
+    QCOMPARE(focus.last().description, description);
+    QCOMPARE(boardOf(f.window)->focusChild()->text(QAccessible::Name), name);
+}
+
 void TestAccess::aNewGameIsToldOnTheCursorsCell()
 {
     Fixture f;
@@ -615,7 +697,7 @@ void TestAccess::aNewGameIsToldOnTheCursorsCell()
     QCOMPARE(focus.last().child, BoardCellIndex(7, 9));
     const GameState &state = f.window.state();
     QVERIFY(state.GroupSize > 0);
-    QCOMPARE(focus.last().description, QString("New game, score 0. Group of %1 tiles; a click scores %2. Column 8, row 10")
+    QCOMPARE(focus.last().description, QString("New game, score 0. Group of %1, scores %2. Column 8, row 10")
                                            .arg(state.GroupSize)
                                            .arg((state.GroupSize - 2) * (state.GroupSize - 2)));
 }
@@ -640,7 +722,7 @@ void TestAccess::aClosedWindowLeavesNoOldNews()
     QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0);
     QCOMPARE(eventsOf(QAccessible::Focus).last().child, BoardCellIndex(1, 9));
     QCOMPARE(eventsOf(QAccessible::Focus).last().description,
-             QString("A single tile; it cannot be removed. Column 2, row 10"));
+             QString("Single tile. Column 2, row 10"));
     QCOMPARE(f.window.surface()->news(), QString());
 }
 
@@ -651,14 +733,14 @@ void TestAccess::cellDescriptionTellsTheGroup_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("description");
     QTest::newRow("a group of three") << TwoGroupsBoard << 1 << 9
-                                      << "Group of 3 tiles; a click scores 1. Column 2, row 10";
+                                      << "Group of 3, scores 1. Column 2, row 10";
     QTest::newRow("a pair, which scores nothing")
         << QStringList{"...............", "...............", "...............", "...............",
                        "...............", "...............", "...............", "...............",
                        "1..............", "001............"}
-        << 1 << 9 << "Group of 2 tiles; a click scores 0. Column 2, row 10";
+        << 1 << 9 << "Group of 2, scores 0. Column 2, row 10";
     QTest::newRow("a single tile") << TwoGroupsBoard << 3 << 9
-                                   << "A single tile; it cannot be removed. Column 4, row 10";
+                                   << "Single tile. Column 4, row 10";
     QTest::newRow("an empty position") << TwoGroupsBoard << 6 << 9 << "Column 7, row 10";
     QTest::newRow("the top right corner") << TwoGroupsBoard << 14 << 0 << "Column 15, row 1";
 }
@@ -744,7 +826,7 @@ void TestAccess::scorePanelIsAValue()
     }
     QCOMPARE(names, QStringList{"Score: 1004"});
     QCOMPARE(f.window.surface()->news(),
-             QString("4 tiles removed, scoring 4. The board is clear: 1000 bonus points. The score is now 1004."));
+             QString("4 removed, plus 4. Score 1004. The board is clear: 1000 bonus points."));
     QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + f.window.surface()->news());
 }
 

@@ -51,10 +51,19 @@ void pointAtCell(QWidget *surface, int col, int row)
     movePointer(surface, QPointF(CellCentreX(col), CellCentreY(row)));
 }
 
+const QHash<QString, Qt::Key> BoardKeys = {
+    {"home", Qt::Key_Home}, {"end", Qt::Key_End}, {"pgup", Qt::Key_PageUp}, {"pgdn", Qt::Key_PageDown},
+    {"tab", Qt::Key_Tab},   {"backtab", Qt::Key_Backtab}, {"h", Qt::Key_H},  {"r", Qt::Key_R},
+    {"c", Qt::Key_C},       {"s", Qt::Key_S},       {"f1", Qt::Key_F1},     {"left", Qt::Key_Left},
+    {"right", Qt::Key_Right}, {"up", Qt::Key_Up},   {"down", Qt::Key_Down},
+};
+
 // Plays a script on the window, as a player at the keyboard would. Words apart by
 // spaces: left, right, up, down (with *n for n times), space, enter, keypad-enter,
-// letter (a plain "h"), hint, point:col,row (the pointer to that cell's centre).
-// After each word, step(word) runs.
+// letter (a plain "x"), hint, point:col,row (the pointer to that cell's centre),
+// and the board's own keys: home, end, pgup, pgdn, tab, backtab, h, r, c, s, f1,
+// any of them or an arrow after "shift-" for it with Shift. After each word,
+// step(word) runs.
 void play(MainWindow &window, const QString &script, const std::function<void(const QString &)> &step = {})
 {
     QWindow *handle = window.windowHandle();
@@ -77,9 +86,12 @@ void play(MainWindow &window, const QString &script, const std::function<void(co
             else if (word == "keypad-enter")
                 QTest::keyClick(handle, Qt::Key_Enter, Qt::KeypadModifier);
             else if (word == "letter")
-                QTest::keyClick(handle, Qt::Key_H);
+                QTest::keyClick(handle, Qt::Key_X);
             else if (word == "hint")
                 window.mnuHintClick();
+            else if (const auto key = BoardKeys.find(word.startsWith("shift-") ? word.mid(6) : word);
+                     key != BoardKeys.end())
+                QTest::keyClick(handle, *key, word.startsWith("shift-") ? Qt::ShiftModifier : Qt::NoModifier);
             else if (word.startsWith("point:"))
                 pointAtCell(window.surface(), word.mid(6).section(u',', 0, 0).toInt(),
                             word.mid(6).section(u',', 1).toInt());
@@ -186,6 +198,37 @@ void TestKeyboard::keys_data()
         << "down*4 space right" << CellPos{8, 8} << 0 << 4 << 31 << false << CellPos{8, 8};
     QTest::newRow("a plain letter does nothing") << "down*6 letter" << CellPos{7, 9} << 4 << 0 << 31 << false
                                                  << CellPos{7, 9};
+
+    // The board's own keys move the cursor or tell; none changes the board.
+    QTest::newRow("home on a row with no tile goes to its start")
+        << "home" << CellPos{0, 5} << 0 << 0 << 20 << false << CellPos{0, 5};
+    QTest::newRow("home goes to the row's first tile") << "down*4 home" << CellPos{0, 8} << 1 << 0 << 72 << false
+                                                       << CellPos{0, 8};
+    QTest::newRow("end goes to the row's last tile") << "down*4 end" << CellPos{11, 8} << 2 << 0 << 46 << false
+                                                     << CellPos{11, 8};
+    QTest::newRow("page down goes to the bottom row") << "pgdn" << CellPos{7, 9} << 4 << 0 << 31 << false
+                                                      << CellPos{7, 9};
+    QTest::newRow("page up goes to the column's top tile")
+        << "down pgup" << CellPos{7, 7} << 1 << 0 << 72 << false << CellPos{7, 7};
+    QTest::newRow("shift and an arrow go to the next colour")
+        << "down*5 shift-right" << CellPos{9, 9} << 1 << 0 << 72 << false << CellPos{9, 9};
+    QTest::newRow("across empty cells") << "down*5 shift-left" << CellPos{0, 9} << 1 << 0 << 72 << false
+                                        << CellPos{0, 9};
+    QTest::newRow("and up the column") << "down*5 shift-up" << CellPos{7, 7} << 1 << 0 << 72 << false
+                                       << CellPos{7, 7};
+    QTest::newRow("shift and another key does nothing")
+        << "down*4 shift-home shift-r" << CellPos{7, 8} << 4 << 0 << 31 << false << CellPos{7, 8};
+    QTest::newRow("tab goes to the largest group") << "tab" << CellPos{7, 8} << 4 << 0 << 31 << false
+                                                   << CellPos{7, 8};
+    QTest::newRow("tab then space removes it") << "tab space" << CellPos{7, 8} << 0 << 4 << 31 << false
+                                               << CellPos{7, 8};
+    QTest::newRow("a second tab goes to the next group")
+        << "tab tab" << CellPos{11, 8} << 2 << 0 << 46 << false << CellPos{11, 8};
+    QTest::newRow("shift tab goes to the smallest") << "shift-tab" << CellPos{11, 8} << 2 << 0 << 46 << false
+                                                    << CellPos{11, 8};
+    QTest::newRow("h is the hint") << "down h" << CellPos{7, 8} << 4 << 0 << 31 << true << CellPos{7, 8};
+    QTest::newRow("r, c, s and f1 only tell")
+        << "down*6 r c s f1" << CellPos{7, 9} << 4 << 0 << 31 << false << CellPos{7, 9};
 }
 
 void TestKeyboard::keys()

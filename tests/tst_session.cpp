@@ -19,6 +19,30 @@ const QStringList FourZeros = {none, none, none, none, none, none, none,
                                "00212.........."};
 const QStringList LastPair = {none, none, none, none, none, none, none, none, none, "00............."};
 const QStringList PairBeforeASingle = {none, none, none, none, none, none, none, none, none, "001............"};
+const QStringList Singles = {none, none, none, none, none, none, none, none, none, "012............"};
+// Groups of 4 (first cell 3,8), 3 (0,9) and two of 2 (0,8 and 8,8), and two
+// single tiles.
+const QStringList FourGroups = {none, none, none, none, none, none, none, none,
+                                "11.00...22.....",
+                                "22200...01....."};
+
+// Where the key cursor went and what the cursor's cell is to tell.
+QString describeCursor(const SessionOutcome &outcome)
+{
+    QStringList parts{outcome.cursor ? QString("cursor %1,%2").arg(outcome.cursor->col).arg(outcome.cursor->row)
+                                     : QString("no cursor")};
+    parts << QString("group %1").arg(outcome.group.size);
+    if (outcome.groupNews)
+        parts << "told";
+    if (outcome.wrapped)
+        parts << "wrapped";
+    return parts.join("; ");
+}
+
+const QHash<QString, Jump> Jumps = {{"rowstart", Jump::RowStart},     {"rowend", Jump::RowEnd},
+                                    {"top", Jump::ColumnTop},         {"bottom", Jump::ColumnBottom},
+                                    {"colourleft", Jump::ColourLeft}, {"colourright", Jump::ColourRight},
+                                    {"colourup", Jump::ColourUp},     {"colourdown", Jump::ColourDown}};
 
 QString describe(const SessionOutcome &outcome)
 {
@@ -84,6 +108,10 @@ private slots:
     void intents_data();
     void intents();
     void tickStepsTheMarkedPictures();
+    void cursorKeys_data();
+    void cursorKeys();
+    void readingsCountTheBoard();
+    void groupsLargestFirstThenInReadingOrder();
 };
 
 void TestSession::intents_data()
@@ -197,6 +225,133 @@ void TestSession::tickStepsTheMarkedPictures()
     }
     // The tile above the group keeps its picture.
     QCOMPARE(session.look({0, 7}).phase, 0);
+}
+
+void TestSession::cursorKeys_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("last");
+    const auto row = [](const char *name, const QString &script, const QString &last,
+                        const QStringList &board = FourGroups) { QTest::newRow(name) << board << script << last; };
+
+    row("home goes to the row's first tile", "rowstart:5,9", "cursor 0,9; group 3; told");
+    row("end to its last tile, past a gap", "rowend:0,9", "cursor 9,9; group 1; told");
+    row("end on a row with no tile goes to its end", "rowend:0,5", "cursor 14,5; group 0");
+    row("home at the row's first tile does not move", "rowstart:0,9", "no cursor; group 0");
+    row("page up goes to the column's top tile", "top:3,9", "cursor 3,8; group 4; told");
+    row("page up on a column with no tile goes to its top", "top:5,9", "cursor 5,0; group 0");
+    row("page down goes to the bottom row", "bottom:3,0", "cursor 3,9; group 4; told");
+    row("page down on the bottom row does not move", "bottom:3,9", "no cursor; group 0");
+    row("shift right goes to the next tile of another colour", "colourright:0,9", "cursor 3,9; group 4; told");
+    row("skipping empty cells and its own colour", "colourright:4,9", "cursor 9,9; group 1; told");
+    row("with no other colour ahead it does not move", "colourright:9,9", "no cursor; group 0");
+    row("shift left across a gap", "colourleft:9,8", "cursor 4,8; group 4; told");
+    row("shift up", "colourup:0,9", "cursor 0,8; group 2; told");
+    row("from an empty cell, the next tile", "colourdown:0,0", "cursor 0,8; group 2; told");
+
+    row("tab goes to the largest group's first cell", "tab", "cursor 3,8; group 4; told");
+    row("then the next largest", "tab tab", "cursor 0,9; group 3; told");
+    row("equal sizes in reading order", "tab tab tab tab", "cursor 8,8; group 2; told");
+    row("past the smallest back to the largest", "tab tab tab tab tab", "cursor 3,8; group 4; told; wrapped");
+    row("shift tab starts at the smallest", "backtab", "cursor 8,8; group 2; told");
+    row("and goes on towards the largest", "backtab backtab", "cursor 0,8; group 2; told");
+    row("shift tab past the largest goes round", "tab backtab", "cursor 8,8; group 2; told; wrapped");
+    row("a key step starts the groups again", "tab tab key:0,0 tab", "cursor 3,8; group 4; told");
+    row("so does a removal", "tab remove tab", "cursor 0,9; group 3; told");
+    row("tab on the group the cursor is on tells it all the same", "key:3,8 tab", "cursor 3,8; group 4; told");
+    row("tab with no group left does not move", "tab", "no cursor; group 0", Singles);
+
+    row("a step onto a group tells it", "key:3,8", "no cursor; group 4; told");
+    row("a step within it does not", "key:3,8 key:4,8", "no cursor; group 4");
+    row("nor a jump within it", "key:3,8 bottom:3,8", "cursor 3,9; group 4");
+    row("a step onto another group tells that one", "key:3,8 key:3,9 key:2,9", "no cursor; group 3; told");
+    row("back onto the group after an empty cell tells it again", "key:4,8 key:5,8 key:4,8",
+        "no cursor; group 4; told");
+    row("a single tile is told once", "key:8,9 key:8,9", "no cursor; group 1");
+    row("after a removal the cursor's group is told", "key:0,9 remove key:0,9", "no cursor; group 2; told");
+    row("after a hint its group is told", "hint", "no cursor; group 4; told");
+    row("and a step within it is not", "hint key:4,9", "no cursor; group 4");
+    row("after the pointer moved, a step tells the group again", "key:3,8 point:0,0 key:4,8",
+        "no cursor; group 4; told");
+}
+
+void TestSession::cursorKeys()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QString, script);
+    QFETCH(QString, last);
+    GameSession session;
+    session.reset();
+    session.state().Board = BoardFromText(board);
+    session.state().PhaseCount = 8;
+    session.startNewGame();
+    const Board before = session.state().Board;
+    bool removed = false;
+    SessionOutcome outcome;
+    for (const QString &word : script.split(u' ')) {
+        const QString name = word.section(u':', 0, 0);
+        if (Jumps.contains(name)) {
+            outcome = session.jump(cellOf(word), Jumps.value(name));
+        } else if (name == "key") {
+            outcome = session.keyCursorAt(cellOf(word));
+        } else if (name == "point") {
+            outcome = session.pointAt(cellOf(word));
+        } else if (name == "tab" || name == "backtab") {
+            outcome = session.stepGroup(name == "tab" ? GroupOrder::Next : GroupOrder::Previous);
+        } else if (name == "remove") {
+            outcome = session.remove();
+            removed = true;
+        } else if (name == "hint") {
+            outcome = session.hint();
+        } else {
+            QFAIL(qPrintable("unknown word " + word));
+        }
+        QCOMPARE(outcomeFault(session, outcome), QString());
+    }
+    QCOMPARE(describeCursor(outcome), last);
+    // Only a removal changes the board.
+    if (!removed)
+        QCOMPARE(BoardToText(session.state().Board), BoardToText(before));
+}
+
+void TestSession::readingsCountTheBoard()
+{
+    GameSession session;
+    session.state().Board = BoardFromText(FourGroups);
+    const auto runs = [](const std::vector<Run> &line) {
+        QStringList texts;
+        for (const Run &run : line)
+            texts << QString("%1x%2").arg(run.count).arg(run.color);
+        return texts.join(u' ');
+    };
+    // The empty cells beyond the last tile are one run, as the others are.
+    QCOMPARE(runs(session.rowRuns(9)), QString("3x2 2x0 3x-1 1x0 1x1 5x-1"));
+    QCOMPARE(runs(session.rowRuns(0)), QString("15x-1"));
+    QCOMPARE(runs(session.columnRuns(3)), QString("8x-1 2x0"));
+    QCOMPARE(runs(session.columnRuns(8)), QString("8x-1 1x2 1x0"));
+    const Tally tally = session.tally();
+    QCOMPARE((QList<int>{tally.tiles[0], tally.tiles[1], tally.tiles[2]}), (QList<int>{5, 3, 5}));
+    QCOMPARE(tally.tilesLeft, 13);
+    QCOMPARE(tally.columns, 7);
+
+    session.state().Board = BoardFromText(filled(u'.'));
+    QCOMPARE(session.tally(), Tally{});
+}
+
+// The order Tab follows is also where the hint's largest group stands.
+void TestSession::groupsLargestFirstThenInReadingOrder()
+{
+    const std::vector<GroupSpot> groups = GroupsBySize(BoardFromText(FourGroups));
+    QCOMPARE(groups.size(), std::size_t(4));
+    QCOMPARE(groups[0], (GroupSpot{4, {3, 8}}));
+    QCOMPARE(groups[1], (GroupSpot{3, {0, 9}}));
+    QCOMPARE(groups[2], (GroupSpot{2, {0, 8}}));
+    QCOMPARE(groups[3], (GroupSpot{2, {8, 8}}));
+    GameSession session;
+    session.state().Board = BoardFromText(FourGroups);
+    QCOMPARE(session.hint().group.size, groups[0].size);
+    QVERIFY(GroupsBySize(BoardFromText(Singles)).empty());
 }
 
 QTEST_APPLESS_MAIN(TestSession)

@@ -45,18 +45,6 @@
 <context>
     <name>Marbellan::BoardAccessible</name>
     <message>
-        <source>blue ringed planet</source>
-        <translation>blauer Ringplanet</translation>
-    </message>
-    <message>
-        <source>banded orange giant</source>
-        <translation>gestreifter orangefarbener Riese</translation>
-    </message>
-    <message>
-        <source>pale cratered moon</source>
-        <translation>blasser Kratermond</translation>
-    </message>
-    <message>
         <source>colour 1</source>
         <translation>Farbe 1</translation>
     </message>
@@ -73,35 +61,12 @@
         <translation>leer</translation>
     </message>
     <message>
-        <source>A single tile; it cannot be removed</source>
-        <translation>Ein einzelner Stein; er lässt sich nicht entfernen</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Spielfeld</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tiles removed, scoring %1.</source>
-        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
-        <translation>
-            <numerusform>%n Stein entfernt, das bringt %1.</numerusform>
-            <numerusform>%n Steine entfernt, das bringt %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The board is clear: %1 bonus points.</source>
         <translation>Das Spielfeld ist leer: %1 Bonuspunkte.</translation>
-    </message>
-    <message>
-        <source>The score is now %1.</source>
-        <translation>Ihr Punktestand ist jetzt %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Group of %n tiles; a click scores %1</source>
-        <translation>
-            <numerusform>Gruppe aus %n Stein; ein Klick bringt %1</numerusform>
-            <numerusform>Gruppe aus %n Steinen; ein Klick bringt %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>One column closed up.</source>
@@ -171,6 +136,127 @@
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Tipp: %1 in Spalte %2, Zeile %3.</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>The blue ringed planet, in one word, as a cell&apos;s name.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <extracomment>The banded orange giant, in one word, as a cell&apos;s name.</extracomment>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <extracomment>The pale cratered moon, in one word, as a cell&apos;s name.</extracomment>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>The score now, after a move or in the summary.</extracomment>
+        <translation>Punktestand %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed, plus %1.</source>
+        <extracomment>Said first after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n entfernt, plus %1.</numerusform>
+            <numerusform>%n entfernt, plus %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Single tile.</source>
+        <extracomment>A tile with no neighbour of its colour, which cannot be removed.</extracomment>
+        <translation>Einzelner Stein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n, scores %1.</source>
+        <extracomment>%n is the group&apos;s size, at least 2; %1 what removing it scores.</extracomment>
+        <translation>
+            <numerusform>Gruppe aus %n, bringt %1.</numerusform>
+            <numerusform>Gruppe aus %n, bringt %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <translation>
+            <numerusform>%n leeres</numerusform>
+            <numerusform>%n leere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of colour %1</source>
+        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <translation>
+            <numerusform>%n in Farbe %1</numerusform>
+            <numerusform>%n in Farbe %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blue</source>
+        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <translation>
+            <numerusform>%n blauer</numerusform>
+            <numerusform>%n blaue</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <translation>
+            <numerusform>%n orange</numerusform>
+            <numerusform>%n orange</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 moon</source>
+        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <translation>1 Mond</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moons</source>
+        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <translation>
+            <numerusform>%n Mond</numerusform>
+            <numerusform>%n Monde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>The C key: %1 is the column (1 to 15), %2 its runs from the top.</extracomment>
+        <translation>Spalte %1: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>The R key: %1 is the row (1 to 10), %2 its runs from the left.</extracomment>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>Columns: %1.</source>
+        <extracomment>In the summary: how many columns still hold a tile.</extracomment>
+        <translation>Spalten: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list.</source>
+        <extracomment>The F1 key on the board. Name the keys as the keyboards of your language print them.</extracomment>
+        <translation>Tasten: Pfeile bewegen; Umschalt und Pfeil, nächste Farbe; Pos1, Ende, Bild auf, Bild ab, die Enden; Tab, Umschalt Tab, Gruppen ab der größten; R Zeile; C Spalte; S Übersicht; H Tipp; Leertaste entfernt; F1 diese Liste.</translation>
+    </message>
+    <message>
+        <source>No groups left.</source>
+        <extracomment>Tab on a board where no group can be removed.</extracomment>
+        <translation>Keine Gruppen mehr.</translation>
+    </message>
+    <message>
+        <source>Back to the largest group.</source>
+        <extracomment>Tab past the smallest group, back to the first.</extracomment>
+        <translation>Wieder die größte Gruppe.</translation>
+    </message>
+    <message>
+        <source>Back to the smallest group.</source>
+        <extracomment>Shift+Tab past the largest group, back to the last.</extracomment>
+        <translation>Wieder die kleinste Gruppe.</translation>
     </message>
 </context>
 <context>

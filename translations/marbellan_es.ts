@@ -45,18 +45,6 @@
 <context>
     <name>Marbellan::BoardAccessible</name>
     <message>
-        <source>blue ringed planet</source>
-        <translation>planeta azul con anillos</translation>
-    </message>
-    <message>
-        <source>banded orange giant</source>
-        <translation>gigante naranja con franjas</translation>
-    </message>
-    <message>
-        <source>pale cratered moon</source>
-        <translation>luna pálida con cráteres</translation>
-    </message>
-    <message>
         <source>colour 1</source>
         <translation>color 1</translation>
     </message>
@@ -73,35 +61,12 @@
         <translation>vacía</translation>
     </message>
     <message>
-        <source>A single tile; it cannot be removed</source>
-        <translation>Una ficha aislada; no se puede quitar</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tablero</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tiles removed, scoring %1.</source>
-        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
-        <translation>
-            <numerusform>%n ficha quitada, suma %1.</numerusform>
-            <numerusform>%n fichas quitadas, suman %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The board is clear: %1 bonus points.</source>
         <translation>El tablero está vacío: %1 puntos extra.</translation>
-    </message>
-    <message>
-        <source>The score is now %1.</source>
-        <translation>Tu puntuación es ahora %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Group of %n tiles; a click scores %1</source>
-        <translation>
-            <numerusform>Grupo de %n ficha; un clic suma %1</numerusform>
-            <numerusform>Grupo de %n fichas; un clic suma %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>One column closed up.</source>
@@ -171,6 +136,127 @@
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Pista: %1 en la columna %2, fila %3.</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>The blue ringed planet, in one word, as a cell&apos;s name.</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <extracomment>The banded orange giant, in one word, as a cell&apos;s name.</extracomment>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <extracomment>The pale cratered moon, in one word, as a cell&apos;s name.</extracomment>
+        <translation>luna</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>The score now, after a move or in the summary.</extracomment>
+        <translation>Puntuación: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed, plus %1.</source>
+        <extracomment>Said first after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n quitada, más %1.</numerusform>
+            <numerusform>%n quitadas, más %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Single tile.</source>
+        <extracomment>A tile with no neighbour of its colour, which cannot be removed.</extracomment>
+        <translation>Ficha aislada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n, scores %1.</source>
+        <extracomment>%n is the group&apos;s size, at least 2; %1 what removing it scores.</extracomment>
+        <translation>
+            <numerusform>Grupo de %n, suma %1.</numerusform>
+            <numerusform>Grupo de %n, suma %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <translation>
+            <numerusform>%n vacía</numerusform>
+            <numerusform>%n vacías</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of colour %1</source>
+        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <translation>
+            <numerusform>%n de color %1</numerusform>
+            <numerusform>%n de color %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blue</source>
+        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <translation>
+            <numerusform>%n azul</numerusform>
+            <numerusform>%n azules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <translation>
+            <numerusform>%n naranja</numerusform>
+            <numerusform>%n naranjas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 moon</source>
+        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <translation>1 luna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moons</source>
+        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <translation>
+            <numerusform>%n luna</numerusform>
+            <numerusform>%n lunas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>The C key: %1 is the column (1 to 15), %2 its runs from the top.</extracomment>
+        <translation>Columna %1: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>The R key: %1 is the row (1 to 10), %2 its runs from the left.</extracomment>
+        <translation>Fila %1: %2.</translation>
+    </message>
+    <message>
+        <source>Columns: %1.</source>
+        <extracomment>In the summary: how many columns still hold a tile.</extracomment>
+        <translation>Columnas: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list.</source>
+        <extracomment>The F1 key on the board. Name the keys as the keyboards of your language print them.</extracomment>
+        <translation>Teclas: flechas, moverse; Mayús y una flecha, siguiente color; Inicio, Fin, Re Pág, Av Pág, los extremos; Tab, Mayús Tab, grupos de mayor a menor; R fila; C columna; S resumen; H pista; Espacio quita; F1 esta lista.</translation>
+    </message>
+    <message>
+        <source>No groups left.</source>
+        <extracomment>Tab on a board where no group can be removed.</extracomment>
+        <translation>No quedan grupos.</translation>
+    </message>
+    <message>
+        <source>Back to the largest group.</source>
+        <extracomment>Tab past the smallest group, back to the first.</extracomment>
+        <translation>De nuevo el grupo más grande.</translation>
+    </message>
+    <message>
+        <source>Back to the smallest group.</source>
+        <extracomment>Shift+Tab past the largest group, back to the last.</extracomment>
+        <translation>De nuevo el grupo más pequeño.</translation>
     </message>
 </context>
 <context>

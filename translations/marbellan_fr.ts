@@ -45,18 +45,6 @@
 <context>
     <name>Marbellan::BoardAccessible</name>
     <message>
-        <source>blue ringed planet</source>
-        <translation>planète bleue à anneaux</translation>
-    </message>
-    <message>
-        <source>banded orange giant</source>
-        <translation>géante orange à bandes</translation>
-    </message>
-    <message>
-        <source>pale cratered moon</source>
-        <translation>lune pâle criblée de cratères</translation>
-    </message>
-    <message>
         <source>colour 1</source>
         <translation>couleur 1</translation>
     </message>
@@ -73,35 +61,12 @@
         <translation>vide</translation>
     </message>
     <message>
-        <source>A single tile; it cannot be removed</source>
-        <translation>Une tuile isolée&#xa0;; elle ne peut pas être retirée</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Plateau</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tiles removed, scoring %1.</source>
-        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
-        <translation>
-            <numerusform>%n tuile retirée, qui rapporte %1.</numerusform>
-            <numerusform>%n tuiles retirées, qui rapportent %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The board is clear: %1 bonus points.</source>
         <translation>Le plateau est vide&#xa0;: %1 points de bonus.</translation>
-    </message>
-    <message>
-        <source>The score is now %1.</source>
-        <translation>Le score est maintenant de %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Group of %n tiles; a click scores %1</source>
-        <translation>
-            <numerusform>Groupe de %n tuile&#xa0;; un clic rapporte %1</numerusform>
-            <numerusform>Groupe de %n tuiles&#xa0;; un clic rapporte %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>One column closed up.</source>
@@ -128,7 +93,7 @@
     <message>
         <source>New game, score %1.</source>
         <extracomment>Told on the cell under the key cursor when a game starts; %1 is the score, 0.</extracomment>
-        <translation>Nouvelle partie, score : %1.</translation>
+        <translation>Nouvelle partie, score&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Left edge.</source>
@@ -171,6 +136,127 @@
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Indice&#xa0;: %1 en colonne %2, ligne %3.</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>The blue ringed planet, in one word, as a cell&apos;s name.</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <extracomment>The banded orange giant, in one word, as a cell&apos;s name.</extracomment>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <extracomment>The pale cratered moon, in one word, as a cell&apos;s name.</extracomment>
+        <translation>lune</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>The score now, after a move or in the summary.</extracomment>
+        <translation>Score&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed, plus %1.</source>
+        <extracomment>Said first after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n retirée, plus %1.</numerusform>
+            <numerusform>%n retirées, plus %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Single tile.</source>
+        <extracomment>A tile with no neighbour of its colour, which cannot be removed.</extracomment>
+        <translation>Tuile isolée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n, scores %1.</source>
+        <extracomment>%n is the group&apos;s size, at least 2; %1 what removing it scores.</extracomment>
+        <translation>
+            <numerusform>Groupe de %n, rapporte %1.</numerusform>
+            <numerusform>Groupe de %n, rapporte %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <translation>
+            <numerusform>%n vide</numerusform>
+            <numerusform>%n vides</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of colour %1</source>
+        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <translation>
+            <numerusform>%n de couleur %1</numerusform>
+            <numerusform>%n de couleur %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blue</source>
+        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <translation>
+            <numerusform>%n bleue</numerusform>
+            <numerusform>%n bleues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <translation>
+            <numerusform>%n orange</numerusform>
+            <numerusform>%n orange</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 moon</source>
+        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <translation>1 lune</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moons</source>
+        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <translation>
+            <numerusform>%n lune</numerusform>
+            <numerusform>%n lunes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>The C key: %1 is the column (1 to 15), %2 its runs from the top.</extracomment>
+        <translation>Colonne %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>The R key: %1 is the row (1 to 10), %2 its runs from the left.</extracomment>
+        <translation>Ligne %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Columns: %1.</source>
+        <extracomment>In the summary: how many columns still hold a tile.</extracomment>
+        <translation>Colonnes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list.</source>
+        <extracomment>The F1 key on the board. Name the keys as the keyboards of your language print them.</extracomment>
+        <translation>Touches&#xa0;: flèches, déplacer&#xa0;; Maj et une flèche, couleur suivante&#xa0;; Début, Fin, Page préc., Page suiv., les bouts&#xa0;; Tab, Maj Tab, groupes du plus grand au plus petit&#xa0;; R ligne&#xa0;; C colonne&#xa0;; S résumé&#xa0;; H indice&#xa0;; Espace retire&#xa0;; F1 cette liste.</translation>
+    </message>
+    <message>
+        <source>No groups left.</source>
+        <extracomment>Tab on a board where no group can be removed.</extracomment>
+        <translation>Plus aucun groupe.</translation>
+    </message>
+    <message>
+        <source>Back to the largest group.</source>
+        <extracomment>Tab past the smallest group, back to the first.</extracomment>
+        <translation>Retour au plus grand groupe.</translation>
+    </message>
+    <message>
+        <source>Back to the smallest group.</source>
+        <extracomment>Shift+Tab past the largest group, back to the last.</extracomment>
+        <translation>Retour au plus petit groupe.</translation>
     </message>
 </context>
 <context>

@@ -45,18 +45,6 @@
 <context>
     <name>Marbellan::BoardAccessible</name>
     <message>
-        <source>blue ringed planet</source>
-        <translation>pianeta blu con anelli</translation>
-    </message>
-    <message>
-        <source>banded orange giant</source>
-        <translation>gigante arancione a bande</translation>
-    </message>
-    <message>
-        <source>pale cratered moon</source>
-        <translation>luna pallida piena di crateri</translation>
-    </message>
-    <message>
         <source>colour 1</source>
         <translation>colore 1</translation>
     </message>
@@ -73,35 +61,12 @@
         <translation>vuota</translation>
     </message>
     <message>
-        <source>A single tile; it cannot be removed</source>
-        <translation>Una tessera isolata; non si può togliere</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tabellone</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tiles removed, scoring %1.</source>
-        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
-        <translation>
-            <numerusform>%n tessera tolta, vale %1.</numerusform>
-            <numerusform>%n tessere tolte, valgono %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The board is clear: %1 bonus points.</source>
         <translation>Il tabellone è vuoto: %1 punti bonus.</translation>
-    </message>
-    <message>
-        <source>The score is now %1.</source>
-        <translation>Ora il punteggio è %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Group of %n tiles; a click scores %1</source>
-        <translation>
-            <numerusform>Gruppo di %n tessera; un clic vale %1</numerusform>
-            <numerusform>Gruppo di %n tessere; un clic vale %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>One column closed up.</source>
@@ -171,6 +136,127 @@
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Suggerimento: %1 nella colonna %2, riga %3.</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>The blue ringed planet, in one word, as a cell&apos;s name.</extracomment>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <extracomment>The banded orange giant, in one word, as a cell&apos;s name.</extracomment>
+        <translation>arancio</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <extracomment>The pale cratered moon, in one word, as a cell&apos;s name.</extracomment>
+        <translation>luna</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>The score now, after a move or in the summary.</extracomment>
+        <translation>Punteggio: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed, plus %1.</source>
+        <extracomment>Said first after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n tolta, più %1.</numerusform>
+            <numerusform>%n tolte, più %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Single tile.</source>
+        <extracomment>A tile with no neighbour of its colour, which cannot be removed.</extracomment>
+        <translation>Tessera isolata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n, scores %1.</source>
+        <extracomment>%n is the group&apos;s size, at least 2; %1 what removing it scores.</extracomment>
+        <translation>
+            <numerusform>Gruppo di %n, vale %1.</numerusform>
+            <numerusform>Gruppo di %n, vale %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <translation>
+            <numerusform>%n vuota</numerusform>
+            <numerusform>%n vuote</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of colour %1</source>
+        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <translation>
+            <numerusform>%n di colore %1</numerusform>
+            <numerusform>%n di colore %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blue</source>
+        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <translation>
+            <numerusform>%n blu</numerusform>
+            <numerusform>%n blu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <translation>
+            <numerusform>%n arancio</numerusform>
+            <numerusform>%n arancio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 moon</source>
+        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <translation>1 luna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moons</source>
+        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <translation>
+            <numerusform>%n luna</numerusform>
+            <numerusform>%n lune</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>The C key: %1 is the column (1 to 15), %2 its runs from the top.</extracomment>
+        <translation>Colonna %1: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>The R key: %1 is the row (1 to 10), %2 its runs from the left.</extracomment>
+        <translation>Riga %1: %2.</translation>
+    </message>
+    <message>
+        <source>Columns: %1.</source>
+        <extracomment>In the summary: how many columns still hold a tile.</extracomment>
+        <translation>Colonne: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list.</source>
+        <extracomment>The F1 key on the board. Name the keys as the keyboards of your language print them.</extracomment>
+        <translation>Tasti: frecce, spostarsi; Maiusc e una freccia, colore successivo; Home, Fine, Pag su, Pag giù, le estremità; Tab, Maiusc Tab, gruppi dal più grande; R riga; C colonna; S riepilogo; H suggerimento; Spazio toglie; F1 questo elenco.</translation>
+    </message>
+    <message>
+        <source>No groups left.</source>
+        <extracomment>Tab on a board where no group can be removed.</extracomment>
+        <translation>Non ci sono più gruppi.</translation>
+    </message>
+    <message>
+        <source>Back to the largest group.</source>
+        <extracomment>Tab past the smallest group, back to the first.</extracomment>
+        <translation>Di nuovo il gruppo più grande.</translation>
+    </message>
+    <message>
+        <source>Back to the smallest group.</source>
+        <extracomment>Shift+Tab past the largest group, back to the last.</extracomment>
+        <translation>Di nuovo il gruppo più piccolo.</translation>
     </message>
 </context>
 <context>

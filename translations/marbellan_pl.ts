@@ -45,18 +45,6 @@
 <context>
     <name>Marbellan::BoardAccessible</name>
     <message>
-        <source>blue ringed planet</source>
-        <translation>niebieska planeta z pierścieniami</translation>
-    </message>
-    <message>
-        <source>banded orange giant</source>
-        <translation>pomarańczowy olbrzym w pasy</translation>
-    </message>
-    <message>
-        <source>pale cratered moon</source>
-        <translation>blady księżyc z kraterami</translation>
-    </message>
-    <message>
         <source>colour 1</source>
         <translation>kolor 1</translation>
     </message>
@@ -73,37 +61,12 @@
         <translation>puste</translation>
     </message>
     <message>
-        <source>A single tile; it cannot be removed</source>
-        <translation>Pojedynczy kafelek; nie można go usunąć</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Plansza</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tiles removed, scoring %1.</source>
-        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
-        <translation>
-            <numerusform>Usunięto %n kafelek; ruch daje %1.</numerusform>
-            <numerusform>Usunięto %n kafelki; ruch daje %1.</numerusform>
-            <numerusform>Usunięto %n kafelków; ruch daje %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The board is clear: %1 bonus points.</source>
         <translation>Plansza jest pusta: %1 punktów premii.</translation>
-    </message>
-    <message>
-        <source>The score is now %1.</source>
-        <translation>Wynik wynosi teraz %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Group of %n tiles; a click scores %1</source>
-        <translation>
-            <numerusform>Grupa: %n kafelek; kliknięcie daje %1</numerusform>
-            <numerusform>Grupa: %n kafelki; kliknięcie daje %1</numerusform>
-            <numerusform>Grupa: %n kafelków; kliknięcie daje %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>One column closed up.</source>
@@ -175,6 +138,134 @@
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Podpowiedź: %1, kolumna %2, wiersz %3.</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>The blue ringed planet, in one word, as a cell&apos;s name.</extracomment>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <extracomment>The banded orange giant, in one word, as a cell&apos;s name.</extracomment>
+        <translation>pomarańczowy</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <extracomment>The pale cratered moon, in one word, as a cell&apos;s name.</extracomment>
+        <translation>księżyc</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>The score now, after a move or in the summary.</extracomment>
+        <translation>Wynik: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed, plus %1.</source>
+        <extracomment>Said first after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>Usunięto %n, plus %1.</numerusform>
+            <numerusform>Usunięto %n, plus %1.</numerusform>
+            <numerusform>Usunięto %n, plus %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Single tile.</source>
+        <extracomment>A tile with no neighbour of its colour, which cannot be removed.</extracomment>
+        <translation>Pojedynczy kafelek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n, scores %1.</source>
+        <extracomment>%n is the group&apos;s size, at least 2; %1 what removing it scores.</extracomment>
+        <translation>
+            <numerusform>Grupa: %n, daje %1.</numerusform>
+            <numerusform>Grupa: %n, daje %1.</numerusform>
+            <numerusform>Grupa: %n, daje %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <translation>
+            <numerusform>%n puste</numerusform>
+            <numerusform>%n puste</numerusform>
+            <numerusform>%n pustych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of colour %1</source>
+        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <translation>
+            <numerusform>%n w kolorze %1</numerusform>
+            <numerusform>%n w kolorze %1</numerusform>
+            <numerusform>%n w kolorze %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blue</source>
+        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <translation>
+            <numerusform>%n niebieski</numerusform>
+            <numerusform>%n niebieskie</numerusform>
+            <numerusform>%n niebieskich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <translation>
+            <numerusform>%n pomarańczowy</numerusform>
+            <numerusform>%n pomarańczowe</numerusform>
+            <numerusform>%n pomarańczowych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 moon</source>
+        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <translation>1 księżyc</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moons</source>
+        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <translation>
+            <numerusform>%n księżyc</numerusform>
+            <numerusform>%n księżyce</numerusform>
+            <numerusform>%n księżyców</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>The C key: %1 is the column (1 to 15), %2 its runs from the top.</extracomment>
+        <translation>Kolumna %1: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>The R key: %1 is the row (1 to 10), %2 its runs from the left.</extracomment>
+        <translation>Wiersz %1: %2.</translation>
+    </message>
+    <message>
+        <source>Columns: %1.</source>
+        <extracomment>In the summary: how many columns still hold a tile.</extracomment>
+        <translation>Kolumny: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list.</source>
+        <extracomment>The F1 key on the board. Name the keys as the keyboards of your language print them.</extracomment>
+        <translation>Klawisze: strzałki, ruch; Shift i strzałka, następny kolor; Home, End, Page Up, Page Down, krańce; Tab, Shift Tab, grupy od największej; R wiersz; C kolumna; S podsumowanie; H podpowiedź; spacja usuwa; F1 ta lista.</translation>
+    </message>
+    <message>
+        <source>No groups left.</source>
+        <extracomment>Tab on a board where no group can be removed.</extracomment>
+        <translation>Nie ma już grup.</translation>
+    </message>
+    <message>
+        <source>Back to the largest group.</source>
+        <extracomment>Tab past the smallest group, back to the first.</extracomment>
+        <translation>Znowu największa grupa.</translation>
+    </message>
+    <message>
+        <source>Back to the smallest group.</source>
+        <extracomment>Shift+Tab past the largest group, back to the last.</extracomment>
+        <translation>Znowu najmniejsza grupa.</translation>
     </message>
 </context>
 <context>

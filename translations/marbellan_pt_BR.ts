@@ -45,18 +45,6 @@
 <context>
     <name>Marbellan::BoardAccessible</name>
     <message>
-        <source>blue ringed planet</source>
-        <translation>planeta azul com anéis</translation>
-    </message>
-    <message>
-        <source>banded orange giant</source>
-        <translation>gigante laranja com faixas</translation>
-    </message>
-    <message>
-        <source>pale cratered moon</source>
-        <translation>lua pálida com crateras</translation>
-    </message>
-    <message>
         <source>colour 1</source>
         <translation>cor 1</translation>
     </message>
@@ -73,35 +61,12 @@
         <translation>vazia</translation>
     </message>
     <message>
-        <source>A single tile; it cannot be removed</source>
-        <translation>Uma peça isolada; não pode ser removida</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tabuleiro</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tiles removed, scoring %1.</source>
-        <extracomment>Said after a move; %n is at least 2, %1 what the move scores.</extracomment>
-        <translation>
-            <numerusform>%n peça removida, vale %1.</numerusform>
-            <numerusform>%n peças removidas, valem %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The board is clear: %1 bonus points.</source>
         <translation>O tabuleiro está vazio: %1 pontos de bônus.</translation>
-    </message>
-    <message>
-        <source>The score is now %1.</source>
-        <translation>A pontuação agora é %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Group of %n tiles; a click scores %1</source>
-        <translation>
-            <numerusform>Grupo de %n peça; um clique vale %1</numerusform>
-            <numerusform>Grupo de %n peças; um clique vale %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>One column closed up.</source>
@@ -171,6 +136,127 @@
         <source>Hint: %1 at column %2, row %3.</source>
         <extracomment>%1 is the colour of the hinted group, %2 and %3 its column and row.</extracomment>
         <translation>Dica: %1 na coluna %2, linha %3.</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>The blue ringed planet, in one word, as a cell&apos;s name.</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <extracomment>The banded orange giant, in one word, as a cell&apos;s name.</extracomment>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <extracomment>The pale cratered moon, in one word, as a cell&apos;s name.</extracomment>
+        <translation>lua</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>The score now, after a move or in the summary.</extracomment>
+        <translation>Pontuação: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed, plus %1.</source>
+        <extracomment>Said first after a move; %n is at least 2, %1 what the move scores.</extracomment>
+        <translation>
+            <numerusform>%n removida, mais %1.</numerusform>
+            <numerusform>%n removidas, mais %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Single tile.</source>
+        <extracomment>A tile with no neighbour of its colour, which cannot be removed.</extracomment>
+        <translation>Peça isolada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group of %n, scores %1.</source>
+        <extracomment>%n is the group&apos;s size, at least 2; %1 what removing it scores.</extracomment>
+        <translation>
+            <numerusform>Grupo de %n, vale %1.</numerusform>
+            <numerusform>Grupo de %n, vale %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <translation>
+            <numerusform>%n vazia</numerusform>
+            <numerusform>%n vazias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of colour %1</source>
+        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <translation>
+            <numerusform>%n da cor %1</numerusform>
+            <numerusform>%n da cor %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blue</source>
+        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <translation>
+            <numerusform>%n azul</numerusform>
+            <numerusform>%n azuis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <translation>
+            <numerusform>%n laranja</numerusform>
+            <numerusform>%n laranja</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 moon</source>
+        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <translation>1 lua</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moons</source>
+        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <translation>
+            <numerusform>%n lua</numerusform>
+            <numerusform>%n luas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>The C key: %1 is the column (1 to 15), %2 its runs from the top.</extracomment>
+        <translation>Coluna %1: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>The R key: %1 is the row (1 to 10), %2 its runs from the left.</extracomment>
+        <translation>Linha %1: %2.</translation>
+    </message>
+    <message>
+        <source>Columns: %1.</source>
+        <extracomment>In the summary: how many columns still hold a tile.</extracomment>
+        <translation>Colunas: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list.</source>
+        <extracomment>The F1 key on the board. Name the keys as the keyboards of your language print them.</extracomment>
+        <translation>Teclas: setas movem; Shift e uma seta, próxima cor; Home, End, Page Up, Page Down, as pontas; Tab, Shift Tab, grupos do maior ao menor; R linha; C coluna; S resumo; H dica; Espaço remove; F1 esta lista.</translation>
+    </message>
+    <message>
+        <source>No groups left.</source>
+        <extracomment>Tab on a board where no group can be removed.</extracomment>
+        <translation>Não restam grupos.</translation>
+    </message>
+    <message>
+        <source>Back to the largest group.</source>
+        <extracomment>Tab past the smallest group, back to the first.</extracomment>
+        <translation>De volta ao maior grupo.</translation>
+    </message>
+    <message>
+        <source>Back to the smallest group.</source>
+        <extracomment>Shift+Tab past the largest group, back to the last.</extracomment>
+        <translation>De volta ao menor grupo.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,10 @@ void MainWindow::createBoard()
     connect(Picture1, &BoardSurface::pointerMoved, this, &MainWindow::Picture1MouseMove);
     connect(Picture1, &BoardSurface::clicked, this, &MainWindow::Picture1Click);
     connect(Picture1, &BoardSurface::keyCursorMoved, this, &MainWindow::Picture1KeyCursorMove);
+    connect(Picture1, &BoardSurface::jumpPressed, this, &MainWindow::Picture1Jump);
+    connect(Picture1, &BoardSurface::groupStepPressed, this, &MainWindow::Picture1GroupStep);
+    connect(Picture1, &BoardSurface::readingPressed, this, &MainWindow::Picture1Reading);
+    connect(Picture1, &BoardSurface::hintPressed, this, &MainWindow::mnuHintClick);
     setCentralWidget(client);
     // The board has the keys from the first show on, and again whenever a window
     // that covered it closes.
@@ -354,12 +358,37 @@ void MainWindow::Picture1KeyCursorMove(int col, int row)
     fanOut(m_session.keyCursorAt({col, row}));
 }
 
+void MainWindow::Picture1Jump(Jump jump)
+{
+    const SessionOutcome jumped = m_session.jump(Picture1->accessibleCell(), jump);
+    fanOut(jumped);
+    Picture1->cursorJumped(jumped.cursor, jump);
+}
+
+void MainWindow::Picture1GroupStep(GroupOrder order)
+{
+    const SessionOutcome stepped = m_session.stepGroup(order);
+    fanOut(stepped);
+    Picture1->groupStepped(stepped.cursor, stepped.wrapped, order);
+}
+
+void MainWindow::Picture1Reading(BoardReading reading)
+{
+    const CellPos cell = Picture1->accessibleCell();
+    if (reading == BoardReading::Row)
+        Picture1->tellRuns(reading, m_session.rowRuns(cell.row));
+    else if (reading == BoardReading::Column)
+        Picture1->tellRuns(reading, m_session.columnRuns(cell.col));
+    else
+        Picture1->tellSummary(m_session.state().GameScore, m_session.tally());
+}
+
 // What every answer of the session shows; the score and the news each intent
 // shows itself, where its order matters.
 void MainWindow::fanOut(const SessionOutcome &outcome)
 {
     Picture1->showCells(outcome.cells(), outcome.change);
-    Picture1->showGroup(outcome.group);
+    Picture1->showGroup(outcome.group, outcome.groupNews);
     if (outcome.intervalChanged)
         applyTickInterval(outcome.interval);
     updateTimer();

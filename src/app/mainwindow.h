@@ -82,6 +82,9 @@ public:
     void mnuExitClick();
     void Picture1MouseMove(double x, double y);
     void Picture1KeyCursorMove(int col, int row);
+    void Picture1Jump(Jump jump);
+    void Picture1GroupStep(GroupOrder order);
+    void Picture1Reading(BoardReading reading);
     void Picture1Click();
     void Timer1Timer();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardsurvey.h"
 #include "gamestate.h"
 
 #include <array>
@@ -67,6 +68,14 @@ struct SessionOutcome
     bool intervalChanged = false;
     // A group is current, so the animation has something to draw.
     bool animates = false;
+    // Where a jump or a step through the groups put the key cursor; nothing when
+    // it could not move.
+    std::optional<CellPos> cursor;
+    // The key cursor has come to a group (or a single tile) not told since it
+    // last came there, so its group sentence is worth saying again.
+    bool groupNews = false;
+    // A step through the groups went round, past the last to the first.
+    bool wrapped = false;
 
     std::span<const CellLook> cells() const { return {changed.data(), std::size_t(changedCount)}; }
 };
@@ -105,13 +114,35 @@ public:
     // One step of the animation.
     SessionOutcome tick();
 
+    // Keys that move the key cursor from cell and never change the board.
+    SessionOutcome jump(CellPos from, Jump jump);
+    // Tab and Shift+Tab: the cursor goes to the first cell of the next group in
+    // GroupsBySize, going round; the first step after anything else starts at
+    // the largest (Shift+Tab: the smallest), so Tab then Space removes it.
+    SessionOutcome stepGroup(GroupOrder order);
+
+    // What the keys that tell read.
+    std::vector<Run> rowRuns(int row) const { return RowRuns(m_state.Board, row); }
+    std::vector<Run> columnRuns(int col) const { return ColumnRuns(m_state.Board, col); }
+    Tally tally() const { return TallyOf(m_state.Board); }
+
 private:
     SessionOutcome outcome() const;
     void addLook(SessionOutcome &outcome, CellPos cell) const;
+    SessionOutcome arrive(CellPos cell);
+    std::optional<CellPos> groupAnchor() const;
+    // The board changed or the pointer moved: no group has been told, and the
+    // next step through the groups starts from the first.
+    void forgetTold();
 
     GameState m_state;
     // The cells one animation tick stepped; kept, so a tick allocates nothing.
     std::vector<CellPos> m_stepped;
+    // The first cell, in reading order, of the group the key cursor last came to;
+    // forgotten when the board changes or the cursor leaves the tiles.
+    std::optional<CellPos> m_toldGroup;
+    // Where the last Tab or Shift+Tab left off in GroupsBySize.
+    std::optional<std::size_t> m_groupStep;
 };
 
 } // namespace Marbellan

@@ -26,31 +26,163 @@ struct BoardText
 };
 } // namespace
 
-QStringList ColourNamesFor(const QImage &sheet)
+Palette PaletteOf(const QImage &sheet)
 {
     static const QImage builtIn = BuiltInThemeSheet();
-    if (sheet == builtIn)
-        return {BoardText::tr("blue ringed planet"), BoardText::tr("banded orange giant"),
-                BoardText::tr("pale cratered moon")};
-    return {BoardText::tr("colour 1"), BoardText::tr("colour 2"), BoardText::tr("colour 3")};
+    return sheet == builtIn ? Palette::Planets : Palette::Numbered;
+}
+
+QString ColourName(Palette palette, int color)
+{
+    if (palette == Palette::Planets) {
+        switch (color) {
+        //: The blue ringed planet, in one word, as a cell's name.
+        case 0: return BoardText::tr("blue");
+        //: The banded orange giant, in one word, as a cell's name.
+        case 1: return BoardText::tr("orange");
+        //: The pale cratered moon, in one word, as a cell's name.
+        case 2: return BoardText::tr("moon");
+        }
+    }
+    switch (color) {
+    case 0: return BoardText::tr("colour 1");
+    case 1: return BoardText::tr("colour 2");
+    case 2: return BoardText::tr("colour 3");
+    }
+    return {};
+}
+
+// English has no catalogue of its own to give "%n" its singular.
+static QString tilesLeftText(int tilesLeft)
+{
+    if (tilesLeft == 1)
+        return BoardText::tr("One tile left.");
+    return BoardText::tr("%n tiles left.", nullptr, tilesLeft);
+}
+
+static QString scoreText(int score)
+{
+    //: The score now, after a move or in the summary.
+    return BoardText::tr("Score %1.").arg(score);
 }
 
 QString MoveReport(int tiles, bool cleared, int columnsClosed, int tilesLeft, int score)
 {
-    //: Said after a move; %n is at least 2, %1 what the move scores.
-    QString report = BoardText::tr("%n tiles removed, scoring %1.", nullptr, tiles).arg(PointsFor(tiles));
-    // English has no catalogue of its own to give "%n" its singular.
-    if (columnsClosed == 1)
-        report += u' ' + BoardText::tr("One column closed up.");
-    else if (columnsClosed > 1)
-        report += u' ' + BoardText::tr("%n columns closed up.", nullptr, columnsClosed);
+    //: Said first after a move; %n is at least 2, %1 what the move scores.
+    QStringList report{BoardText::tr("%n removed, plus %1.", nullptr, tiles).arg(PointsFor(tiles)), scoreText(score)};
     if (cleared)
-        report += u' ' + BoardText::tr("The board is clear: %1 bonus points.").arg(ClearBonus);
-    else if (tilesLeft == 1)
-        report += u' ' + BoardText::tr("One tile left.");
+        report.append(BoardText::tr("The board is clear: %1 bonus points.").arg(ClearBonus));
     else
-        report += u' ' + BoardText::tr("%n tiles left.", nullptr, tilesLeft);
-    return report + u' ' + BoardText::tr("The score is now %1.").arg(score);
+        report.append(tilesLeftText(tilesLeft));
+    if (columnsClosed == 1)
+        report.append(BoardText::tr("One column closed up."));
+    else if (columnsClosed > 1)
+        report.append(BoardText::tr("%n columns closed up.", nullptr, columnsClosed));
+    return report.join(u' ');
+}
+
+QString GroupText(int size)
+{
+    if (size < MinGroupSize) {
+        //: A tile with no neighbour of its colour, which cannot be removed.
+        return BoardText::tr("Single tile.");
+    }
+    //: %n is the group's size, at least 2; %1 what removing it scores.
+    return BoardText::tr("Group of %n, scores %1.", nullptr, size).arg(PointsFor(size));
+}
+
+static QString runText(Palette palette, const Run &run)
+{
+    if (run.color == EmptyMark) {
+        //: In a row or column read aloud: %n empty cells side by side.
+        return BoardText::tr("%n empty", nullptr, run.count);
+    }
+    if (palette == Palette::Numbered) {
+        //: In a row or column read aloud: %n tiles of colour %1 side by side.
+        return BoardText::tr("%n of colour %1", nullptr, run.count).arg(run.color + 1);
+    }
+    switch (run.color) {
+    //: In a row or column read aloud: %n blue planets side by side.
+    case 0: return BoardText::tr("%n blue", nullptr, run.count);
+    //: In a row or column read aloud: %n orange giants side by side.
+    case 1: return BoardText::tr("%n orange", nullptr, run.count);
+    }
+    if (run.count == 1) {
+        //: In a row or column read aloud: one moon between other colours or empty cells.
+        return BoardText::tr("1 moon");
+    }
+    //: In a row or column read aloud: %n moons side by side.
+    return BoardText::tr("%n moons", nullptr, run.count);
+}
+
+static QString joinedRuns(Palette palette, const std::vector<Run> &runs)
+{
+    QStringList texts;
+    for (const Run &run : runs)
+        texts.append(runText(palette, run));
+    return texts.join(QStringLiteral(", "));
+}
+
+QString RunsNews(Palette palette, BoardReading line, int index, const std::vector<Run> &runs)
+{
+    if (line == BoardReading::Column) {
+        //: The C key: %1 is the column (1 to 15), %2 its runs from the top.
+        return BoardText::tr("Column %1: %2.").arg(index + 1).arg(joinedRuns(palette, runs));
+    }
+    //: The R key: %1 is the row (1 to 10), %2 its runs from the left.
+    return BoardText::tr("Row %1: %2.").arg(index + 1).arg(joinedRuns(palette, runs));
+}
+
+QString SummaryNews(Palette palette, int score, const Tally &tally)
+{
+    QStringList parts{scoreText(score), tilesLeftText(tally.tilesLeft)};
+    //: In the summary: how many columns still hold a tile.
+    parts.append(BoardText::tr("Columns: %1.").arg(tally.columns));
+    std::vector<Run> colours;
+    for (int color = 0; color < ColorCount; ++color) {
+        if (const int tiles = tally.tiles[std::size_t(color)]; tiles > 0)
+            colours.push_back({color, tiles});
+    }
+    if (!colours.empty())
+        parts.append(joinedRuns(palette, colours) + u'.');
+    return parts.join(u' ');
+}
+
+QString KeyListNews()
+{
+    //: The F1 key on the board. Name the keys as the keyboards of your language print them.
+    return BoardText::tr("Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the "
+                         "ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space "
+                         "removes; F1 this list.");
+}
+
+QString JumpEdgeNews(Jump jump)
+{
+    switch (jump) {
+    case Jump::RowStart:
+    case Jump::ColourLeft: return EdgeNews(CursorStep::Left);
+    case Jump::RowEnd:
+    case Jump::ColourRight: return EdgeNews(CursorStep::Right);
+    case Jump::ColumnTop:
+    case Jump::ColourUp: return EdgeNews(CursorStep::Up);
+    case Jump::ColumnBottom:
+    case Jump::ColourDown: return EdgeNews(CursorStep::Down);
+    }
+    return {};
+}
+
+QString GroupStepNews(GroupOrder order, bool anyGroup)
+{
+    if (!anyGroup) {
+        //: Tab on a board where no group can be removed.
+        return BoardText::tr("No groups left.");
+    }
+    if (order == GroupOrder::Next) {
+        //: Tab past the smallest group, back to the first.
+        return BoardText::tr("Back to the largest group.");
+    }
+    //: Shift+Tab past the largest group, back to the last.
+    return BoardText::tr("Back to the smallest group.");
 }
 
 QString NewGameNews(int score)
@@ -133,29 +265,26 @@ public:
         if (cursorCell && !m_surface->readNews().isEmpty())
             parts.append(m_surface->news());
         if (const QString group = ownGroup(cursorCell); !group.isEmpty())
-            parts.append(group + u'.');
+            parts.append(group);
         parts.append(placeText(m_col, m_row));
         return parts.join(u' ');
     }
 
-    static QString groupText(int size)
-    {
-        if (size < MinGroupSize)
-            return BoardText::tr("A single tile; it cannot be removed");
-        return BoardText::tr("Group of %n tiles; a click scores %1", nullptr, size).arg(PointsFor(size));
-    }
-
-    // The cell's group as a step onto it tells it. News about a move or a new
-    // game tells the group under the cursor even before anything marks it.
+    // The cell's group as a step onto it tells it, and only the first step onto
+    // it: a step within the group says the cell alone. News about a move or a
+    // new game tells the group under the cursor even before anything marks it.
     QString ownGroup(bool cursorCell) const
     {
         const GroupMarks &group = m_surface->shownGroup();
-        if (inCurrentGroup(*m_surface, m_col, m_row))
-            return groupText(group.size);
+        if (inCurrentGroup(*m_surface, m_col, m_row)) {
+            if (cursorCell && !m_surface->groupIsNews())
+                return {};
+            return GroupText(group.size);
+        }
         const Board &shown = m_surface->shownBoard();
         if (!cursorCell || group.size > 0 || m_surface->news().isEmpty() || shown.isEmptyAt(m_col, m_row))
             return {};
-        return groupText(GroupSizeAt(shown, {m_col, m_row}));
+        return GroupText(GroupSizeAt(shown, {m_col, m_row}));
     }
 
     bool isCursorCell() const { return m_surface->accessibleCell() == CellPos{m_col, m_row}; }
@@ -254,7 +383,7 @@ QString HintNews(const QString &colour, CellPos cell, int size)
 {
     //: %1 is the colour of the hinted group, %2 and %3 its column and row.
     return BoardText::tr("Hint: %1 at column %2, row %3.").arg(colour).arg(cell.col + 1).arg(cell.row + 1) + u' '
-           + CellAccessible::groupText(size) + u'.';
+           + GroupText(size);
 }
 
 void RenewCellAccessible(BoardSurface *surface, int index)

@@ -233,23 +233,99 @@ static std::optional<CursorStep> arrowStep(int key)
     }
 }
 
+static Jump colourJump(CursorStep step)
+{
+    switch (step) {
+    case CursorStep::Left: return Jump::ColourLeft;
+    case CursorStep::Right: return Jump::ColourRight;
+    case CursorStep::Up: return Jump::ColourUp;
+    case CursorStep::Down: return Jump::ColourDown;
+    }
+    return Jump::ColourRight;
+}
+
+static std::optional<Jump> endJump(int key)
+{
+    switch (key) {
+    case Qt::Key_Home: return Jump::RowStart;
+    case Qt::Key_End: return Jump::RowEnd;
+    case Qt::Key_PageUp: return Jump::ColumnTop;
+    case Qt::Key_PageDown: return Jump::ColumnBottom;
+    default: return std::nullopt;
+    }
+}
+
+static std::optional<BoardReading> readingKey(int key)
+{
+    switch (key) {
+    case Qt::Key_R: return BoardReading::Row;
+    case Qt::Key_C: return BoardReading::Column;
+    case Qt::Key_S: return BoardReading::Summary;
+    default: return std::nullopt;
+    }
+}
+
+// Keys with Ctrl, Alt or Meta belong to the window and its menus.
+static bool boardKey(const QKeyEvent &event)
+{
+    return !(event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+}
+
+// A key without Shift, other than an arrow.
+void BoardSurface::plainKey(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (const auto jump = endJump(key)) {
+        emit jumpPressed(*jump);
+    } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A held key is one click, as a held button is.
+        if (!event.isAutoRepeat())
+            emit clicked();
+    } else if (const auto reading = readingKey(key)) {
+        emit readingPressed(*reading);
+    } else if (key == Qt::Key_H) {
+        // The same key in every language, unlike the menu's access key.
+        if (!event.isAutoRepeat())
+            emit hintPressed();
+    } else if (key == Qt::Key_F1) {
+        tellAside(KeyListNews());
+    }
+}
+
+bool BoardSurface::event(QEvent *event)
+{
+    // Tab walks the groups. The board is the only place in the window that
+    // takes keys, so the focus has nowhere else to go; QWidget::event would move
+    // it on before keyPressEvent saw the key.
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (boardKey(key) && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
+            const bool back = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
+            emit groupStepPressed(back ? GroupOrder::Previous : GroupOrder::Next);
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void BoardSurface::keyPressEvent(QKeyEvent *event)
 {
-    // Keys with Ctrl, Alt or Meta belong to the window and its menus.
-    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+    if (!boardKey(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }
     const bool plain = !(event->modifiers() & Qt::ShiftModifier);
-    if (const auto step = arrowStep(event->key()); step && plain) {
+    const int key = event->key();
+    const auto step = arrowStep(key);
+    if (step && plain) {
         stepCursor(*step);
-    } else if (plain && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
-                         || event->key() == Qt::Key_Enter)) {
-        // A held key is one click, as a held button is.
-        if (!event->isAutoRepeat())
-            emit clicked();
+    } else if (step) {
+        emit jumpPressed(colourJump(*step));
+    } else if (plain) {
+        plainKey(*event);
     }
-    // Everything else, plain letters too, does nothing on the board.
+    // Everything else, other letters too, does nothing on the board.
     event->accept();
 }
 
@@ -260,9 +336,11 @@ void BoardSurface::focusInEvent(QFocusEvent *event)
     // cell, not on the board as a whole, which Qt tells it has the focus after
     // this; and on a new interface, since it may already have put itself on the
     // old one silently and would not speak that again. What was news before the
-    // window opened is news no more, unless no one has heard it yet.
+    // window opened is news no more, unless no one has heard it yet; the group
+    // under the cursor is told again.
     if (!m_newsUnheard)
         m_news.clear();
+    m_groupNews = true;
     if (!QAccessible::isActive())
         return;
     renewAccessibleCell();
@@ -273,7 +351,7 @@ void BoardSurface::stepCursor(CursorStep direction)
 {
     const CellPos before = accessibleCell();
     if (!m_cursor.step(direction)) {
-        tell(EdgeNews(direction));
+        tellAside(EdgeNews(direction));
         return;
     }
     const CellPos cell = *m_cursor.cell();
@@ -317,14 +395,14 @@ void BoardSurface::notifyCursorFocus()
 void BoardSurface::setThemeSheet(const QImage &sheet)
 {
     m_sheet = sheet;
-    m_colourNames.clear();
+    m_palette.reset();
 }
 
-QString BoardSurface::colourName(int color) const
+Palette BoardSurface::palette() const
 {
-    if (m_colourNames.isEmpty())
-        m_colourNames = ColourNamesFor(m_sheet);
-    return m_colourNames.value(color);
+    if (!m_palette)
+        m_palette = PaletteOf(m_sheet);
+    return *m_palette;
 }
 
 void BoardSurface::paintCell(const CellLook &look)
@@ -393,10 +471,60 @@ const QString &BoardSurface::readNews() const
     return m_news;
 }
 
+void BoardSurface::tellAside(const QString &news)
+{
+    m_groupNews = false;
+    tell(news);
+}
+
 void BoardSurface::nothingRemoved()
 {
     const CellPos cell = accessibleCell();
+    // The group says why.
+    m_groupNews = true;
     tell(NothingRemovedNews(m_shown.isEmptyAt(cell.col, cell.row)));
+}
+
+void BoardSurface::placeCursor(CellPos cell, const QString &news)
+{
+    const CellPos before = accessibleCell();
+    m_cursor.moveTo(cell);
+    m_frame->showAt(cell.col, cell.row);
+    if (!news.isEmpty()) {
+        tell(news);
+        return;
+    }
+    m_news.clear();
+    if (cell == before)
+        renewAccessibleCell();
+    notifyCursorFocus();
+}
+
+void BoardSurface::cursorJumped(std::optional<CellPos> target, Jump jump)
+{
+    if (target)
+        placeCursor(*target, {});
+    else
+        tellAside(JumpEdgeNews(jump));
+}
+
+void BoardSurface::groupStepped(std::optional<CellPos> target, bool wrapped, GroupOrder order)
+{
+    if (target)
+        placeCursor(*target, wrapped ? GroupStepNews(order, true) : QString());
+    else
+        tellAside(GroupStepNews(order, false));
+}
+
+void BoardSurface::tellRuns(BoardReading line, const std::vector<Run> &runs)
+{
+    const CellPos cell = accessibleCell();
+    tellAside(RunsNews(palette(), line, line == BoardReading::Column ? cell.col : cell.row, runs));
+}
+
+void BoardSurface::tellSummary(int score, const Tally &tally)
+{
+    tellAside(SummaryNews(palette(), score, tally));
 }
 
 void BoardSurface::hintShown(CellPos anchor)
@@ -405,10 +533,7 @@ void BoardSurface::hintShown(CellPos anchor)
         tell(HintNews(colourName(m_shown.Color[anchor.col][anchor.row]), anchor, m_group.size));
         return;
     }
-    const CellPos target = NearestMarkedCell(m_group, *m_cursor.cell());
-    m_cursor.moveTo(target);
-    m_frame->showAt(target.col, target.row);
-    tell(HintHereNews());
+    placeCursor(NearestMarkedCell(m_group, *m_cursor.cell()), HintHereNews());
 }
 
 } // namespace Marbellan

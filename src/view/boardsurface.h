@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardaccessible.h"
 #include "cellpicture.h"
 #include "clickgesture.h"
 #include "constants.h"
@@ -69,7 +70,8 @@ public:
     // The sheet cells are drawn from; assistive technology names the three
     // colours after it.
     void setThemeSheet(const QImage &sheet);
-    QString colourName(int color) const;
+    QString colourName(int color) const { return ColourName(palette(), color); }
+    Palette palette() const;
     // The colour of an empty cell, for the cells painted from now on.
     void setEmptyColor(QRgb color) { m_emptyColor = color; }
 
@@ -77,7 +79,14 @@ public:
     // a change of tile tells assistive technology their new names.
     void showCells(std::span<const CellLook> cells, CellChange change);
     // The group now marked, which assistive technology reads as the selection.
-    void showGroup(const GroupMarks &group) { m_group = group; }
+    // news: the key cursor has just come to it, so the cursor's cell tells it.
+    void showGroup(const GroupMarks &group, bool news = false)
+    {
+        m_group = group;
+        m_groupNews = news;
+    }
+    // Whether the cursor's cell tells its group: always while the pointer leads.
+    bool groupIsNews() const { return m_groupNews || !m_cursor.isShown(); }
     // What the cells were last told to show, and the group last marked.
     const Board &shownBoard() const { return m_shown; }
     const GroupMarks &shownGroup() const { return m_group; }
@@ -112,6 +121,13 @@ public:
     // has been shown. While the key cursor is shown it moves to the group's cell
     // nearest to it, so that Space removes what was told.
     void hintShown(CellPos anchor);
+    // Where a jump or a step through the groups put the key cursor, or, when it
+    // could not move, what stopped it.
+    void cursorJumped(std::optional<CellPos> target, Jump jump);
+    void groupStepped(std::optional<CellPos> target, bool wrapped, GroupOrder order);
+    // What R, C and S read: the cursor's row or column, or the whole board.
+    void tellRuns(BoardReading line, const std::vector<Run> &runs);
+    void tellSummary(int score, const Tally &tally);
 
 signals:
     // Pointer position in surface pixels, unrounded.
@@ -121,8 +137,15 @@ signals:
     void clicked();
     // An arrow key put the key cursor on (col, row); Space and Enter are clicks.
     void keyCursorMoved(int col, int row);
+    // Keys that move the cursor, read the board or ask for the hint; none
+    // changes the board.
+    void jumpPressed(Jump jump);
+    void groupStepPressed(GroupOrder order);
+    void readingPressed(BoardReading reading);
+    void hintPressed();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -135,6 +158,10 @@ private:
     void scheduleRepaint(const QRect &area);
     void endBatch();
     void stepCursor(CursorStep direction);
+    void plainKey(const QKeyEvent &event);
+    void placeCursor(CellPos cell, const QString &news);
+    // News on the cursor's cell that is not about its group.
+    void tellAside(const QString &news);
     void notifyCursorFocus();
     void renewAccessibleCell();
     void paintCell(const CellLook &look);
@@ -155,10 +182,11 @@ private:
     FocusFrame *m_frame = nullptr;
     Board m_shown;
     GroupMarks m_group;
+    bool m_groupNews = false;
     QRgb m_emptyColor = qRgb(0, 0, 0);
     QImage m_sheet;
     // Named only when asked: telling the built-in art needs a second copy of it.
-    mutable QStringList m_colourNames;
+    mutable std::optional<Palette> m_palette;
     QString m_news;
     mutable bool m_newsUnheard = false;
 };

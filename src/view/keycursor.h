@@ -22,8 +22,12 @@ public:
     // when the cursor appeared or moved, false when an edge stopped it.
     bool step(CursorStep direction);
 
-    // A shown cursor goes straight to cell, which lies on the board.
-    void moveTo(CellPos cell) { m_cell = cell; }
+    // The cursor goes straight to cell, which lies on the board, and is shown.
+    void moveTo(CellPos cell)
+    {
+        m_cell = cell;
+        m_shown = true;
+    }
 
     std::optional<CellPos> cell() const { return m_cell; }
     bool isShown() const { return m_shown; }

@@ -7,11 +7,10 @@ goes, the tiles above fall and emptied columns close up towards the left.
 
 A sighted keyboard player sees the board: for the same removals from the same
 cursor places, that player needs the shortest path of arrows from each place
-to the next, plus one key per removal. By ear with the arrows alone, the board
-is known only from what was heard; the test plays as a blind player with a
-perfect memory would: one walk over every cell to learn the board, then each
-removal worked out in the head. Its figure beside the sighted one is the gap
-that keys which jump and tell are meant to close.
+to the next, plus one key per removal. By ear, the test plays by the largest
+group with the board's own keys: Tab goes to the largest group and tells it,
+Space removes it. A walk over every cell with the arrows, as a player with the
+arrows alone would need to learn the board, is counted beside it, not in it.
 """
 
 COLS, ROWS = 15, 10
@@ -60,20 +59,26 @@ def keys_between(start, end):
     return ["Left"] * (c0 - c1) + ["Right"] * (c1 - c0) + ["Up"] * (r0 - r1) + ["Down"] * (r1 - r0)
 
 
-def largest_group_cell(names, cursor):
-    """The cell nearest the cursor of a largest group that can be removed, or None.
-    Of cells equally near, the first in reading order."""
-    sizes = {}
+def groups_by_size(names):
+    """Every group that can be removed as (size, first cell in reading order):
+    largest first, equal sizes in reading order, as Tab visits them."""
+    seen = set()
+    groups = []
     for row in range(ROWS):
         for col in range(COLS):
-            if (col, row) not in sizes:
-                group = group_at(names, col, row)
-                sizes.update((cell, len(group)) for cell in group)
-    largest = max(sizes.values(), default=0)
-    if largest < 2:
-        return None
-    return min((cell for cell, size in sizes.items() if size == largest),
-               key=lambda cell: (steps(cursor, cell), cell[1], cell[0]))
+            if (col, row) in seen or names[row][col] == EMPTY:
+                continue
+            group = group_at(names, col, row)
+            seen.update(group)
+            if len(group) >= 2:
+                groups.append((len(group), (col, row)))
+    return sorted(groups, key=lambda g: -g[0])
+
+
+def tab_target(names):
+    """Where the first Tab puts the cursor: the first cell of the largest group, or None."""
+    groups = groups_by_size(names)
+    return groups[0][1] if groups else None
 
 
 def sweep(cursor):
@@ -113,8 +118,8 @@ class KeyCount:
         return sum(steps(a, b) for a, b in zip(places, places[1:])) + len(self.places)
 
     def summary(self):
-        by_ear = self.learning + self.playing
         sighted = self.sighted()
-        ratio = f"{by_ear / sighted:.1f} times as many" if sighted else "no removals"
-        return (f"keys by ear: {by_ear} ({self.learning} to learn the board by arrows, {self.playing} to play); "
-                f"a sighted keyboard player: {sighted} for the same {len(self.places)} removals; {ratio}")
+        ratio = f"{self.playing / sighted:.1f} times as many" if sighted else "no removals"
+        return (f"keys by ear: {self.playing} with Tab and Space; a sighted keyboard player: {sighted} for the "
+                f"same {len(self.places)} removals; {ratio} (a walk over the board by arrows, not needed to play, "
+                f"took {self.learning} more)")

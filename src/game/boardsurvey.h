@@ -1,0 +1,76 @@
+#pragma once
+
+#include "gamestate.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Marbellan {
+
+// Where a key that jumps takes the key cursor, along the cursor's row or column.
+enum class Jump {
+    // The first and the last tile of the row; on a row with no tile, its ends.
+    RowStart,
+    RowEnd,
+    // The top tile of the column (its top on a column with no tile), and the bottom row.
+    ColumnTop,
+    ColumnBottom,
+    // The next tile, empty cells skipped, whose colour is not the cell's own.
+    ColourLeft,
+    ColourRight,
+    ColourUp,
+    ColourDown,
+};
+
+// Where jump from cell lands; nothing when it would not move, at an edge or
+// with no other colour ahead.
+std::optional<CellPos> JumpTarget(const Board &board, CellPos from, Jump jump);
+
+// Tab and Shift+Tab: through the groups from the largest, or from the smallest.
+enum class GroupOrder { Next, Previous };
+
+// A group of at least MinGroupSize tiles: its size and its first cell in
+// reading order (top row first, then from the left).
+struct GroupSpot
+{
+    int size = 0;
+    CellPos first;
+
+    friend bool operator==(const GroupSpot &, const GroupSpot &) = default;
+};
+
+// Every group that can be removed, largest first; of equal sizes the one whose
+// first cell comes first in reading order.
+std::vector<GroupSpot> GroupsBySize(const Board &board);
+
+// What the keys that read the board read: the key cursor's row or column, or
+// the whole board in sum.
+enum class BoardReading { Row, Column, Summary };
+
+// A stretch of cells of one colour (or EmptyMark) side by side.
+struct Run
+{
+    int color = EmptyMark;
+    int count = 0;
+
+    friend bool operator==(const Run &, const Run &) = default;
+};
+
+// The row from the left and the column from the top, as runs.
+std::vector<Run> RowRuns(const Board &board, int row);
+std::vector<Run> ColumnRuns(const Board &board, int col);
+
+// What is left on the board.
+struct Tally
+{
+    std::array<int, ColorCount> tiles{};
+    int columns = 0;
+    int tilesLeft = 0;
+
+    friend bool operator==(const Tally &, const Tally &) = default;
+};
+
+Tally TallyOf(const Board &board);
+
+} // namespace Marbellan
