@@ -4,8 +4,6 @@
 #include <QLockFile>
 #include <QString>
 
-#include <sys/stat.h>
-
 namespace Marbellan {
 
 // The lock file QSettings also takes beside a settings file, so copies of the
@@ -27,7 +25,6 @@ public:
 private:
     QString unusablePath() const;
     bool madeReadable() const;
-    void clearOrphans(const struct stat &lock) const;
 
     QString m_file;
     QString m_path; // of the lock file
