@@ -491,8 +491,8 @@ void TestSettings::lockPathOfEveryKind_data()
     // Its writer, if running, cannot be judged from here (kill() says EPERM).
     QTest::newRow("another user's file") << "other user" << "the lock file %1 belongs to another user";
     QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "";
-    // A copy killed between making its lock and filling it in: judged by its age.
-    QTest::newRow("a lock left empty ten seconds ago: taken over") << "empty" << "";
+    // A copy killed between making its lock and filling it in.
+    QTest::newRow("a lock made a moment ago and left empty: taken over") << "empty" << "";
     QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3";
     // The cases that wait, and the one message that speaks of another copy.
     QTest::newRow("a running writer holds it") << "held" << "another running Marbellan kept %4 locked";
@@ -530,7 +530,6 @@ void TestSettings::lockPathOfEveryKind()
         QVERIFY(QFile::link(target, lockPath));
     } else if (kind == "empty") {
         WriteWholeFile(lockPath, {});
-        QVERIFY(makeOld(lockPath, 10));
     } else if (kind == "pipe") {
         QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
     } else if (kind == "socket") {

@@ -1,6 +1,6 @@
 #include "settingslock.h"
 
-#include "settingsfailure.h"
+#include "settingsfile.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -23,6 +23,9 @@ namespace Marbellan {
 constexpr int LockWaitMs = 1000;
 // The longest a write waits in all, however often the lock changes hands.
 constexpr int LockTurnsMs = 5000;
+// A lock still empty this long after it was met was left by a copy killed as it
+// made it: a running copy fills its lock in at once.
+constexpr int EmptyLockMs = 200;
 // How often a waiting write tries again.
 constexpr int LockRetryMs = 10;
 // A lock whose writer cannot be judged (from another host, or never filled in)
@@ -88,16 +91,6 @@ bool SettingsLock::madeReadable() const
     return made;
 }
 
-// The lock a take meets: each take makes a lock file of its own, so a new inode
-// or time means the lock changed hands.
-static std::optional<std::pair<ino_t, qint64>> holderOf(const QString &path)
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return std::pair {status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
-}
-
 QString SettingsLock::take()
 {
     if (const QString trouble = unusablePath(); !trouble.isEmpty())
@@ -113,15 +106,26 @@ QString SettingsLock::take()
         case QLockFile::PermissionError:
             return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
         case QLockFile::UnknownError:
-            if (SettingsFailure::isDiskFull(m_folder))
-                return tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFailure::diskFull());
+            if (SettingsFile::isDiskFull(m_folder))
+                return tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFile::diskFull());
             if (const QString trouble = unusablePath(); !trouble.isEmpty())
                 return trouble;
             return tr("the lock file %1 could not be made").arg(m_path);
         }
-        if (const auto now = holderOf(m_path); now && now != holder) {
-            holder = now;
-            deadline = QDeadlineTimer(LockWaitMs);
+        // Each take makes a lock file of its own, so a new inode or time means
+        // the lock changed hands.
+        struct stat status {};
+        if (::lstat(QFile::encodeName(m_path).constData(), &status) == 0) {
+            const std::pair now {status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+            if (now != holder) {
+                holder = now;
+                deadline = QDeadlineTimer(LockWaitMs);
+            } else if (status.st_size == 0 && deadline.remainingTime() < LockWaitMs - EmptyLockMs) {
+                // A copy killed between making its lock and filling it in leaves it
+                // empty. A copy holds Qt's native lock on its lock file from the
+                // moment it makes it, so Qt removes only one whose copy has ended.
+                m_lock.removeStaleLockFile();
+            }
         }
         if (deadline.hasExpired() || turns.hasExpired())
             return tr("another running Marbellan kept %1 locked").arg(m_file);
