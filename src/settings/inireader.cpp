@@ -308,8 +308,6 @@ std::optional<QString> IniCodec::unmarkedString(const QString &text)
     return std::nullopt;
 }
 
-
-
 // What QSettings skips between lines.
 static bool isLineBlank(char c)
 {

@@ -205,34 +205,12 @@ void SettingsFile::clearLeftovers(const QString &target) const
 
 namespace {
 
-// A descriptor closed when it goes.
-struct Descriptor
-{
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // Removes the file at path if it is the one with inode, and no other.
 void removeIfIt(const QByteArray &path, ino_t inode)
 {
     struct stat status {};
     if (::lstat(path.constData(), &status) == 0 && status.st_ino == inode)
         ::unlink(path.constData());
-}
-
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t done = ::write(fd, bytes.data() + at, size_t(bytes.size() - at));
-        if (done < 0 && errno != EINTR)
-            return false;
-        at += std::max<ssize_t>(done, 0);
-    }
-    return true;
 }
 
 } // namespace
@@ -250,15 +228,20 @@ bool SettingsFile::replace(const QByteArray &text, QString &failure) const
         failure = qt_error_string(error);
         return false;
     };
-    Descriptor file {::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)};
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     QByteArray name; // while the file has one
-    if (file.fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         // No unnamed files here: a named one, renamed to its own number before a byte is written.
         name = QFile::encodeName(final + QStringLiteral(".saving"));
-        file.fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
     }
+    if (fd < 0)
+        return failed(errno);
+    // QFile closes the descriptor when it goes, and writes all of the text.
+    QFile file;
+    file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     struct stat status {};
-    if (file.fd < 0 || ::fstat(file.fd, &status) != 0)
+    if (::fstat(fd, &status) != 0)
         return failed(errno);
     const QByteArray named = QFile::encodeName(leftoverName(final, status.st_ino));
     if (!name.isEmpty()) {
@@ -270,10 +253,10 @@ bool SettingsFile::replace(const QByteArray &text, QString &failure) const
     }
     // The file keeps the permissions it had.
     struct stat old {};
-    const bool kept = ::stat(finalName.constData(), &old) != 0 || ::fchmod(file.fd, old.st_mode & 07777) == 0;
-    bool done = kept && writeAll(file.fd, text) && ::fsync(file.fd) == 0;
+    const bool kept = ::stat(finalName.constData(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
+    bool done = kept && file.write(text) == text.size() && file.flush() && ::fsync(fd) == 0;
     if (done && name.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         done = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) == 0;
     }
     done = done && ::rename(named.constData(), finalName.constData()) == 0;
