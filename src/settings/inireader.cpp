@@ -390,7 +390,6 @@ bool IniLines::next(IniLine &line)
     return i > start;
 }
 
-
 namespace {
 
 // The name between a header's brackets, or nothing when the line is not a header.
