@@ -10,7 +10,6 @@
 
 namespace Marbellan {
 
-
 namespace {
 
 // The escapes a backslash makes in a value: each letter beside the character it
@@ -21,7 +20,9 @@ constexpr std::u16string_view EscapedCharacters = u"\a\b\f\n\r\t\v\"\\?'";
 // The letter that escapes c when it is written; 0 when it is written otherwise.
 char escapeLetter(char16_t c)
 {
-    const size_t at = c < 0x20 || c == u'"' || c == u'\\' ? EscapedCharacters.find(c) : std::u16string_view::npos;
+    if (c >= 0x20 && c != u'"' && c != u'\\')
+        return 0;
+    const size_t at = EscapedCharacters.find(c);
     return at == std::u16string_view::npos ? 0 : EscapeLetters[at];
 }
 
@@ -219,7 +220,6 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
     }
     const QStringView text(decoded.data(), decoded.size());
     const qsizetype size = text.size();
-    out.clear();
     for (qsizetype i = 0; i < size;) {
         const QChar c = text[i];
         if (c == u'\\') {
@@ -421,45 +421,6 @@ QStringView viewOf(const IniCodec::KeyBuffer &buffer)
     return QStringView(buffer.constData(), buffer.size());
 }
 
-// The keys wanted of one section, each line's key unescaped into a buffer and
-// matched against them whole, section and all: no string is made of a line.
-class KeyFinder
-{
-public:
-    KeyFinder(const QString &section, const QStringList &keys)
-        : m_wanted(section.isEmpty() ? QString() : section + u'/'), m_keys(keys)
-    {
-    }
-
-    void enter(QByteArrayView name) { headerPrefix(name, m_prefix); }
-    bool inWanted() const { return viewOf(m_prefix) == m_wanted; }
-    QString prefix() const { return viewOf(m_prefix).toString(); }
-
-    // The index in keys of the key a line's key bytes name here; -1 for none.
-    qsizetype match(QByteArrayView bytes)
-    {
-        m_full = m_prefix;
-        IniCodec::unescapeKey(bytes, m_key);
-        m_full.append(m_key.constData(), m_key.size());
-        const QStringView full = viewOf(m_full);
-        if (!full.startsWith(m_wanted))
-            return -1;
-        const QStringView key = full.sliced(m_wanted.size());
-        for (qsizetype k = 0; k < m_keys.size(); ++k) {
-            if (key == m_keys[k])
-                return k;
-        }
-        return -1;
-    }
-
-private:
-    QString m_wanted;
-    const QStringList &m_keys;
-    IniCodec::KeyBuffer m_prefix; // of the section met last
-    IniCodec::KeyBuffer m_key;
-    IniCodec::KeyBuffer m_full;
-};
-
 QByteArrayView keyBytes(QByteArrayView text, const IniLine &line)
 {
     return text.sliced(line.start, line.equals - line.start).trimmed();
@@ -484,7 +445,11 @@ QList<IniReader::Winner> IniReader::find(const QStringList &keys, qsizetype *las
                                           qsizetype *sectionEnd) const
 {
     QList<Winner> winners(keys.size());
-    KeyFinder finder(m_section, keys);
+    const QString wanted = m_section.isEmpty() ? QString() : m_section + u'/';
+    // Each line's key is unescaped after its section's into a buffer and matched
+    // whole against the keys: no string is made of a line.
+    IniCodec::KeyBuffer prefix; // of the section met last
+    IniCodec::KeyBuffer full;
     qsizetype header = -1;
     qsizetype end = -1;
     IniLines lines(m_text);
@@ -492,23 +457,30 @@ QList<IniReader::Winner> IniReader::find(const QStringList &keys, qsizetype *las
     while (lines.next(line)) {
         const QByteArrayView bytes = QByteArrayView(m_text).sliced(line.start, line.end - line.start);
         if (const std::optional<QByteArrayView> name = headerName(bytes)) {
-            finder.enter(*name);
+            headerPrefix(*name, prefix);
             if (header >= 0 && end < 0)
                 end = line.start;
-            if (finder.inWanted()) {
+            if (viewOf(prefix) == wanted) {
                 header = line.start;
                 end = -1;
             }
-        } else if (line.equals >= 0) {
-            const qsizetype k = finder.match(keyBytes(m_text, line));
-            if (k < 0)
-                continue;
-            // QSettings reads its sections in the order of their names, each whole,
-            // so the last line of the last such section counts.
-            QString prefix = finder.prefix();
-            if (winners[k].line.end == 0 || !(prefix < winners[k].prefix))
-                winners[k] = {line, std::move(prefix)};
+            continue;
         }
+        if (line.equals < 0)
+            continue;
+        full = prefix;
+        IniCodec::unescapeKey(keyBytes(m_text, line), full);
+        if (!viewOf(full).startsWith(wanted))
+            continue;
+        const QStringView key = viewOf(full).sliced(wanted.size());
+        const auto k = std::find(keys.begin(), keys.end(), key) - keys.begin();
+        if (k == keys.size())
+            continue;
+        // QSettings reads its sections in the order of their names, each whole,
+        // so the last line of the last such section counts.
+        QString section = viewOf(prefix).toString();
+        if (winners[k].line.end == 0 || !(section < winners[k].prefix))
+            winners[k] = {line, std::move(section)};
     }
     if (header >= 0 && end < 0)
         end = m_text.size();

@@ -20,8 +20,8 @@ public:
     // A key as a line or a header holds it: '/' as '\', and any character but a
     // letter, a digit, '_', '-' and '.' as %XX (Latin-1) or %UXXXX.
     static QByteArray escapedKey(const QString &key);
-    // Into a buffer, which holds a short key without a string being made: for the
-    // many lines a reader only looks at.
+    // Appended to a buffer, which holds a short key without a string being made:
+    // for the many lines a reader only looks at.
     using KeyBuffer = QVarLengthArray<QChar, 64>;
     static void unescapeKey(QByteArrayView key, KeyBuffer &out);
 
