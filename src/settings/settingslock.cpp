@@ -113,11 +113,13 @@ QString SettingsLock::take()
             return tr("the lock file %1 could not be made").arg(m_path);
         }
         // Each take makes a lock file of its own, so a new inode or time means
-        // the lock changed hands.
+        // the lock changed hands; each new lock met gets the same one look.
         struct stat status {};
         if (::lstat(QFile::encodeName(m_path).constData(), &status) == 0) {
             const std::pair now {status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
             if (now != holder) {
+                if (const QString trouble = unusablePath(); !trouble.isEmpty())
+                    return trouble;
                 holder = now;
                 deadline = QDeadlineTimer(LockWaitMs);
             } else if (status.st_size == 0 && deadline.remainingTime() < LockWaitMs - EmptyLockMs) {
