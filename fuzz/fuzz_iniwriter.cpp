@@ -1,8 +1,6 @@
 // Our settings writer on any text and any writes, against QSettings: after a
 // write QSettings reads every other key as before and the written ones as
 // written, and every line but the written keys' own stays byte for byte.
-#include "inicodec.h"
-#include "inilines.h"
 #include "inireader.h"
 #include "iniwriter.h"
 #include "qsettingsreference.h"
@@ -101,7 +99,7 @@ bool keepsEveryOtherLine(const QByteArray &before, const QByteArray &after, cons
 {
     const QList<Line> old = physicalLines(before);
     const QList<Line> made = physicalLines(after);
-    const QByteArrayView eol = Marbellan::IniLines::lineEnding(before);
+    const QByteArrayView eol = Marbellan::IniWriter::lineEnding(before);
     qsizetype j = 0;
     for (qsizetype i = 0; i < old.size();) {
         if (j == made.size())

@@ -3,8 +3,7 @@
 // QSettings as the settings targets' reference, in a Gui application as the
 // game runs. It decodes every @Variant it reads and trusts the counts inside,
 // so it is asked only about texts of text values, which are all ours reads.
-#include "inicodec.h"
-#include "inilines.h"
+#include "inireader.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -79,6 +79,14 @@ QByteArray readFile(const QString &path)
     return ReadWholeFile(path);
 }
 
+// Gives the file at path a modification time seconds ago.
+bool makeOld(const QString &path, int seconds)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 void TestSettings::readGivesDefaultAndCreatesNothing()
@@ -351,12 +359,11 @@ void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
     SettingsFixture f;
     const QString path = f.filePath();
     // A writer killed while taking over a stale lock leaves the lock and Qt's
-    // helper beside it, both empty; ten seconds on, Qt alone would still wait.
+    // helper beside it, both empty; once Qt judges the helper stale (30 s), the
+    // next save takes both over.
     for (const QString &name : {path + ".lock", path + ".lock.rmlock"}) {
         WriteWholeFile(name, {});
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+        QVERIFY(makeOld(name, 60));
     }
     QString reported;
     f.store.setFailureReporter([&](const QString &message) { reported = message; });
@@ -392,11 +399,8 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
     WriteWholeFile(folder.filePath("Marbellan.conf.keep12"), "mine\n");
     WriteWholeFile(folder.filePath("Marbellan.conf.saving"), "mine too\n");
     WriteWholeFile(folder.filePath("Marbellan.conf.saving-1"), "[Settings]\nName1=Copied\n");
-    for (const QString &name : folder.entryList(QDir::Files | QDir::System)) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    }
+    for (const QString &name : folder.entryList(QDir::Files | QDir::System))
+        QVERIFY(makeOld(folder.filePath(name), 60));
     const QStringList own = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 
     QProcess writer;
@@ -497,7 +501,6 @@ void TestSettings::lockPathOfEveryKind_data()
     QTest::newRow("a running copy holds the helper of an ended writer's lock")
         << "helper held" << "another running Marbellan kept %4 locked";
     QTest::newRow("a running copy holds the helper for a moment, then lets go") << "helper let go" << "";
-    QTest::newRow("a helper made a moment ago and left empty: taken over") << "helper fresh" << "";
     // Its process cannot be judged from here: it counts as running until the lock is stale.
     QTest::newRow("a lock a moment old written on another host")
         << "other host" << "another running Marbellan kept %4 locked";
@@ -544,11 +547,8 @@ void TestSettings::lockPathOfEveryKind()
         QCOMPARE(::chown(lockName.constData(), 65534, 65534), 0);
     } else if (kind == "other host" || kind == "old other host") {
         WriteWholeFile(lockPath, "2147483646\nmarbellan\nanother-host.example\n");
-        if (kind == "old other host") {
-            QFile file(lockPath);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
-        }
+        if (kind == "old other host")
+            QVERIFY(makeOld(lockPath, 10));
     } else if (kind == "held") {
         f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
@@ -560,9 +560,7 @@ void TestSettings::lockPathOfEveryKind()
         QVERIFY(holder.waitForFinished());
         QVERIFY(QFileInfo(lockPath).isFile());
         QVERIFY(QFile(lockPath).setPermissions({}));
-        if (kind == "helper fresh") {
-            WriteWholeFile(lockPath + ".rmlock", {});
-        } else if (kind != "ended") {
+        if (kind != "ended") {
             f.startWriter(holder, SETTINGS_WRITER, {"hold", ".rmlock", kind == "helper held" ? "60000" : "300"});
             QVERIFY(holder.waitForReadyRead(30000));
         }

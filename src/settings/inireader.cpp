@@ -1,10 +1,394 @@
 #include "inireader.h"
 
-#include "inicodec.h"
+#include "blank.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Marbellan {
+
+namespace {
+
+// The escapes a backslash makes in a value: each letter beside the character it
+// stands for. '?' and '\'' are only read: they are written as themselves.
+constexpr std::string_view EscapeLetters = "abfnrtv\"\\?'";
+constexpr std::u16string_view EscapedCharacters = u"\a\b\f\n\r\t\v\"\\?'";
+
+// The letter that escapes c when it is written; 0 when it is written otherwise.
+char escapeLetter(char16_t c)
+{
+    if (c >= 0x20 && c != u'"' && c != u'\\')
+        return 0;
+    const size_t at = EscapedCharacters.find(c);
+    return at == std::u16string_view::npos ? 0 : EscapeLetters[at];
+}
+
+// The character the escape with letter stands for; 0 when it stands for none.
+char16_t escapedCharacter(char letter)
+{
+    const size_t at = EscapeLetters.find(letter);
+    return at == std::string_view::npos ? 0 : EscapedCharacters[at];
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int octalDigit(char c)
+{
+    return c >= '0' && c <= '7' ? c - '0' : -1;
+}
+
+constexpr char HexUpper[] = "0123456789ABCDEF";
+
+// The unescaped text of a value, and its parts when an unquoted comma makes it a
+// list. Blanks before the end of an unquoted part are dropped, back to the last
+// escape or quote.
+class ValueText
+{
+public:
+    explicit ValueText(QByteArrayView value) : m_in(value) {}
+
+    bool read(QString &text, QStringList &parts);
+
+private:
+    bool readEscape(QString &text);
+    void skipBlanks();
+    void chopBlanks(QString &text) const;
+
+    QByteArrayView m_in;
+    qsizetype m_at = 0;
+    qsizetype m_chopLimit = 0;
+    QStringDecoder m_utf8 {QStringDecoder::Utf8};
+};
+
+void ValueText::skipBlanks()
+{
+    while (m_at < m_in.size() && IsBlank(m_in[m_at]))
+        ++m_at;
+}
+
+void ValueText::chopBlanks(QString &text) const
+{
+    qsizetype n = text.size();
+    while (n > m_chopLimit && IsBlank(text[n - 1].unicode()))
+        --n;
+    text.truncate(n);
+}
+
+// Reads the escape after a backslash into text. False when the value ends
+// inside it: then the blanks before the end stay.
+bool ValueText::readEscape(QString &text)
+{
+    const qsizetype size = m_in.size();
+    if (++m_at >= size)
+        return false;
+    const char e = m_in[m_at++];
+    if (const char16_t plain = escapedCharacter(e)) {
+        text += QChar(plain);
+    } else if (e == 'x') {
+        if (m_at >= size)
+            return false;
+        if (hexDigit(m_in[m_at]) >= 0) {
+            char16_t code = 0;
+            while (m_at < size && hexDigit(m_in[m_at]) >= 0)
+                code = char16_t((code << 4) + hexDigit(m_in[m_at++]));
+            text += QChar(code);
+            if (m_at >= size)
+                return false;
+        }
+    } else if (const int first = octalDigit(e); first >= 0) {
+        char16_t code = char16_t(first);
+        while (m_at < size && octalDigit(m_in[m_at]) >= 0)
+            code = char16_t((code << 3) + octalDigit(m_in[m_at++]));
+        text += QChar(code);
+        if (m_at >= size)
+            return false;
+    } else if (e == '\n' || e == '\r') {
+        // A line continued: the break is dropped, with its pair.
+        if (m_at < size && (m_in[m_at] == '\n' || m_in[m_at] == '\r') && m_in[m_at] != e)
+            ++m_at;
+    }
+    // Any other escaped byte is dropped.
+    m_chopLimit = text.size();
+    return true;
+}
+
+bool ValueText::read(QString &text, QStringList &parts)
+{
+    bool isList = false;
+    bool inQuotes = false;
+    bool partQuoted = false;
+    const auto finish = [&](bool chop) {
+        if (chop && !partQuoted)
+            chopBlanks(text);
+        if (isList)
+            parts.append(text);
+        return isList;
+    };
+    const qsizetype size = m_in.size();
+    skipBlanks();
+    m_chopLimit = text.size();
+    while (m_at < size) {
+        const char c = m_in[m_at];
+        if (c == '\\') {
+            if (!readEscape(text))
+                return finish(false);
+        } else if (c == '"') {
+            ++m_at;
+            partQuoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes) {
+                skipBlanks();
+                m_chopLimit = text.size();
+            }
+        } else if (c == ',' && !inQuotes) {
+            if (!partQuoted)
+                chopBlanks(text);
+            if (!isList) {
+                isList = true;
+                parts.clear();
+            }
+            parts.append(text);
+            text.clear();
+            partQuoted = false;
+            ++m_at;
+            skipBlanks();
+            m_chopLimit = text.size();
+        } else {
+            // UTF-8 runs between the bytes that matter; one decoder for all, so a
+            // character split by a quote or an escape still reads whole.
+            qsizetype j = m_at + 1;
+            while (j < size && m_in[j] != '\\' && m_in[j] != '"' && m_in[j] != ',')
+                ++j;
+            text += m_utf8(m_in.sliced(m_at, j - m_at));
+            m_at = j;
+        }
+    }
+    return finish(true);
+}
+
+} // namespace
+
+QByteArray IniCodec::escapedKey(const QString &key)
+{
+    QByteArray result;
+    result.reserve(key.size() * 3 / 2);
+    for (const QChar qc : key) {
+        const char16_t c = qc.unicode();
+        if (c == u'/') {
+            result += '\\';
+        } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_'
+                   || c == u'-' || c == u'.') {
+            result += char(c);
+        } else if (c <= 0xFF) {
+            result += '%';
+            result += HexUpper[(c >> 4) & 0xF];
+            result += HexUpper[c & 0xF];
+        } else {
+            result += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                result += HexUpper[(c >> shift) & 0xF];
+        }
+    }
+    return result;
+}
+
+void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
+{
+    // As QString::fromUtf8 decodes, a byte-order mark at the start skipped, into a
+    // buffer of our own.
+    QVarLengthArray<QChar, 128> decoded;
+    if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // Nearly every key: no decoder needs making.
+        for (const char c : key)
+            decoded.append(QLatin1Char(c));
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        decoded.resize(utf8.requiredSpace(key.size()));
+        decoded.resize(utf8.appendToBuffer(decoded.data(), key) - decoded.data());
+    }
+    const QStringView text(decoded.data(), decoded.size());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        const QChar c = text[i];
+        if (c == u'\\') {
+            out.append(u'/');
+            ++i;
+            continue;
+        }
+        if (c != u'%' || i == size - 1) {
+            out.append(c);
+            ++i;
+            continue;
+        }
+        // %XX for a Latin-1 character, %UXXXX for any other.
+        const bool wide = text[i + 1] == u'U';
+        const qsizetype digitsAt = i + (wide ? 2 : 1);
+        const qsizetype digits = wide ? 4 : 2;
+        // The digits read as Qt reads a number, a sign or blanks and all.
+        bool ok = false;
+        const ushort code = digitsAt + digits <= size ? text.sliced(digitsAt, digits).toUShort(&ok, 16) : 0;
+        if (!ok) {
+            out.append(u'%');
+            ++i;
+            continue;
+        }
+        out.append(QChar(code));
+        i = digitsAt + digits;
+    }
+}
+
+QByteArray IniCodec::escapedString(const QString &text)
+{
+    QByteArray result;
+    result.reserve(text.size() * 3 / 2);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    bool needsQuotes = false;
+    // After a \x or \0 escape, a hex digit would be read as part of it.
+    bool escapeNextIfHex = false;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == u';' || c == u',' || c == u'=')
+            needsQuotes = true;
+        if (escapeNextIfHex && c < 0x80 && hexDigit(char(c)) >= 0) {
+            result += "\\x" + QByteArray::number(c, 16);
+            continue;
+        }
+        escapeNextIfHex = false;
+        if (const char letter = escapeLetter(c)) {
+            result += '\\';
+            result += letter;
+        } else if (c == u'\0') {
+            result += "\\0";
+            escapeNextIfHex = true;
+        } else if (c <= 0x1F) {
+            result += "\\x" + QByteArray::number(c, 16);
+            escapeNextIfHex = true;
+        } else {
+            result += utf8(QStringView(&qc, 1));
+        }
+    }
+    if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
+        return '"' + result + '"';
+    return result;
+}
+
+bool IniCodec::unescapedStringList(QByteArrayView value, QString &text, QStringList &parts)
+{
+    text.reserve(value.size());
+    return ValueText(value).read(text, parts);
+}
+
+QString IniCodec::markedString(const QString &text)
+{
+    if (text.contains(QChar::Null))
+        return QStringLiteral("@String(") + text + u')';
+    if (text.startsWith(u'@'))
+        return u'@' + text;
+    return text;
+}
+
+std::optional<QString> IniCodec::unmarkedString(const QString &text)
+{
+    if (!text.startsWith(u'@'))
+        return text;
+    if (text.startsWith(QLatin1String("@@")))
+        return text.sliced(1);
+    return std::nullopt;
+}
+
+// What QSettings skips between lines.
+static bool isLineBlank(char c)
+{
+    return IsBlank(c) || IsLineBreak(c);
+}
+
+// The bytes the line scan stops at.
+static bool isLineSpecial(char c)
+{
+    return IsLineBreak(c) || c == '"' || c == ';' || c == '=' || c == '\\';
+}
+
+IniLines::IniLines(QByteArrayView text)
+    : m_text(text)
+{
+    if (m_text.startsWith("\xef\xbb\xbf")) {
+        m_at = 3;
+        m_markLine = true;
+    }
+}
+
+bool IniLines::next(IniLine &line)
+{
+    const qsizetype size = m_text.size();
+    qsizetype start = m_at;
+    while (start < size && isLineBlank(m_text[start]))
+        ++start;
+    // After the mark, blanks up to a line break, a comment or a header are skipped as usual.
+    bool fromMark = m_markLine && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\n')
+                    && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\r');
+    m_markLine = false;
+    qsizetype equals = -1;
+    bool quoted = false;
+    qsizetype i = start;
+    const char *const text = m_text.data();
+    while (i < size) {
+        while (i < size && !isLineSpecial(text[i]))
+            ++i;
+        if (i == size)
+            break;
+        const char c = text[i++];
+        if (c == '=') {
+            if (!quoted && equals < 0)
+                equals = i - 1;
+        } else if (c == '\n' || c == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!quoted) {
+                --i;
+                break;
+            }
+        } else if (c == '\\') {
+            // The escaped byte belongs to the line, a line break too (with its pair).
+            if (i < size) {
+                const char escaped = m_text[i++];
+                if (i < size) {
+                    const char pair = m_text[i];
+                    if ((escaped == '\n' && pair == '\r') || (escaped == '\r' && pair == '\n'))
+                        ++i;
+                }
+            }
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (i == start + 1) { // ';' opening a comment line: skipped whole
+            fromMark = false;
+            while (i < size && m_text[i] != '\n' && m_text[i] != '\r')
+                ++i;
+            while (i < size && isLineBlank(m_text[i]))
+                ++i;
+            start = i;
+        } else if (!quoted) { // ';' after text: the rest is a comment, a line of its own
+            --i;
+            break;
+        }
+    }
+    m_at = i;
+    if (fromMark && i > start && m_text[start] != '[')
+        start = 0;
+    line = {start, i, equals};
+    return i > start;
+}
 
 namespace {
 
@@ -37,53 +421,6 @@ QStringView viewOf(const IniCodec::KeyBuffer &buffer)
     return QStringView(buffer.constData(), buffer.size());
 }
 
-// The keys wanted of one section, each line's key unescaped into a buffer and
-// matched against them whole, section and all: no string is made of a line.
-class KeyFinder
-{
-public:
-    KeyFinder(const QString &section, const QStringList &keys)
-        : m_wanted(section.isEmpty() ? QString() : section + u'/'), m_keys(keys)
-    {
-    }
-
-    void enter(QByteArrayView name)
-    {
-        headerPrefix(name, m_prefix);
-        const QStringView prefix = viewOf(m_prefix);
-        m_related = prefix.startsWith(m_wanted) || QStringView(m_wanted).startsWith(prefix);
-    }
-    bool inWanted() const { return viewOf(m_prefix) == m_wanted; }
-    QString prefix() const { return viewOf(m_prefix).toString(); }
-
-    // The index in keys of the key a line's key bytes name here; -1 for none.
-    qsizetype match(QByteArrayView bytes)
-    {
-        if (!m_related)
-            return -1;
-        m_full = m_prefix;
-        IniCodec::unescapeKey(bytes, m_key);
-        m_full.append(m_key.constData(), m_key.size());
-        const QStringView full = viewOf(m_full);
-        if (!full.startsWith(m_wanted))
-            return -1;
-        const QStringView key = full.sliced(m_wanted.size());
-        for (qsizetype k = 0; k < m_keys.size(); ++k) {
-            if (key == m_keys[k])
-                return k;
-        }
-        return -1;
-    }
-
-private:
-    QString m_wanted;
-    const QStringList &m_keys;
-    IniCodec::KeyBuffer m_prefix; // of the section met last
-    IniCodec::KeyBuffer m_key;
-    IniCodec::KeyBuffer m_full;
-    bool m_related = true; // the text begins in the general section
-};
-
 QByteArrayView keyBytes(QByteArrayView text, const IniLine &line)
 {
     return text.sliced(line.start, line.equals - line.start).trimmed();
@@ -108,7 +445,11 @@ QList<IniReader::Winner> IniReader::find(const QStringList &keys, qsizetype *las
                                           qsizetype *sectionEnd) const
 {
     QList<Winner> winners(keys.size());
-    KeyFinder finder(m_section, keys);
+    const QString wanted = m_section.isEmpty() ? QString() : m_section + u'/';
+    // Each line's key is unescaped after its section's into a buffer and matched
+    // whole against the keys: no string is made of a line.
+    IniCodec::KeyBuffer prefix; // of the section met last
+    IniCodec::KeyBuffer full;
     qsizetype header = -1;
     qsizetype end = -1;
     IniLines lines(m_text);
@@ -116,23 +457,30 @@ QList<IniReader::Winner> IniReader::find(const QStringList &keys, qsizetype *las
     while (lines.next(line)) {
         const QByteArrayView bytes = QByteArrayView(m_text).sliced(line.start, line.end - line.start);
         if (const std::optional<QByteArrayView> name = headerName(bytes)) {
-            finder.enter(*name);
+            headerPrefix(*name, prefix);
             if (header >= 0 && end < 0)
                 end = line.start;
-            if (finder.inWanted()) {
+            if (viewOf(prefix) == wanted) {
                 header = line.start;
                 end = -1;
             }
-        } else if (line.equals >= 0) {
-            const qsizetype k = finder.match(keyBytes(m_text, line));
-            if (k < 0)
-                continue;
-            // QSettings reads its sections in the order of their names, each whole,
-            // so the last line of the last such section counts.
-            QString prefix = finder.prefix();
-            if (winners[k].line.end == 0 || !(prefix < winners[k].prefix))
-                winners[k] = {line, std::move(prefix)};
+            continue;
         }
+        if (line.equals < 0)
+            continue;
+        full = prefix;
+        IniCodec::unescapeKey(keyBytes(m_text, line), full);
+        if (!viewOf(full).startsWith(wanted))
+            continue;
+        const QStringView key = viewOf(full).sliced(wanted.size());
+        const auto k = std::find(keys.begin(), keys.end(), key) - keys.begin();
+        if (k == keys.size())
+            continue;
+        // QSettings reads its sections in the order of their names, each whole,
+        // so the last line of the last such section counts.
+        QString section = viewOf(prefix).toString();
+        if (winners[k].line.end == 0 || !(section < winners[k].prefix))
+            winners[k] = {line, std::move(section)};
     }
     if (header >= 0 && end < 0)
         end = m_text.size();

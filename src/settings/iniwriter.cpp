@@ -1,8 +1,6 @@
 #include "iniwriter.h"
 
 #include "blank.h"
-#include "inicodec.h"
-#include "inireader.h"
 
 #include <algorithm>
 
@@ -11,6 +9,29 @@ namespace Marbellan {
 QByteArray IniWriter::escapedText(const QString &text)
 {
     return IniCodec::escapedString(IniCodec::markedString(text));
+}
+
+// The number, from 1, of the line of text that holds the byte at: CR LF is one
+// line break, a CR or an LF alone another.
+static qsizetype lineNumber(QByteArrayView text, qsizetype at)
+{
+    qsizetype number = 1;
+    for (qsizetype i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++number;
+    }
+    return number;
+}
+
+QByteArrayView IniWriter::lineEnding(QByteArrayView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r')
+            return i + 1 < text.size() && text[i + 1] == '\n' ? "\r\n" : "\r";
+        if (text[i] == '\n')
+            return "\n";
+    }
+    return "\n";
 }
 
 namespace {
@@ -88,7 +109,7 @@ QString plan(const IniReader &now, const QList<SettingWrite> &writes, QList<Edit
         texts.insert(write.key, write.text);
     }
     const QByteArray &text = now.bytes();
-    const QByteArray eol = IniLines::lineEnding(text).toByteArray();
+    const QByteArray eol = IniWriter::lineEnding(text).toByteArray();
     QByteArrayList added;
     for (const QString &key : std::as_const(keys)) {
         const QByteArray value = IniWriter::escapedText(texts.value(key));
@@ -104,7 +125,7 @@ QString plan(const IniReader &now, const QList<SettingWrite> &writes, QList<Edit
         const QByteArrayView own = QByteArrayView(text).sliced(line->start, line->end - line->start);
         if (own.contains('\n') || own.contains('\r'))
             return IniWriter::tr("the value on line %1 runs on into the lines after it")
-                .arg(IniLines::lineNumber(text, line->start));
+                .arg(lineNumber(text, line->start));
         // The key stays as written there, so it keeps its place in its section.
         edits.append({line->start, line->end - line->start,
                       text.sliced(line->start, line->equals - line->start) + '=' + value});
@@ -191,7 +212,7 @@ IniChange IniWriter::withWrites(const IniReader &now, const QList<SettingWrite> 
     QByteArray after = applied(now.bytes(), edits);
     if (const qsizetype changed = changedLine(now.bytes(), after, edits); changed >= 0)
         return {QByteArray(), tr("line %1 would read differently after the change")
-                                  .arg(IniLines::lineNumber(now.bytes(), changed))};
+                                  .arg(lineNumber(now.bytes(), changed))};
     return {std::move(after), QString()};
 }
 

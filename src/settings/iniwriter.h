@@ -32,6 +32,8 @@ class IniWriter
 public:
     // How text is written after "=", escaped and quoted as QSettings writes a string.
     static QByteArray escapedText(const QString &text);
+    // The first line break of text ("\r\n", "\r" or "\n"), "\n" when it has none.
+    static QByteArrayView lineEnding(QByteArrayView text);
 
     // The text now read, with the writes made to its section in order (a key
     // written twice keeps its last text): each key's line replaced, or added at the

@@ -1,19 +1,72 @@
 #include "settingsfile.h"
 
-#include "settingsfailure.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Marbellan {
+
+static QString couldNotRead(const QString &path, int error)
+{
+    return SettingsFile::tr("%1 could not be read (%2)").arg(path, qt_error_string(error));
+}
+
+// What kind of thing other than a file is at path.
+static QString notAFile(const QString &path, mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return SettingsFile::tr("%1 is not a file but a folder").arg(path);
+    if (S_ISFIFO(mode))
+        return SettingsFile::tr("%1 is not a file but a pipe").arg(path);
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return SettingsFile::tr("%1 is not a file but a device").arg(path);
+    return SettingsFile::tr("%1 is not a file but a socket").arg(path);
+}
+
+static QString tooLarge(const QString &path, qint64 bytes)
+{
+    return SettingsFile::tr("%1 is too large (%2, more than the %3 a settings file may hold)")
+        .arg(path, SettingsFile::sizeText(bytes), SettingsFile::sizeText(MaxSettingsBytes));
+}
+
+static QString notOnDisk(const QString &path)
+{
+    return SettingsFile::tr("%1 is not a file on disk (it holds other than its size says)").arg(path);
+}
+
+QString SettingsFile::diskFull()
+{
+    return tr("the disk is full");
+}
+
+bool SettingsFile::isDiskFull(const QString &folder)
+{
+    struct statvfs space {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &space) != 0)
+        return false;
+    // A file system of the system's own (/proc, /sys) has no blocks at all: not full.
+    return (space.f_blocks > 0 && space.f_bavail == 0) || (space.f_files > 0 && space.f_favail == 0);
+}
+
+QString SettingsFile::sizeText(qint64 bytes)
+{
+    constexpr double Megabyte = 1024 * 1024;
+    const double tenths = std::ceil(double(bytes) / Megabyte * 10);
+    const int decimals = bytes % qint64(Megabyte) == 0 ? 0 : 1;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return tr("%1 MB").arg(locale.toString(tenths / 10, 'f', decimals));
+}
 
 SettingsFile::SettingsFile(QString path)
     : m_path(std::move(path))
@@ -28,15 +81,15 @@ std::optional<QString> SettingsFile::problem() const
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         if (errno == ENAMETOOLONG)
-            return SettingsFailure::pathTooLong(m_path);
-        return SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
+            return tr("the path %1 is longer than the system allows").arg(m_path);
+        return couldNotRead(m_path, errno);
     }
     if (!S_ISREG(status.st_mode))
-        return SettingsFailure::notAFile(m_path, status.st_mode);
+        return notAFile(m_path, status.st_mode);
     if (status.st_size > MaxSettingsBytes)
-        return SettingsFailure::tooLarge(m_path, status.st_size);
+        return tooLarge(m_path, status.st_size);
     if (::access(name.constData(), R_OK) != 0)
-        return SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
+        return couldNotRead(m_path, errno);
     return std::nullopt;
 }
 
@@ -55,10 +108,10 @@ std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, 
     changed = false;
     struct stat before {};
     if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
-        return SettingsFailure::couldNotRead(path, qt_error_string(errno));
+        return couldNotRead(path, errno);
     // Another kind of thing swapped in at the path since it was looked at.
     if (!S_ISREG(before.st_mode))
-        return SettingsFailure::notAFile(path, before.st_mode);
+        return notAFile(path, before.st_mode);
     // The size the file gives is only a hint: it may change meanwhile, so nothing
     // is reserved from it.
     bytes.clear();
@@ -71,19 +124,19 @@ std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, 
             // Past what its size says: a file of the system's own that reads only
             // in whole records, such as under /proc.
             if (at > before.st_size)
-                return SettingsFailure::notOnDisk(path);
-            return SettingsFailure::couldNotRead(path, qt_error_string(errno));
+                return notOnDisk(path);
+            return couldNotRead(path, errno);
         }
     }
     struct stat after {};
     changed = ::fstat(fd, &after) != 0 || !sameFile(before, after);
     if (changed)
-        return SettingsFailure::keptChanging(path);
+        return SettingsFile::tr("%1 kept changing while it was read (another program is writing it)").arg(path);
     if (after.st_size > MaxSettingsBytes)
-        return SettingsFailure::tooLarge(path, after.st_size);
+        return tooLarge(path, after.st_size);
     // More or less than its size says: a file of the system's own, such as under /proc.
     if (bytes.size() != after.st_size)
-        return SettingsFailure::notOnDisk(path);
+        return notOnDisk(path);
     return std::nullopt;
 }
 
@@ -96,7 +149,7 @@ std::optional<QByteArray> SettingsFile::read(QString &failure) const
     if (!trouble && fd < 0) {
         if (errno == ENOENT)
             return QByteArray();
-        trouble = SettingsFailure::couldNotRead(m_path, qt_error_string(errno));
+        trouble = couldNotRead(m_path, errno);
     }
     QByteArray bytes;
     // A file being written in place changes while it is read: a few tries.
@@ -152,34 +205,12 @@ void SettingsFile::clearLeftovers(const QString &target) const
 
 namespace {
 
-// A descriptor closed when it goes.
-struct Descriptor
-{
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // Removes the file at path if it is the one with inode, and no other.
 void removeIfIt(const QByteArray &path, ino_t inode)
 {
     struct stat status {};
     if (::lstat(path.constData(), &status) == 0 && status.st_ino == inode)
         ::unlink(path.constData());
-}
-
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t done = ::write(fd, bytes.data() + at, size_t(bytes.size() - at));
-        if (done < 0 && errno != EINTR)
-            return false;
-        at += std::max<ssize_t>(done, 0);
-    }
-    return true;
 }
 
 } // namespace
@@ -197,15 +228,20 @@ bool SettingsFile::replace(const QByteArray &text, QString &failure) const
         failure = qt_error_string(error);
         return false;
     };
-    Descriptor file {::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)};
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     QByteArray name; // while the file has one
-    if (file.fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         // No unnamed files here: a named one, renamed to its own number before a byte is written.
         name = QFile::encodeName(final + QStringLiteral(".saving"));
-        file.fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
     }
+    if (fd < 0)
+        return failed(errno);
+    // QFile closes the descriptor when it goes, and writes all of the text.
+    QFile file;
+    file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     struct stat status {};
-    if (file.fd < 0 || ::fstat(file.fd, &status) != 0)
+    if (::fstat(fd, &status) != 0)
         return failed(errno);
     const QByteArray named = QFile::encodeName(leftoverName(final, status.st_ino));
     if (!name.isEmpty()) {
@@ -217,10 +253,10 @@ bool SettingsFile::replace(const QByteArray &text, QString &failure) const
     }
     // The file keeps the permissions it had.
     struct stat old {};
-    const bool kept = ::stat(finalName.constData(), &old) != 0 || ::fchmod(file.fd, old.st_mode & 07777) == 0;
-    bool done = kept && writeAll(file.fd, text) && ::fsync(file.fd) == 0;
+    const bool kept = ::stat(finalName.constData(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
+    bool done = kept && file.write(text) == text.size() && file.flush() && ::fsync(fd) == 0;
     if (done && name.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         done = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) == 0;
     }
     done = done && ::rename(named.constData(), finalName.constData()) == 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -33,6 +34,17 @@ public:
     // Also removes what an earlier replacement killed before its last step left.
     // To be called under the settings lock.
     bool replace(const QByteArray &text, QString &failure) const;
+
+    static QString diskFull();
+    // Whether the file system holding folder has no room left for the player's
+    // files: no blocks or no inodes.
+    static bool isDiskFull(const QString &folder);
+    // Whole megabytes, else rounded up to a tenth, so a size over the bound never
+    // reads as the bound itself.
+    static QString sizeText(qint64 bytes);
+
+    // Its reasons complete the store's messages.
+    Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
 
 private:
     QString target() const;

@@ -1,8 +1,7 @@
 #include "settingslock.h"
 
-#include "settingsfailure.h"
+#include "settingsfile.h"
 
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -22,15 +21,16 @@ namespace Marbellan {
 // window does not answer meanwhile, so the wait is kept to a moment. Copies
 // that take turns keep it changing hands, and are waited for.
 constexpr int LockWaitMs = 1000;
+// The longest a write waits in all, however often the lock changes hands.
+constexpr int LockTurnsMs = 5000;
+// A lock still empty this long after it was met was left by a copy killed as it
+// made it: a running copy fills its lock in at once.
+constexpr int EmptyLockMs = 200;
 // How often a waiting write tries again.
 constexpr int LockRetryMs = 10;
 // A lock whose writer cannot be judged (from another host, or never filled in)
 // is taken over at this age; Qt's default is 30 s, and a write takes milliseconds.
 constexpr int LockStaleMs = 3000;
-// Qt holds its helper lock only while it removes a stale lock, and a copy fills
-// in its lock as soon as it has made it: for microseconds each. An empty helper
-// or lock this old was left by a copy killed meanwhile.
-constexpr int HelperStaleMs = 500;
 
 SettingsLock::SettingsLock(const QString &settingsPath)
     : m_file(settingsPath)
@@ -91,41 +91,14 @@ bool SettingsLock::madeReadable() const
     return made;
 }
 
-static qint64 ageMs(const struct stat &status)
-{
-    return QDateTime::currentMSecsSinceEpoch() - (status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1000000);
-}
-
-// Qt takes a stale lock over only while it holds a helper lock beside it, and
-// would wait 30 s for a helper that a copy killed meanwhile left; and it judges an
-// empty lock by its age alone, which for a lock is 3 s. Both are cleared sooner,
-// under the helper, so no other copy removes or makes the lock meanwhile.
-void SettingsLock::clearOrphans(const struct stat &lock) const
-{
-    const QString helperPath = m_path + QStringLiteral(".rmlock");
-    const bool emptyLock = lock.st_size == 0 && S_ISREG(lock.st_mode) && ageMs(lock) > HelperStaleMs;
-    if (!emptyLock && !QFileInfo::exists(helperPath))
-        return;
-    QLockFile helper(helperPath);
-    helper.setStaleLockTime(HelperStaleMs);
-    if (!helper.tryLock(0))
-        return;
-    struct stat now {};
-    if (emptyLock && ::lstat(QFile::encodeName(m_path).constData(), &now) == 0 && now.st_ino == lock.st_ino
-        && now.st_size == 0)
-        ::unlink(QFile::encodeName(m_path).constData());
-    helper.unlock();
-}
-
 QString SettingsLock::take()
 {
     if (const QString trouble = unusablePath(); !trouble.isEmpty())
         return trouble;
+    const QDeadlineTimer turns(LockTurnsMs);
     QDeadlineTimer deadline(LockWaitMs);
     std::optional<std::pair<ino_t, qint64>> holder;
-    for (;;) {
-        if (m_lock.tryLock(0))
-            return QString();
+    while (!m_lock.tryLock(LockRetryMs)) {
         switch (m_lock.error()) {
         case QLockFile::NoError:
         case QLockFile::LockFailedError:
@@ -133,27 +106,33 @@ QString SettingsLock::take()
         case QLockFile::PermissionError:
             return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
         case QLockFile::UnknownError:
-            if (SettingsFailure::isDiskFull(m_folder))
-                return tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFailure::diskFull());
+            if (SettingsFile::isDiskFull(m_folder))
+                return tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFile::diskFull());
             if (const QString trouble = unusablePath(); !trouble.isEmpty())
                 return trouble;
             return tr("the lock file %1 could not be made").arg(m_path);
         }
-        // Each take makes a lock file of its own.
+        // Each take makes a lock file of its own, so a new inode or time means
+        // the lock changed hands; each new lock met gets the same one look.
         struct stat status {};
         if (::lstat(QFile::encodeName(m_path).constData(), &status) == 0) {
-            const std::pair<ino_t, qint64> take {status.st_ino,
-                                                 status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
-            if (holder != take)
+            const std::pair now {status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+            if (now != holder) {
+                if (const QString trouble = unusablePath(); !trouble.isEmpty())
+                    return trouble;
+                holder = now;
                 deadline = QDeadlineTimer(LockWaitMs);
-            holder = take;
+            } else if (status.st_size == 0 && deadline.remainingTime() < LockWaitMs - EmptyLockMs) {
+                // A copy killed between making its lock and filling it in leaves it
+                // empty. A copy holds Qt's native lock on its lock file from the
+                // moment it makes it, so Qt removes only one whose copy has ended.
+                m_lock.removeStaleLockFile();
+            }
         }
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || turns.hasExpired())
             return tr("another running Marbellan kept %1 locked").arg(m_file);
-        clearOrphans(status);
-        if (m_lock.tryLock(LockRetryMs))
-            return QString();
     }
+    return QString();
 }
 
 } // namespace Marbellan

@@ -4,14 +4,13 @@
 #include <QLockFile>
 #include <QString>
 
-#include <sys/stat.h>
-
 namespace Marbellan {
 
 // The lock file QSettings also takes beside a settings file, so copies of the
 // program change the file one at a time. QLockFile judges who holds it (process,
-// program, host and boot); this adds only one look first, so that a lock path
-// that can never work is told at once instead of waited for.
+// program, host and boot); this adds one look first, so that a lock path that
+// can never work is told at once instead of waited for, and has QLockFile remove
+// a lock left empty by a copy killed as it made it, which it would judge by age.
 class SettingsLock
 {
     // Its reasons complete the store's messages.
@@ -27,7 +26,6 @@ public:
 private:
     QString unusablePath() const;
     bool madeReadable() const;
-    void clearOrphans(const struct stat &lock) const;
 
     QString m_file;
     QString m_path; // of the lock file

@@ -1,6 +1,5 @@
 #include "settingsstore.h"
 
-#include "settingsfailure.h"
 #include "settingslock.h"
 
 #include <QDir>
@@ -11,6 +10,10 @@
 #include <unistd.h>
 
 namespace Marbellan {
+
+/* TRANSLATOR Marbellan::SettingsStore
+   The short reasons complete "Marbellan could not save its settings: <reason>" or
+   "Marbellan could not read its settings: <reason>, so its defaults are used." */
 
 SettingsSnapshot::SettingsSnapshot(IniReader reader)
     : m_reader(std::move(reader))
@@ -68,7 +71,7 @@ SettingsSnapshot SettingsStore::ReadSection() const
     QString failure;
     const std::optional<QByteArray> bytes = SettingsFile(m_path).read(failure);
     if (!bytes) {
-        report(SettingsFailure::readFailed(failure));
+        report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
         return SettingsSnapshot();
     }
     return SettingsSnapshot(IniReader(*bytes, m_section, m_keys));
@@ -85,28 +88,31 @@ bool SettingsStore::ChangeSettings(const Change &change)
     // A file that cannot be read is never written over; the folder is made only
     // for a file that can be. The file itself is read once, under the lock.
     if (const std::optional<QString> trouble = file.problem())
-        return refuse(SettingsFailure::leftUnchanged(*trouble));
+        return refuse(tr("%1, so it was left unchanged.").arg(*trouble));
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder)) {
-        const bool full = SettingsFailure::isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath());
-        return refuse(SettingsFailure::folderNotMade(folder, full));
+        if (SettingsFile::isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath()))
+            return refuse(tr("the folder %1 could not be made (%2).").arg(folder, SettingsFile::diskFull()));
+        return refuse(tr("the folder %1 could not be made.").arg(folder));
     }
     SettingsLock lock(m_path);
     if (const QString trouble = lock.take(); !trouble.isEmpty())
-        return refuse(SettingsFailure::leftUnchanged(trouble, m_path));
+        return refuse(tr("%1, so %2 was left unchanged.").arg(trouble, m_path));
     QString failure;
     const std::optional<QByteArray> before = file.read(failure);
     if (!before)
-        return refuse(SettingsFailure::leftUnchanged(failure));
+        return refuse(tr("%1, so it was left unchanged.").arg(failure));
     const IniReader now(*before, m_section, m_keys);
     const QList<SettingWrite> writes = change(SettingsSnapshot(now));
     if (writes.isEmpty())
         return true;
     const IniChange after = IniWriter::withWrites(now, writes);
     if (!after.refusal.isEmpty())
-        return refuse(SettingsFailure::leftUnchanged(after.refusal, m_path));
+        return refuse(tr("%1, so %2 was left unchanged.").arg(after.refusal, m_path));
     if (after.text.size() > MaxSettingsBytes)
-        return refuse(SettingsFailure::wouldBeTooLarge(m_path));
+        return refuse(tr("the change would make %1 larger than the %2 a settings file may hold, so it was left "
+                          "unchanged.")
+                           .arg(m_path, SettingsFile::sizeText(MaxSettingsBytes)));
     return replaceFile(file, after.text);
 }
 
@@ -116,8 +122,8 @@ bool SettingsStore::replaceFile(const SettingsFile &file, const QByteArray &text
     if (!file.replace(text, failure)) {
         // The disk first, as the system's own error may only say that writing failed.
         const QString folder = QFileInfo(m_path).path();
-        const bool full = SettingsFailure::isDiskFull(folder);
-        return refuse(SettingsFailure::notWritten(m_path, full ? SettingsFailure::diskFull() : failure));
+        const QString reason = SettingsFile::isDiskFull(folder) ? SettingsFile::diskFull() : failure;
+        return refuse(tr("%1 could not be written (%2).").arg(m_path, reason));
     }
     m_failing = false;
     return true;
@@ -139,7 +145,7 @@ void SettingsStore::report(const QString &message) const
 
 bool SettingsStore::refuse(const QString &reason) const
 {
-    report(SettingsFailure::saveFailed(reason));
+    report(tr("Marbellan could not save its settings: %1").arg(reason));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "settingsfile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,8 @@ private:
 // folder, or where such a link points.
 class SettingsStore
 {
+    Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
+
 public:
     using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
 

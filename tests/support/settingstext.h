@@ -2,7 +2,6 @@
 
 // Our reader's value of a key against QSettings' own, through the reader's public
 // calls: the tests and the fuzz target that compare the two.
-#include "inicodec.h"
 #include "inireader.h"
 
 #include <QByteArray>
