@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace Marbellan {
 
@@ -127,31 +128,20 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
     const QStringView text(decoded.data(), decoded.size());
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
-        const QChar c = text[i];
-        if (c == u'\\') {
-            out.append(u'/');
-            ++i;
-            continue;
-        }
-        if (c != u'%' || i == size - 1) {
-            out.append(c);
-            ++i;
-            continue;
-        }
-        // %XX for a Latin-1 character, %UXXXX for any other.
-        const bool wide = text[i + 1] == u'U';
-        const qsizetype digitsAt = i + (wide ? 2 : 1);
+        const QChar c = text[i++];
+        // %XX for a Latin-1 character, %UXXXX for any other, the digits read as Qt
+        // reads a number (a sign or blanks and all); a '%' without them stays.
+        const qsizetype wide = c == u'%' && i < size && text[i] == u'U' ? 1 : 0;
         const qsizetype digits = wide ? 4 : 2;
-        // The digits read as Qt reads a number, a sign or blanks and all.
         bool ok = false;
-        const ushort code = digitsAt + digits <= size ? text.sliced(digitsAt, digits).toUShort(&ok, 16) : 0;
-        if (!ok) {
-            out.append(u'%');
-            ++i;
-            continue;
+        const ushort code = c == u'%' && i + wide + digits <= size
+            ? text.sliced(i + wide, digits).toUShort(&ok, 16) : 0;
+        if (ok) {
+            out.append(QChar(code));
+            i += wide + digits;
+        } else {
+            out.append(c == u'\\' ? QChar(u'/') : c);
         }
-        out.append(QChar(code));
-        i = digitsAt + digits;
     }
 }
 
@@ -291,13 +281,11 @@ IniLines::IniLines(QByteArrayView text)
 bool IniLines::next(IniLine &line)
 {
     const qsizetype size = m_text.size();
-    qsizetype start = m_at;
-    while (start < size && isLineBlank(m_text[start]))
-        ++start;
     // After the mark, blanks up to a line break, a comment or a header are skipped as usual.
-    bool fromMark = m_markLine && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\n')
-                    && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\r');
-    m_markLine = false;
+    bool fromMark = std::exchange(m_markLine, false);
+    qsizetype start = m_at;
+    for (; start < size && isLineBlank(m_text[start]); ++start)
+        fromMark = fromMark && !IsLineBreak(m_text[start]);
     qsizetype equals = -1;
     bool quoted = false;
     qsizetype i = start;
