@@ -299,7 +299,7 @@ bool IniLines::next(IniLine &line)
         if (c == '=') {
             if (!quoted && equals < 0)
                 equals = i - 1;
-        } else if (c == '\n' || c == '\r') {
+        } else if (IsLineBreak(c)) {
             if (i == start + 1) {
                 ++start;
             } else if (!quoted) {
@@ -308,21 +308,16 @@ bool IniLines::next(IniLine &line)
             }
         } else if (c == '\\') {
             // The escaped byte belongs to the line, a line break too (with its pair).
-            if (i < size) {
-                const char escaped = m_text[i++];
-                if (i < size) {
-                    const char pair = m_text[i];
-                    if ((escaped == '\n' && pair == '\r') || (escaped == '\r' && pair == '\n'))
-                        ++i;
-                }
-            }
+            if (i < size && ++i < size && IsLineBreak(text[i - 1]) && IsLineBreak(text[i])
+                && text[i] != text[i - 1])
+                ++i;
         } else if (c == '"') {
             quoted = !quoted;
         } else if (i == start + 1) { // ';' opening a comment line: skipped whole
             fromMark = false;
-            while (i < size && m_text[i] != '\n' && m_text[i] != '\r')
+            while (i < size && !IsLineBreak(text[i]))
                 ++i;
-            while (i < size && isLineBlank(m_text[i]))
+            while (i < size && isLineBlank(text[i]))
                 ++i;
             start = i;
         } else if (!quoted) { // ';' after text: the rest is a comment, a line of its own
