@@ -442,13 +442,8 @@ std::optional<IniLine> IniReader::line(const QString &key) const
     return found.line;
 }
 
-std::optional<QString> IniReader::text(const QString &key) const
-{
-    const std::optional<IniLine> found = line(key);
-    return found ? valueText(valueBytes(m_text, *found)) : std::nullopt;
-}
-
-std::optional<QString> IniReader::valueText(QByteArrayView value)
+// The text of a line's value, the bytes after its "=", as IniReader::text gives it.
+static std::optional<QString> valueText(QByteArrayView value)
 {
     QString text;
     QStringList parts;
@@ -465,6 +460,12 @@ std::optional<QString> IniReader::valueText(QByteArrayView value)
     const bool plain = !trimmed.contains('"') && !trimmed.contains('\\') && !trimmed.contains(';')
                        && !trimmed.startsWith('@');
     return plain ? QString::fromUtf8(trimmed) : parts.join(QStringLiteral(", "));
+}
+
+std::optional<QString> IniReader::text(const QString &key) const
+{
+    const std::optional<IniLine> found = line(key);
+    return found ? valueText(valueBytes(m_text, *found)) : std::nullopt;
 }
 
 } // namespace Marbellan
