@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace Marbellan {
 
@@ -33,149 +34,55 @@ char16_t escapedCharacter(char letter)
     return at == std::string_view::npos ? 0 : EscapedCharacters[at];
 }
 
-int hexDigit(char c)
+// The value of c as a digit in base 8 or 16; -1 when it is none.
+int digitValue(char c, int base)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-int octalDigit(char c)
-{
-    return c >= '0' && c <= '7' ? c - '0' : -1;
+    const char lower = char(c | 0x20);
+    const int d = c >= '0' && c <= '9' ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+    return d < base ? d : -1;
 }
 
 constexpr char HexUpper[] = "0123456789ABCDEF";
 
-// The unescaped text of a value, and its parts when an unquoted comma makes it a
-// list. Blanks before the end of an unquoted part are dropped, back to the last
-// escape or quote.
-class ValueText
+// Reads into text the escape whose backslash is just before at. False when the
+// value ends inside it: then the blanks before the end stay.
+bool readEscape(QByteArrayView in, qsizetype &at, QString &text)
 {
-public:
-    explicit ValueText(QByteArrayView value) : m_in(value) {}
-
-    bool read(QString &text, QStringList &parts);
-
-private:
-    bool readEscape(QString &text);
-    void skipBlanks();
-    void chopBlanks(QString &text) const;
-
-    QByteArrayView m_in;
-    qsizetype m_at = 0;
-    qsizetype m_chopLimit = 0;
-    QStringDecoder m_utf8 {QStringDecoder::Utf8};
-};
-
-void ValueText::skipBlanks()
-{
-    while (m_at < m_in.size() && IsBlank(m_in[m_at]))
-        ++m_at;
-}
-
-void ValueText::chopBlanks(QString &text) const
-{
-    qsizetype n = text.size();
-    while (n > m_chopLimit && IsBlank(text[n - 1].unicode()))
-        --n;
-    text.truncate(n);
-}
-
-// Reads the escape after a backslash into text. False when the value ends
-// inside it: then the blanks before the end stay.
-bool ValueText::readEscape(QString &text)
-{
-    const qsizetype size = m_in.size();
-    if (++m_at >= size)
+    if (at == in.size())
         return false;
-    const char e = m_in[m_at++];
+    const char e = in[at++];
     if (const char16_t plain = escapedCharacter(e)) {
         text += QChar(plain);
-    } else if (e == 'x') {
-        if (m_at >= size)
-            return false;
-        if (hexDigit(m_in[m_at]) >= 0) {
-            char16_t code = 0;
-            while (m_at < size && hexDigit(m_in[m_at]) >= 0)
-                code = char16_t((code << 4) + hexDigit(m_in[m_at++]));
-            text += QChar(code);
-            if (m_at >= size)
-                return false;
-        }
-    } else if (const int first = octalDigit(e); first >= 0) {
-        char16_t code = char16_t(first);
-        while (m_at < size && octalDigit(m_in[m_at]) >= 0)
-            code = char16_t((code << 3) + octalDigit(m_in[m_at++]));
-        text += QChar(code);
-        if (m_at >= size)
-            return false;
-    } else if (e == '\n' || e == '\r') {
-        // A line continued: the break is dropped, with its pair.
-        if (m_at < size && (m_in[m_at] == '\n' || m_in[m_at] == '\r') && m_in[m_at] != e)
-            ++m_at;
+        return true;
     }
-    // Any other escaped byte is dropped.
-    m_chopLimit = text.size();
+    if (e == 'x' || digitValue(e, 8) >= 0) {
+        const int base = e == 'x' ? 16 : 8;
+        if (base == 8)
+            --at; // the first digit
+        else if (at == in.size())
+            return false;
+        else if (digitValue(in[at], 16) < 0)
+            return true; // "\x" with no digits stands for nothing
+        char16_t code = 0;
+        while (at < in.size() && digitValue(in[at], base) >= 0)
+            code = char16_t(code * base + digitValue(in[at++], base));
+        text += QChar(code);
+        return at < in.size();
+    }
+    // A line continued: the break is dropped, with its pair. Any other escaped
+    // byte is dropped.
+    if (IsLineBreak(e) && at < in.size() && IsLineBreak(in[at]) && in[at] != e)
+        ++at;
     return true;
 }
 
-bool ValueText::read(QString &text, QStringList &parts)
+// Drops the blanks at the end of text, back to limit.
+void chopBlanks(QString &text, qsizetype limit)
 {
-    bool isList = false;
-    bool inQuotes = false;
-    bool partQuoted = false;
-    const auto finish = [&](bool chop) {
-        if (chop && !partQuoted)
-            chopBlanks(text);
-        if (isList)
-            parts.append(text);
-        return isList;
-    };
-    const qsizetype size = m_in.size();
-    skipBlanks();
-    m_chopLimit = text.size();
-    while (m_at < size) {
-        const char c = m_in[m_at];
-        if (c == '\\') {
-            if (!readEscape(text))
-                return finish(false);
-        } else if (c == '"') {
-            ++m_at;
-            partQuoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) {
-                skipBlanks();
-                m_chopLimit = text.size();
-            }
-        } else if (c == ',' && !inQuotes) {
-            if (!partQuoted)
-                chopBlanks(text);
-            if (!isList) {
-                isList = true;
-                parts.clear();
-            }
-            parts.append(text);
-            text.clear();
-            partQuoted = false;
-            ++m_at;
-            skipBlanks();
-            m_chopLimit = text.size();
-        } else {
-            // UTF-8 runs between the bytes that matter; one decoder for all, so a
-            // character split by a quote or an escape still reads whole.
-            qsizetype j = m_at + 1;
-            while (j < size && m_in[j] != '\\' && m_in[j] != '"' && m_in[j] != ',')
-                ++j;
-            text += m_utf8(m_in.sliced(m_at, j - m_at));
-            m_at = j;
-        }
-    }
-    return finish(true);
+    qsizetype n = text.size();
+    while (n > limit && IsBlank(text[n - 1].unicode()))
+        --n;
+    text.truncate(n);
 }
 
 } // namespace
@@ -221,31 +128,20 @@ void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
     const QStringView text(decoded.data(), decoded.size());
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
-        const QChar c = text[i];
-        if (c == u'\\') {
-            out.append(u'/');
-            ++i;
-            continue;
-        }
-        if (c != u'%' || i == size - 1) {
-            out.append(c);
-            ++i;
-            continue;
-        }
-        // %XX for a Latin-1 character, %UXXXX for any other.
-        const bool wide = text[i + 1] == u'U';
-        const qsizetype digitsAt = i + (wide ? 2 : 1);
+        const QChar c = text[i++];
+        // %XX for a Latin-1 character, %UXXXX for any other, the digits read as Qt
+        // reads a number (a sign or blanks and all); a '%' without them stays.
+        const qsizetype wide = c == u'%' && i < size && text[i] == u'U' ? 1 : 0;
         const qsizetype digits = wide ? 4 : 2;
-        // The digits read as Qt reads a number, a sign or blanks and all.
         bool ok = false;
-        const ushort code = digitsAt + digits <= size ? text.sliced(digitsAt, digits).toUShort(&ok, 16) : 0;
-        if (!ok) {
-            out.append(u'%');
-            ++i;
-            continue;
+        const ushort code = c == u'%' && i + wide + digits <= size
+            ? text.sliced(i + wide, digits).toUShort(&ok, 16) : 0;
+        if (ok) {
+            out.append(QChar(code));
+            i += wide + digits;
+        } else {
+            out.append(c == u'\\' ? QChar(u'/') : c);
         }
-        out.append(QChar(code));
-        i = digitsAt + digits;
     }
 }
 
@@ -261,7 +157,7 @@ QByteArray IniCodec::escapedString(const QString &text)
         const char16_t c = qc.unicode();
         if (c == u';' || c == u',' || c == u'=')
             needsQuotes = true;
-        if (escapeNextIfHex && c < 0x80 && hexDigit(char(c)) >= 0) {
+        if (escapeNextIfHex && c < 0x80 && digitValue(char(c), 16) >= 0) {
             result += "\\x" + QByteArray::number(c, 16);
             continue;
         }
@@ -284,10 +180,63 @@ QByteArray IniCodec::escapedString(const QString &text)
     return result;
 }
 
-bool IniCodec::unescapedStringList(QByteArrayView value, QString &text, QStringList &parts)
+bool IniCodec::unescapedStringList(QByteArrayView in, QString &text, QStringList &parts)
 {
-    text.reserve(value.size());
-    return ValueText(value).read(text, parts);
+    text.reserve(in.size());
+    // One decoder for the whole value, so a character split by a quote or an
+    // escape still reads whole.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const qsizetype size = in.size();
+    bool isList = false;
+    bool inQuotes = false;
+    bool quoted = false; // the part so far holds a quote: its blanks stay
+    qsizetype at = 0;
+    qsizetype chopLimit = 0; // blanks before the end go back to the last escape or quote
+    const auto skipBlanks = [&] {
+        while (at < size && IsBlank(in[at]))
+            ++at;
+        chopLimit = text.size();
+    };
+    skipBlanks();
+    while (at < size) {
+        const char c = in[at];
+        if (c == '\\') {
+            if (!readEscape(in, ++at, text)) {
+                if (isList)
+                    parts.append(text);
+                return isList;
+            }
+            chopLimit = text.size();
+        } else if (c == '"') {
+            ++at;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (c == ',' && !inQuotes) {
+            if (!quoted)
+                chopBlanks(text, chopLimit);
+            if (!isList)
+                parts.clear();
+            isList = true;
+            parts.append(text);
+            text.clear();
+            quoted = false;
+            ++at;
+            skipBlanks();
+        } else {
+            qsizetype j = at + 1;
+            while (j < size && in[j] != '\\' && in[j] != '"' && in[j] != ',')
+                ++j;
+            text += utf8(in.sliced(at, j - at));
+            at = j;
+        }
+    }
+    if (!quoted)
+        chopBlanks(text, chopLimit);
+    if (isList)
+        parts.append(text);
+    return isList;
 }
 
 QString IniCodec::markedString(const QString &text)
@@ -332,13 +281,11 @@ IniLines::IniLines(QByteArrayView text)
 bool IniLines::next(IniLine &line)
 {
     const qsizetype size = m_text.size();
-    qsizetype start = m_at;
-    while (start < size && isLineBlank(m_text[start]))
-        ++start;
     // After the mark, blanks up to a line break, a comment or a header are skipped as usual.
-    bool fromMark = m_markLine && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\n')
-                    && !QByteArrayView(m_text).sliced(m_at, start - m_at).contains('\r');
-    m_markLine = false;
+    bool fromMark = std::exchange(m_markLine, false);
+    qsizetype start = m_at;
+    for (; start < size && isLineBlank(m_text[start]); ++start)
+        fromMark = fromMark && !IsLineBreak(m_text[start]);
     qsizetype equals = -1;
     bool quoted = false;
     qsizetype i = start;
@@ -352,7 +299,7 @@ bool IniLines::next(IniLine &line)
         if (c == '=') {
             if (!quoted && equals < 0)
                 equals = i - 1;
-        } else if (c == '\n' || c == '\r') {
+        } else if (IsLineBreak(c)) {
             if (i == start + 1) {
                 ++start;
             } else if (!quoted) {
@@ -361,21 +308,16 @@ bool IniLines::next(IniLine &line)
             }
         } else if (c == '\\') {
             // The escaped byte belongs to the line, a line break too (with its pair).
-            if (i < size) {
-                const char escaped = m_text[i++];
-                if (i < size) {
-                    const char pair = m_text[i];
-                    if ((escaped == '\n' && pair == '\r') || (escaped == '\r' && pair == '\n'))
-                        ++i;
-                }
-            }
+            if (i < size && ++i < size && IsLineBreak(text[i - 1]) && IsLineBreak(text[i])
+                && text[i] != text[i - 1])
+                ++i;
         } else if (c == '"') {
             quoted = !quoted;
         } else if (i == start + 1) { // ';' opening a comment line: skipped whole
             fromMark = false;
-            while (i < size && m_text[i] != '\n' && m_text[i] != '\r')
+            while (i < size && !IsLineBreak(text[i]))
                 ++i;
-            while (i < size && isLineBlank(m_text[i]))
+            while (i < size && isLineBlank(text[i]))
                 ++i;
             start = i;
         } else if (!quoted) { // ';' after text: the rest is a comment, a line of its own
@@ -500,13 +442,8 @@ std::optional<IniLine> IniReader::line(const QString &key) const
     return found.line;
 }
 
-std::optional<QString> IniReader::text(const QString &key) const
-{
-    const std::optional<IniLine> found = line(key);
-    return found ? valueText(valueBytes(m_text, *found)) : std::nullopt;
-}
-
-std::optional<QString> IniReader::valueText(QByteArrayView value)
+// The text of a line's value, the bytes after its "=", as IniReader::text gives it.
+static std::optional<QString> valueText(QByteArrayView value)
 {
     QString text;
     QStringList parts;
@@ -523,6 +460,12 @@ std::optional<QString> IniReader::valueText(QByteArrayView value)
     const bool plain = !trimmed.contains('"') && !trimmed.contains('\\') && !trimmed.contains(';')
                        && !trimmed.startsWith('@');
     return plain ? QString::fromUtf8(trimmed) : parts.join(QStringLiteral(", "));
+}
+
+std::optional<QString> IniReader::text(const QString &key) const
+{
+    const std::optional<IniLine> found = line(key);
+    return found ? valueText(valueBytes(m_text, *found)) : std::nullopt;
 }
 
 } // namespace Marbellan

@@ -86,8 +86,6 @@ public:
     // key's value as the program reads it: a list written by hand with no quotes
     // or escapes reads as it stands, any other list as its parts joined by ", ".
     std::optional<QString> text(const QString &key) const;
-    // The same of a line's value, the bytes after its "=".
-    static std::optional<QString> valueText(QByteArrayView value);
 
     // Where the last header of the section starts, and where the next header (or
     // the text) after it does; -1 in both when the section has no header.
