@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include "settingsfile.h"
 #include "settingslock.h"
 
 #include <QDir>

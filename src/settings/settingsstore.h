@@ -2,7 +2,6 @@
 
 #include "inireader.h"
 #include "iniwriter.h"
-#include "settingsfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
