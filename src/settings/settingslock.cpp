@@ -53,8 +53,7 @@ QString SettingsLock::unusablePath() const
             return tr("the lock file %1 is a folder").arg(m_path);
         if (S_ISLNK(status.st_mode)) {
             const QString target = QFile::symLinkTarget(m_path);
-            struct stat targetStatus {};
-            if (::stat(name.constData(), &targetStatus) != 0)
+            if (!QFileInfo::exists(m_path))
                 return tr("the lock file %1 is a link to %2, which does not exist").arg(m_path, target);
             return tr("the lock file %1 is a link to %2, not a file of its own").arg(m_path, target);
         }
@@ -62,11 +61,9 @@ QString SettingsLock::unusablePath() const
             return tr("the lock file %1 is not a file").arg(m_path);
         if (status.st_uid != ::geteuid())
             return tr("the lock file %1 belongs to another user").arg(m_path);
-        // Every lock a running copy makes can be read; one of ours that cannot was
-        // left behind or spoilt, and made readable its writer can be judged. The
-        // C library changes the entry itself and never follows a link swapped in
-        // since the look, so nothing outside the folder is touched; gone meanwhile,
-        // there is nothing left to judge.
+        // Every lock a running copy makes can be read: one of ours that cannot was
+        // left behind or spoilt, and made readable its writer can be judged. A link
+        // swapped in since the look is never followed; a lock gone meanwhile is fine.
         if (::geteuid() != 0 && !(status.st_mode & S_IRUSR)
             && ::fchmodat(AT_FDCWD, name.constData(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) != 0
             && errno != ENOENT)
