@@ -88,8 +88,8 @@ QString SettingsLock::take()
         case QLockFile::NoError:
         case QLockFile::LockFailedError:
             break;
+        // The path changed since the look (a folder no longer writable), or the disk is full.
         case QLockFile::PermissionError:
-            return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
         case QLockFile::UnknownError:
             if (SettingsFile::isDiskFull(m_folder))
                 return tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFile::diskFull());
