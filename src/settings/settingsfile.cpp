@@ -93,9 +93,7 @@ std::optional<QString> SettingsFile::problem() const
     return std::nullopt;
 }
 
-namespace {
-
-bool sameFile(const struct stat &a, const struct stat &b)
+static bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
            && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
@@ -103,7 +101,7 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 // Reads the open file at path to its end or one byte past the bound, whichever
 // comes first; why it could not, else nothing. changed: the file changed meanwhile.
-std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, bool &changed)
+static std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, bool &changed)
 {
     changed = false;
     struct stat before {};
@@ -140,8 +138,6 @@ std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, 
     return std::nullopt;
 }
 
-} // namespace
-
 std::optional<QByteArray> SettingsFile::read(QString &failure) const
 {
     std::optional<QString> trouble = problem();
@@ -167,9 +163,9 @@ std::optional<QByteArray> SettingsFile::read(QString &failure) const
 
 // The file a link at the path leads to, which a replacement replaces: the link
 // stays, and a dangling one gets its file where it points.
-QString SettingsFile::target() const
+static QString linkTarget(const QString &path)
 {
-    QFileInfo info(m_path);
+    QFileInfo info(path);
     for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     return info.filePath();
@@ -178,7 +174,7 @@ QString SettingsFile::target() const
 // Where a replacement's file has a name, between its link into the folder and
 // its rename: the target's name and the file's own inode number, which no other
 // file has, so a file of the player's is never taken for one left behind.
-QString SettingsFile::leftoverName(const QString &target, quint64 inode) const
+static QString leftoverName(const QString &target, quint64 inode)
 {
     return target + QStringLiteral(".saving-") + QString::number(inode);
 }
@@ -186,7 +182,7 @@ QString SettingsFile::leftoverName(const QString &target, quint64 inode) const
 // The files a replacement killed midway left beside the target: a file of the
 // user's own, linked once, under its own number; or, where the file system has no
 // unnamed files, an empty one under the name it had before a byte was written.
-void SettingsFile::clearLeftovers(const QString &target) const
+static void clearLeftovers(const QString &target)
 {
     const QFileInfo info(target);
     const QString prefix = info.fileName() + QStringLiteral(".saving");
@@ -203,24 +199,20 @@ void SettingsFile::clearLeftovers(const QString &target) const
     }
 }
 
-namespace {
-
 // Removes the file at path if it is the one with inode, and no other.
-void removeIfIt(const QByteArray &path, ino_t inode)
+static void removeIfIt(const QByteArray &path, ino_t inode)
 {
     struct stat status {};
     if (::lstat(path.constData(), &status) == 0 && status.st_ino == inode)
         ::unlink(path.constData());
 }
 
-} // namespace
-
 // QSaveFile would do the rest, but between its link and its rename the file is
 // named after the target and six random letters, which a file of the player's
 // may have too: what a kill leaves there cannot be told from the player's.
 bool SettingsFile::replace(const QByteArray &text, QString &failure) const
 {
-    const QString final = target();
+    const QString final = linkTarget(m_path);
     clearLeftovers(final);
     const QByteArray finalName = QFile::encodeName(final);
     const QByteArray folder = QFile::encodeName(QFileInfo(final).path());

@@ -47,10 +47,6 @@ public:
     Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
 
 private:
-    QString target() const;
-    QString leftoverName(const QString &target, quint64 inode) const;
-    void clearLeftovers(const QString &target) const;
-
     QString m_path;
 };
 

@@ -53,8 +53,7 @@ QString SettingsLock::unusablePath() const
             return tr("the lock file %1 is a folder").arg(m_path);
         if (S_ISLNK(status.st_mode)) {
             const QString target = QFile::symLinkTarget(m_path);
-            struct stat targetStatus {};
-            if (::stat(name.constData(), &targetStatus) != 0)
+            if (!QFileInfo::exists(m_path))
                 return tr("the lock file %1 is a link to %2, which does not exist").arg(m_path, target);
             return tr("the lock file %1 is a link to %2, not a file of its own").arg(m_path, target);
         }
@@ -62,7 +61,12 @@ QString SettingsLock::unusablePath() const
             return tr("the lock file %1 is not a file").arg(m_path);
         if (status.st_uid != ::geteuid())
             return tr("the lock file %1 belongs to another user").arg(m_path);
-        if (::geteuid() != 0 && !(status.st_mode & S_IRUSR) && !madeReadable())
+        // Every lock a running copy makes can be read: one of ours that cannot was
+        // left behind or spoilt, and made readable its writer can be judged. A link
+        // swapped in since the look is never followed; a lock gone meanwhile is fine.
+        if (::geteuid() != 0 && !(status.st_mode & S_IRUSR)
+            && ::fchmodat(AT_FDCWD, name.constData(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) != 0
+            && errno != ENOENT)
             return tr("the lock file %1 cannot be read").arg(m_path);
     } else if (errno != ENOENT) {
         return tr("the lock file %1 cannot be looked at (%2)").arg(m_path, qt_error_string(errno));
@@ -70,25 +74,6 @@ QString SettingsLock::unusablePath() const
     if (::access(QFile::encodeName(m_folder).constData(), W_OK) != 0)
         return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(errno));
     return QString();
-}
-
-// Every lock a running copy makes can be read; one of ours that cannot was left
-// behind or spoilt, and made readable its writer can be judged. The change goes
-// through a descriptor of the path's own entry, opened without following a link,
-// so a link swapped in after the look above is never followed out of the folder.
-bool SettingsLock::madeReadable() const
-{
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT; // gone since the look: nothing left to judge
-    struct stat status {};
-    // A descriptor opened only for its path cannot be given to fchmod; its entry
-    // under /proc is the file itself.
-    const bool made = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
-                      && ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
-                                 S_IRUSR | S_IWUSR) == 0;
-    ::close(fd);
-    return made;
 }
 
 QString SettingsLock::take()
@@ -103,8 +88,8 @@ QString SettingsLock::take()
         case QLockFile::NoError:
         case QLockFile::LockFailedError:
             break;
+        // The path changed since the look (a folder no longer writable), or the disk is full.
         case QLockFile::PermissionError:
-            return tr("no lock file can be made in the folder %1 (%2)").arg(m_folder, qt_error_string(EACCES));
         case QLockFile::UnknownError:
             if (SettingsFile::isDiskFull(m_folder))
                 return tr("the lock file %1 could not be made (%2)").arg(m_path, SettingsFile::diskFull());

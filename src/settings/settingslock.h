@@ -25,7 +25,6 @@ public:
 
 private:
     QString unusablePath() const;
-    bool madeReadable() const;
 
     QString m_file;
     QString m_path; // of the lock file

@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include "settingsfile.h"
 #include "settingslock.h"
 
 #include <QDir>
@@ -113,15 +114,8 @@ bool SettingsStore::ChangeSettings(const Change &change)
         return refuse(tr("the change would make %1 larger than the %2 a settings file may hold, so it was left "
                           "unchanged.")
                            .arg(m_path, SettingsFile::sizeText(MaxSettingsBytes)));
-    return replaceFile(file, after.text);
-}
-
-bool SettingsStore::replaceFile(const SettingsFile &file, const QByteArray &text)
-{
-    QString failure;
-    if (!file.replace(text, failure)) {
+    if (!file.replace(after.text, failure)) {
         // The disk first, as the system's own error may only say that writing failed.
-        const QString folder = QFileInfo(m_path).path();
         const QString reason = SettingsFile::isDiskFull(folder) ? SettingsFile::diskFull() : failure;
         return refuse(tr("%1 could not be written (%2).").arg(m_path, reason));
     }

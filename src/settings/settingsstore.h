@@ -2,7 +2,6 @@
 
 #include "inireader.h"
 #include "iniwriter.h"
-#include "settingsfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -78,7 +77,6 @@ public:
     const QString &filePath() const { return m_path; }
 
 private:
-    bool replaceFile(const SettingsFile &file, const QByteArray &text);
     // Reports message unless a failure has been reported since the last good write.
     void report(const QString &message) const;
     // Reports that a write was refused for reason; always false.
