@@ -52,7 +52,7 @@ void compareWriters(const QString &text)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         std::abort();
-    const QByteArray line = "[Settings]\nName1=" + Marbellan::IniWriter::escapedText(text) + '\n';
+    const QByteArray line = "[Settings]\nName1=" + Marbellan::IniCodec::escapedText(text) + '\n';
     if (file.readAll() != line)
         std::abort();
     QFile::remove(path);

@@ -63,7 +63,7 @@ QList<Line> physicalLines(QByteArrayView text)
 bool replaces(const Line &made, const Line &old, const QHash<QString, QString> &written)
 {
     for (const QString &text : written) {
-        const QByteArray value = '=' + Marbellan::IniWriter::escapedText(text);
+        const QByteArray value = '=' + Marbellan::IniCodec::escapedText(text);
         for (qsizetype at = made.content.indexOf(value); at >= 0; at = made.content.indexOf(value, at + 1)) {
             const QByteArrayView rest = made.content.sliced(at + value.size());
             if (old.content.startsWith(made.content.first(at + 1)) && old.content.endsWith(rest)
@@ -87,7 +87,7 @@ bool isAdded(const Line &made, QByteArrayView eol, const QHash<QString, QString>
         return true;
     for (auto write = written.cbegin(); write != written.cend(); ++write) {
         if (made.content == Marbellan::IniCodec::escapedKey(write.key()) + '='
-                                + Marbellan::IniWriter::escapedText(write.value()))
+                                + Marbellan::IniCodec::escapedText(write.value()))
             return true;
     }
     return false;

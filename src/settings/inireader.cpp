@@ -17,22 +17,7 @@ namespace {
 // stands for. '?' and '\'' are only read: they are written as themselves.
 constexpr std::string_view EscapeLetters = "abfnrtv\"\\?'";
 constexpr std::u16string_view EscapedCharacters = u"\a\b\f\n\r\t\v\"\\?'";
-
-// The letter that escapes c when it is written; 0 when it is written otherwise.
-char escapeLetter(char16_t c)
-{
-    if (c >= 0x20 && c != u'"' && c != u'\\')
-        return 0;
-    const size_t at = EscapedCharacters.find(c);
-    return at == std::u16string_view::npos ? 0 : EscapeLetters[at];
-}
-
-// The character the escape with letter stands for; 0 when it stands for none.
-char16_t escapedCharacter(char letter)
-{
-    const size_t at = EscapeLetters.find(letter);
-    return at == std::string_view::npos ? 0 : EscapedCharacters[at];
-}
+constexpr char HexUpper[] = "0123456789ABCDEF";
 
 // The value of c as a digit in base 8 or 16; -1 when it is none.
 int digitValue(char c, int base)
@@ -42,8 +27,6 @@ int digitValue(char c, int base)
     return d < base ? d : -1;
 }
 
-constexpr char HexUpper[] = "0123456789ABCDEF";
-
 // Reads into text the escape whose backslash is just before at. False when the
 // value ends inside it: then the blanks before the end stay.
 bool readEscape(QByteArrayView in, qsizetype &at, QString &text)
@@ -51,8 +34,8 @@ bool readEscape(QByteArrayView in, qsizetype &at, QString &text)
     if (at == in.size())
         return false;
     const char e = in[at++];
-    if (const char16_t plain = escapedCharacter(e)) {
-        text += QChar(plain);
+    if (const size_t plain = EscapeLetters.find(e); plain != std::string_view::npos) {
+        text += QChar(EscapedCharacters[plain]);
         return true;
     }
     if (e == 'x' || digitValue(e, 8) >= 0) {
@@ -111,49 +94,45 @@ QByteArray IniCodec::escapedKey(const QString &key)
     return result;
 }
 
-void IniCodec::unescapeKey(QByteArrayView key, KeyBuffer &out)
+void IniCodec::unescapeKey(QByteArrayView key, QString &out)
 {
-    // As QString::fromUtf8 decodes, a byte-order mark at the start skipped, into a
-    // buffer of our own.
-    QVarLengthArray<QChar, 128> decoded;
-    if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        // Nearly every key: no decoder needs making.
-        for (const char c : key)
-            decoded.append(QLatin1Char(c));
-    } else {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        decoded.resize(utf8.requiredSpace(key.size()));
-        decoded.resize(utf8.appendToBuffer(decoded.data(), key) - decoded.data());
-    }
-    const QStringView text(decoded.data(), decoded.size());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size;) {
-        const QChar c = text[i++];
+    // Decoded as QString::fromUtf8 decodes, then unescaped in place, as no escape
+    // is shorter than what it stands for.
+    const qsizetype from = out.size();
+    if (std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        out.append(QLatin1String(key.data(), key.size()));
+    else
+        out.append(QString::fromUtf8(key));
+    const qsizetype size = out.size();
+    qsizetype to = from;
+    for (qsizetype i = from; i < size;) {
+        const QChar c = out.at(i++);
         // %XX for a Latin-1 character, %UXXXX for any other, the digits read as Qt
         // reads a number (a sign or blanks and all); a '%' without them stays.
-        const qsizetype wide = c == u'%' && i < size && text[i] == u'U' ? 1 : 0;
+        const qsizetype wide = c == u'%' && i < size && out.at(i) == u'U' ? 1 : 0;
         const qsizetype digits = wide ? 4 : 2;
         bool ok = false;
         const ushort code = c == u'%' && i + wide + digits <= size
-            ? text.sliced(i + wide, digits).toUShort(&ok, 16) : 0;
-        if (ok) {
-            out.append(QChar(code));
+            ? QStringView(out).sliced(i + wide, digits).toUShort(&ok, 16) : 0;
+        if (ok)
             i += wide + digits;
-        } else {
-            out.append(c == u'\\' ? QChar(u'/') : c);
-        }
+        out[to++] = ok ? QChar(code) : c == u'\\' ? QChar(u'/') : c;
     }
+    out.truncate(to);
 }
 
-QByteArray IniCodec::escapedString(const QString &text)
+QByteArray IniCodec::escapedText(const QString &text)
 {
+    const QString marked = text.contains(QChar::Null) ? QStringLiteral("@String(") + text + u')'
+                           : text.startsWith(u'@')       ? u'@' + text
+                                                         : text;
     QByteArray result;
-    result.reserve(text.size() * 3 / 2);
+    result.reserve(marked.size() * 3 / 2);
     QStringEncoder utf8(QStringEncoder::Utf8);
     bool needsQuotes = false;
     // After a \x or \0 escape, a hex digit would be read as part of it.
     bool escapeNextIfHex = false;
-    for (const QChar qc : text) {
+    for (const QChar qc : marked) {
         const char16_t c = qc.unicode();
         if (c == u';' || c == u',' || c == u'=')
             needsQuotes = true;
@@ -162,14 +141,12 @@ QByteArray IniCodec::escapedString(const QString &text)
             continue;
         }
         escapeNextIfHex = false;
-        if (const char letter = escapeLetter(c)) {
+        const size_t letter = c < 0x20 || c == u'"' || c == u'\\' ? EscapedCharacters.find(c) : std::u16string_view::npos;
+        if (letter != std::u16string_view::npos) {
             result += '\\';
-            result += letter;
-        } else if (c == u'\0') {
-            result += "\\0";
-            escapeNextIfHex = true;
+            result += EscapeLetters[letter];
         } else if (c <= 0x1F) {
-            result += "\\x" + QByteArray::number(c, 16);
+            result += c == u'\0' ? QByteArray("\\0") : "\\x" + QByteArray::number(c, 16);
             escapeNextIfHex = true;
         } else {
             result += utf8(QStringView(&qc, 1));
@@ -239,15 +216,6 @@ bool IniCodec::unescapedStringList(QByteArrayView in, QString &text, QStringList
     return isList;
 }
 
-QString IniCodec::markedString(const QString &text)
-{
-    if (text.contains(QChar::Null))
-        return QStringLiteral("@String(") + text + u')';
-    if (text.startsWith(u'@'))
-        return u'@' + text;
-    return text;
-}
-
 std::optional<QString> IniCodec::unmarkedString(const QString &text)
 {
     if (!text.startsWith(u'@'))
@@ -255,6 +223,25 @@ std::optional<QString> IniCodec::unmarkedString(const QString &text)
     if (text.startsWith(QLatin1String("@@")))
         return text.sliced(1);
     return std::nullopt;
+}
+
+std::optional<QString> IniCodec::unescapedText(QByteArrayView value)
+{
+    QString text;
+    QStringList parts;
+    if (!unescapedStringList(value, text, parts))
+        return unmarkedString(text);
+    for (QString &part : parts) {
+        const std::optional<QString> unmarked = unmarkedString(part);
+        if (!unmarked)
+            return std::nullopt;
+        part = *unmarked;
+    }
+    // The program writes a comma quoted, so an unquoted one was written by hand.
+    const QByteArrayView trimmed = value.trimmed();
+    const bool plain = !trimmed.contains('"') && !trimmed.contains('\\') && !trimmed.contains(';')
+                       && !trimmed.startsWith('@');
+    return plain ? QString::fromUtf8(trimmed) : parts.join(QStringLiteral(", "));
 }
 
 // What QSettings skips between lines.
@@ -332,10 +319,8 @@ bool IniLines::next(IniLine &line)
     return i > start;
 }
 
-namespace {
-
 // The name between a header's brackets, or nothing when the line is not a header.
-std::optional<QByteArrayView> headerName(QByteArrayView line)
+static std::optional<QByteArrayView> headerName(QByteArrayView line)
 {
     if (!line.startsWith('['))
         return std::nullopt;
@@ -344,65 +329,42 @@ std::optional<QByteArrayView> headerName(QByteArrayView line)
 }
 
 // The key a header's name starts, with '/' at its end ("" for the general section).
-void headerPrefix(QByteArrayView name, IniCodec::KeyBuffer &prefix)
+static void headerPrefix(QByteArrayView name, QString &prefix)
 {
-    prefix.clear();
+    prefix.resize(0);
     if (name.compare("general", Qt::CaseInsensitive) == 0)
         return;
-    if (name.compare("%general", Qt::CaseInsensitive) == 0) {
-        for (const char c : name.sliced(1))
-            prefix.append(QLatin1Char(c));
-    } else {
+    if (name.compare("%general", Qt::CaseInsensitive) == 0)
+        prefix.append(QLatin1String(name.sliced(1).data(), name.size() - 1));
+    else
         IniCodec::unescapeKey(name, prefix);
-    }
     prefix.append(u'/');
 }
-
-QStringView viewOf(const IniCodec::KeyBuffer &buffer)
-{
-    return QStringView(buffer.constData(), buffer.size());
-}
-
-QByteArrayView keyBytes(QByteArrayView text, const IniLine &line)
-{
-    return text.sliced(line.start, line.equals - line.start).trimmed();
-}
-
-QByteArrayView valueBytes(QByteArrayView text, const IniLine &line)
-{
-    return text.sliced(line.equals + 1, line.end - line.equals - 1);
-}
-
-} // namespace
 
 IniReader::IniReader(const QByteArray &text, const QString &section, const QStringList &keys)
     : m_text(text)
     , m_section(section)
     , m_keys(keys)
 {
-    m_winners = find(m_keys, &m_lastHeader, &m_lastSectionEnd);
+    m_found = find(m_keys, &m_lastHeader, &m_lastSectionEnd);
 }
 
-QList<IniReader::Winner> IniReader::find(const QStringList &keys, qsizetype *lastHeader,
-                                          qsizetype *sectionEnd) const
+QList<IniReader::Found> IniReader::find(const QStringList &keys, qsizetype *lastHeader, qsizetype *sectionEnd) const
 {
-    QList<Winner> winners(keys.size());
+    QList<Found> found(keys.size());
     const QString wanted = m_section.isEmpty() ? QString() : m_section + u'/';
-    // Each line's key is unescaped after its section's into a buffer and matched
-    // whole against the keys: no string is made of a line.
-    IniCodec::KeyBuffer prefix; // of the section met last
-    IniCodec::KeyBuffer full;
+    QString prefix; // of the section met last
+    QString full;   // each line's key after its section's
     qsizetype header = -1;
     qsizetype end = -1;
     IniLines lines(m_text);
-    IniLine line;
-    while (lines.next(line)) {
+    for (IniLine line; lines.next(line);) {
         const QByteArrayView bytes = QByteArrayView(m_text).sliced(line.start, line.end - line.start);
         if (const std::optional<QByteArrayView> name = headerName(bytes)) {
             headerPrefix(*name, prefix);
             if (header >= 0 && end < 0)
                 end = line.start;
-            if (viewOf(prefix) == wanted) {
+            if (prefix == wanted) {
                 header = line.start;
                 end = -1;
             }
@@ -410,19 +372,14 @@ QList<IniReader::Winner> IniReader::find(const QStringList &keys, qsizetype *las
         }
         if (line.equals < 0)
             continue;
-        full = prefix;
-        IniCodec::unescapeKey(keyBytes(m_text, line), full);
-        if (!viewOf(full).startsWith(wanted))
-            continue;
-        const QStringView key = viewOf(full).sliced(wanted.size());
-        const auto k = std::find(keys.begin(), keys.end(), key) - keys.begin();
-        if (k == keys.size())
-            continue;
+        full.resize(0);
+        full.append(prefix);
+        IniCodec::unescapeKey(bytes.first(line.equals - line.start).trimmed(), full);
+        const qsizetype k = full.startsWith(wanted) ? keys.indexOf(QStringView(full).sliced(wanted.size())) : -1;
         // QSettings reads its sections in the order of their names, each whole,
         // so the last line of the last such section counts.
-        QString section = viewOf(prefix).toString();
-        if (winners[k].line.end == 0 || !(section < winners[k].prefix))
-            winners[k] = {line, std::move(section)};
+        if (k >= 0 && (found[k].line.end == 0 || !(prefix < found[k].prefix)))
+            found[k] = {line, prefix};
     }
     if (header >= 0 && end < 0)
         end = m_text.size();
@@ -430,42 +387,24 @@ QList<IniReader::Winner> IniReader::find(const QStringList &keys, qsizetype *las
         *lastHeader = header;
     if (sectionEnd)
         *sectionEnd = end;
-    return winners;
+    return found;
 }
 
 std::optional<IniLine> IniReader::line(const QString &key) const
 {
     const qsizetype k = m_keys.indexOf(key);
-    const Winner found = k >= 0 ? m_winners[k] : find({key}).constFirst();
+    const Found found = k >= 0 ? m_found[k] : find({key}).constFirst();
     if (found.line.end == 0)
         return std::nullopt;
     return found.line;
 }
 
-// The text of a line's value, the bytes after its "=", as IniReader::text gives it.
-static std::optional<QString> valueText(QByteArrayView value)
-{
-    QString text;
-    QStringList parts;
-    if (!IniCodec::unescapedStringList(value, text, parts))
-        return IniCodec::unmarkedString(text);
-    for (QString &part : parts) {
-        const std::optional<QString> unmarked = IniCodec::unmarkedString(part);
-        if (!unmarked)
-            return std::nullopt;
-        part = *unmarked;
-    }
-    // The program writes a comma quoted, so an unquoted one was written by hand.
-    const QByteArrayView trimmed = value.trimmed();
-    const bool plain = !trimmed.contains('"') && !trimmed.contains('\\') && !trimmed.contains(';')
-                       && !trimmed.startsWith('@');
-    return plain ? QString::fromUtf8(trimmed) : parts.join(QStringLiteral(", "));
-}
-
 std::optional<QString> IniReader::text(const QString &key) const
 {
     const std::optional<IniLine> found = line(key);
-    return found ? valueText(valueBytes(m_text, *found)) : std::nullopt;
+    if (!found)
+        return std::nullopt;
+    return IniCodec::unescapedText(QByteArrayView(m_text).sliced(found->equals + 1, found->end - found->equals - 1));
 }
 
 } // namespace Marbellan

@@ -5,38 +5,36 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 
 #include <optional>
 
 namespace Marbellan {
 
 // The text of a settings file as QSettings writes and reads it, each escape
-// beside its unescape: keys and strings, around one table of the escapes a
-// backslash makes.
+// beside its unescape, around one table of the escapes a backslash makes.
 class IniCodec
 {
 public:
     // A key as a line or a header holds it: '/' as '\', and any character but a
     // letter, a digit, '_', '-' and '.' as %XX (Latin-1) or %UXXXX.
     static QByteArray escapedKey(const QString &key);
-    // Appended to a buffer, which holds a short key without a string being made:
-    // for the many lines a reader only looks at.
-    using KeyBuffer = QVarLengthArray<QChar, 64>;
-    static void unescapeKey(QByteArrayView key, KeyBuffer &out);
+    // Appends key unescaped to out, which a reader keeps for its many lines so
+    // that no string is made of one.
+    static void unescapeKey(QByteArrayView key, QString &out);
 
-    // A string after "=": control characters, '"' and '\' escaped, quoted where
-    // blanks at its ends, ';', ',' or '=' would otherwise be lost.
-    static QByteArray escapedString(const QString &text);
+    // A text after "=": marked where it could be taken for a typed value ("@"
+    // first doubled, a NUL making it @String(...)), control characters, '"' and
+    // '\' escaped, quoted where blanks at its ends, ';', ',' or '=' would be lost.
+    static QByteArray escapedText(const QString &text);
+    // The text of the bytes after "=" as the program reads it; nothing for a typed
+    // value. A list written by hand with no quotes or escapes reads as it stands,
+    // any other as its parts joined by ", ".
+    static std::optional<QString> unescapedText(QByteArrayView value);
+
     // The bytes after "=" unescaped and unquoted, UTF-8 decoded: text, or, when an
     // unquoted comma makes them a list (then true), parts.
     static bool unescapedStringList(QByteArrayView value, QString &text, QStringList &parts);
-
-    // A string marked where it could be taken for a typed value: "@" first is
-    // doubled, a NUL inside makes it @String(...).
-    static QString markedString(const QString &text);
-    // The text a value's unescaped string stands for: "@@" first is a plain "@";
-    // any other "@" first marks a typed value, no text of ours (nothing).
+    // "@@" first is a plain "@"; any other "@" first marks a typed value (nothing).
     static std::optional<QString> unmarkedString(const QString &text);
 };
 
@@ -45,8 +43,7 @@ public:
 // starts a comment. Offsets into the text.
 struct IniLine
 {
-    qsizetype start = 0;   // the first byte after leading blanks and comment lines (0 for a key
-                           // right after a byte-order mark)
+    qsizetype start = 0;   // after leading blanks and comment lines (0 for a key right after a byte-order mark)
     qsizetype end = 0;     // where the line stops: a line break, a ';' or the end
     qsizetype equals = -1; // the first '=' outside quotes; -1 when there is none
 
@@ -54,9 +51,8 @@ struct IniLine
 };
 
 // The lines of a text, in order. A UTF-8 byte-order mark at the start is skipped
-// when looking for a header, but a key on the first line keeps it, and the
-// blanks after it, as QSettings reads that line a second time from the start
-// of the text (its key then begins with those blanks).
+// when looking for a header, but a key on the first line keeps it and the blanks
+// after it, as QSettings reads that line again from the start of the text.
 class IniLines
 {
 public:
@@ -69,11 +65,9 @@ private:
     bool m_markLine = false; // the next line is the first after a byte-order mark
 };
 
-// Settings text read in memory the way QSettings (Qt 6, INI and native format on
-// Linux) reads it from a file: its keys, escapes, quotes, comma lists and
-// sections. Values are text: a typed value (an @ form other than "@@") reads as
-// if its key were absent. The keys the reader is made for are found in one pass
-// that makes no string of a line; a key it was not made for costs a pass of its own.
+// The keys of one section of settings text in memory, read as QSettings (Qt 6,
+// INI and native format on Linux) reads them from a file. The keys it is made
+// for are found in one pass; any other costs a pass of its own.
 class IniReader
 {
 public:
@@ -83,12 +77,11 @@ public:
 
     // The line that gives key its value (the one QSettings would keep), if any.
     std::optional<IniLine> line(const QString &key) const;
-    // key's value as the program reads it: a list written by hand with no quotes
-    // or escapes reads as it stands, any other list as its parts joined by ", ".
+    // key's value as IniCodec::unescapedText reads it; nothing when absent or typed.
     std::optional<QString> text(const QString &key) const;
 
-    // Where the last header of the section starts, and where the next header (or
-    // the text) after it does; -1 in both when the section has no header.
+    // Where the section's last header starts, and where the next header (or the
+    // text) after it does; -1 in both when the section has no header.
     qsizetype lastHeaderStart() const { return m_lastHeader; }
     qsizetype lastSectionEnd() const { return m_lastSectionEnd; }
 
@@ -96,19 +89,17 @@ public:
     const QString &section() const { return m_section; }
 
 private:
-    struct Winner
+    struct Found
     {
-        IniLine line;      // ends at 0 for a key not there
-        QString prefix;    // the section the line belongs to, as QSettings sorts them
+        IniLine line;   // ends at 0 for a key not there
+        QString prefix; // the section the line belongs to, as QSettings sorts them
     };
-
-    QList<Winner> find(const QStringList &keys, qsizetype *lastHeader = nullptr,
-                       qsizetype *sectionEnd = nullptr) const;
+    QList<Found> find(const QStringList &keys, qsizetype *lastHeader = nullptr, qsizetype *sectionEnd = nullptr) const;
 
     QByteArray m_text;
     QString m_section;
     QStringList m_keys;
-    QList<Winner> m_winners; // beside m_keys
+    QList<Found> m_found; // beside m_keys
     qsizetype m_lastHeader = -1;
     qsizetype m_lastSectionEnd = -1;
 };

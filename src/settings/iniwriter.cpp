@@ -6,11 +6,6 @@
 
 namespace Marbellan {
 
-QByteArray IniWriter::escapedText(const QString &text)
-{
-    return IniCodec::escapedString(IniCodec::markedString(text));
-}
-
 // The number, from 1, of the line of text that holds the byte at: CR LF is one
 // line break, a CR or an LF alone another.
 static qsizetype lineNumber(QByteArrayView text, qsizetype at)
@@ -112,7 +107,7 @@ QString plan(const IniReader &now, const QList<SettingWrite> &writes, QList<Edit
     const QByteArray eol = IniWriter::lineEnding(text).toByteArray();
     QByteArrayList added;
     for (const QString &key : std::as_const(keys)) {
-        const QByteArray value = IniWriter::escapedText(texts.value(key));
+        const QByteArray value = IniCodec::escapedText(texts.value(key));
         if (!readsBack(value, texts.value(key)))
             return IniWriter::tr("the text for %1 cannot be stored").arg(key);
         const std::optional<IniLine> line = now.line(key);

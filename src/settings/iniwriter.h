@@ -30,8 +30,6 @@ class IniWriter
     Q_DECLARE_TR_FUNCTIONS(Marbellan::IniWriter)
 
 public:
-    // How text is written after "=", escaped and quoted as QSettings writes a string.
-    static QByteArray escapedText(const QString &text);
     // The first line break of text ("\r\n", "\r" or "\n"), "\n" when it has none.
     static QByteArrayView lineEnding(QByteArrayView text);
 
