@@ -151,19 +151,11 @@ QByteArray applied(QByteArrayView text, const QList<Edit> &edits)
     return after;
 }
 
-IniLine shifted(IniLine line, qsizetype by)
-{
-    line.start += by;
-    line.end += by;
-    if (line.equals >= 0)
-        line.equals += by;
-    return line;
-}
-
 // Where the first line of before starts that after, before with the edits made,
 // does not split into as before did outside the edits (or into the edits' own
 // lines inside them); -1 when every other line reads as it did, in the section
-// it was in. A line of an edit gone astray blames the line before it.
+// it was in. A line reads by its bytes alone. A line of an edit gone astray
+// blames the line before it.
 qsizetype changedLine(QByteArrayView before, QByteArrayView after, const QList<Edit> &edits)
 {
     IniLines oldLines(before);
@@ -171,26 +163,27 @@ qsizetype changedLine(QByteArrayView before, QByteArrayView after, const QList<E
     IniLine old;
     IniLine made;
     bool haveOld = oldLines.next(old);
-    qsizetype delta = 0;
     qsizetype passed = 0;
-    const auto expect = [&](const IniLine &line) { return newLines.next(made) && made == line; };
+    const auto expect = [&](QByteArrayView text, const IniLine &line) {
+        return newLines.next(made)
+               && after.sliced(made.start, made.end - made.start) == text.sliced(line.start, line.end - line.start);
+    };
     for (const Edit &edit : edits) {
         for (; haveOld && old.start < edit.at; haveOld = oldLines.next(old)) {
-            if (old.end > edit.at || !expect(shifted(old, delta)))
+            if (old.end > edit.at || !expect(before, old))
                 return old.start;
             passed = old.start;
         }
         IniLines own(edit.bytes);
         for (IniLine line; own.next(line);) {
-            if (!expect(shifted(line, edit.at + delta)))
+            if (!expect(edit.bytes, line))
                 return passed;
         }
         while (haveOld && old.start < edit.at + edit.removed)
             haveOld = oldLines.next(old);
-        delta += edit.bytes.size() - edit.removed;
     }
     for (; haveOld; haveOld = oldLines.next(old)) {
-        if (!expect(shifted(old, delta)))
+        if (!expect(before, old))
             return old.start;
         passed = old.start;
     }
