@@ -18,18 +18,6 @@ namespace Marbellan {
 // one section it keeps its values in.
 inline const QString SettingsApplication = QStringLiteral("Marbellan");
 inline const QString SettingsSection = QStringLiteral("Settings");
-// The values of one section as one read of the file found them. With nothing
-// read, every key reads as its default.
-class SettingsSnapshot
-{
-public:
-    SettingsSnapshot() = default;
-    explicit SettingsSnapshot(IniReader reader);
-    QString value(const QString &key, const QString &defaultText) const;
-
-private:
-    IniReader m_reader;
-};
 
 // Per-user text values of one section of one INI file, in the text QSettings
 // reads and writes. Each call reads the file afresh, once, into memory, so values
@@ -43,7 +31,7 @@ class SettingsStore
     Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
 
 public:
-    using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
+    using Change = std::function<QList<SettingWrite>(const IniReader &now)>;
 
     // The file of application below rootFolder, and section in it. The root
     // defaults to the user's configuration folder by the base-directory rules
@@ -57,8 +45,9 @@ public:
     void addKeys(const QStringList &keys);
 
     QString ReadSetting(const QString &key, const QString &defaultText) const;
-    // Every value of the section from one read of the file.
-    SettingsSnapshot ReadSection() const;
+    // Every value of the section from one read of the file; with nothing read,
+    // every key reads as absent.
+    IniReader ReadSection() const;
     // False when the value could not be stored; the failure is also reported.
     bool WriteSetting(const QString &key, const QString &text);
 
