@@ -11,7 +11,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Marbellan {
@@ -41,20 +40,6 @@ static std::optional<QString> misfit(const QString &path, const struct stat &sta
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
         return SettingsFile::tr("%1 is not a file but a device").arg(path);
     return SettingsFile::tr("%1 is not a file but a socket").arg(path);
-}
-
-QString SettingsFile::diskFull()
-{
-    return tr("the disk is full");
-}
-
-bool SettingsFile::isDiskFull(const QString &folder)
-{
-    struct statvfs space {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &space) != 0)
-        return false;
-    // A file system of the system's own (/proc, /sys) has no blocks at all: not full.
-    return (space.f_blocks > 0 && space.f_bavail == 0) || (space.f_files > 0 && space.f_favail == 0);
 }
 
 QString SettingsFile::sizeText(qint64 bytes)

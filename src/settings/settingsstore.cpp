@@ -15,9 +15,13 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Marbellan {
+
+// The one section the program keeps its values in.
+static const QString Section = QStringLiteral("Settings");
 
 /* TRANSLATOR Marbellan::SettingsStore
    The short reasons complete "Marbellan could not save its settings: <reason>" or
@@ -42,6 +46,22 @@ static QString configFolder()
     if (configHome.startsWith('/'))
         return QDir::cleanPath(QFile::decodeName(configHome));
     return QDir::cleanPath(homeFolder() + QStringLiteral("/.config"));
+}
+
+static QString diskFull()
+{
+    return SettingsStore::tr("the disk is full");
+}
+
+// Whether the file system holding folder has no room left for the player's
+// files: no blocks or no inodes.
+static bool isDiskFull(const QString &folder)
+{
+    struct statvfs space {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &space) != 0)
+        return false;
+    // A file system of the system's own (/proc, /sys) has no blocks at all: not full.
+    return (space.f_blocks > 0 && space.f_bavail == 0) || (space.f_files > 0 && space.f_favail == 0);
 }
 
 // The lock is the one QSettings also takes beside a settings file, so copies of
@@ -121,8 +141,8 @@ static QString takeLock(QLockFile &lock, const QString &settingsPath)
             return QString();
         // The path changed since the look (a folder no longer writable), or the disk is full.
         if (lock.error() == QLockFile::PermissionError || lock.error() == QLockFile::UnknownError) {
-            if (SettingsFile::isDiskFull(QFileInfo(path).path()))
-                return SettingsStore::tr("the lock file %1 could not be made (%2)").arg(path, SettingsFile::diskFull());
+            if (isDiskFull(QFileInfo(path).path()))
+                return SettingsStore::tr("the lock file %1 could not be made (%2)").arg(path, diskFull());
             const QString trouble = unusableLock(path, status);
             return trouble.isEmpty() ? SettingsStore::tr("the lock file %1 could not be made").arg(path) : trouble;
         }
@@ -143,10 +163,9 @@ static QString takeLock(QLockFile &lock, const QString &settingsPath)
     }
 }
 
-SettingsStore::SettingsStore(QString rootFolder, const QString &application, QString section)
+SettingsStore::SettingsStore(QString rootFolder)
     : m_root(rootFolder.isEmpty() ? configFolder() : std::move(rootFolder))
-    , m_path(m_root + u'/' + application + u'/' + application + QStringLiteral(".conf"))
-    , m_section(std::move(section))
+    , m_path(m_root + QStringLiteral("/Marbellan/Marbellan.conf"))
 {
 }
 
@@ -169,7 +188,7 @@ IniReader SettingsStore::ReadSection() const
     const std::optional<QByteArray> bytes = SettingsFile(m_path).read(failure);
     if (!bytes)
         report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
-    return IniReader(bytes.value_or(QByteArray()), m_section, m_keys);
+    return IniReader(bytes.value_or(QByteArray()), Section, m_keys);
 }
 
 bool SettingsStore::WriteSetting(const QString &key, const QString &text)
@@ -186,8 +205,8 @@ bool SettingsStore::ChangeSettings(const Change &change)
         return refuse(tr("%1, so it was left unchanged.").arg(*trouble));
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder)) {
-        if (SettingsFile::isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath()))
-            return refuse(tr("the folder %1 could not be made (%2).").arg(folder, SettingsFile::diskFull()));
+        if (isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath()))
+            return refuse(tr("the folder %1 could not be made (%2).").arg(folder, diskFull()));
         return refuse(tr("the folder %1 could not be made.").arg(folder));
     }
     QLockFile lock(m_path + QStringLiteral(".lock"));
@@ -197,7 +216,7 @@ bool SettingsStore::ChangeSettings(const Change &change)
     const std::optional<QByteArray> before = file.read(failure);
     if (!before)
         return refuse(tr("%1, so it was left unchanged.").arg(failure));
-    const IniReader now(*before, m_section, m_keys);
+    const IniReader now(*before, Section, m_keys);
     const QList<SettingWrite> writes = change(now);
     if (writes.isEmpty())
         return true;
@@ -210,7 +229,7 @@ bool SettingsStore::ChangeSettings(const Change &change)
                            .arg(m_path, SettingsFile::sizeText(MaxSettingsBytes)));
     if (!file.replace(after.text, failure)) {
         // The disk first, as the system's own error may only say that writing failed.
-        const QString reason = SettingsFile::isDiskFull(folder) ? SettingsFile::diskFull() : failure;
+        const QString reason = isDiskFull(folder) ? diskFull() : failure;
         return refuse(tr("%1 could not be written (%2).").arg(m_path, reason));
     }
     m_failing = false;
