@@ -164,11 +164,11 @@ static void clearLeftovers(const QString &target)
     const QString saving = info.fileName() + QStringLiteral(".saving");
     const QDir folder = info.dir();
     for (const QString &name : folder.entryList({saving + u'*'}, QDir::Files | QDir::Hidden)) {
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const QString path = folder.filePath(name);
         struct stat status {};
-        if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode)
-            && (folder.filePath(name) == leftoverName(target, status.st_ino) || (name == saving && status.st_size == 0)))
-            ::unlink(path.constData());
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && (path == leftoverName(target, status.st_ino) || (name == saving && status.st_size == 0)))
+            QFile::remove(path);
     }
 }
 
