@@ -147,9 +147,9 @@ static QString takeLock(QLockFile &lock, const QString &settingsPath)
             return trouble.isEmpty() ? SettingsStore::tr("the lock file %1 could not be made").arg(path) : trouble;
         }
         // Each take makes a lock file of its own, so a new inode or time means
-        // the lock changed hands.
+        // the lock changed hands; none there at the look means it did just now.
         const std::pair now {status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
-        if (now != holder) {
+        if (now != holder || status.st_nlink == 0) {
             holder = now;
             deadline = QDeadlineTimer(LockWaitMs);
         } else if (status.st_size == 0 && deadline.remainingTime() < LockWaitMs - EmptyLockMs) {
