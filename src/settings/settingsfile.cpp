@@ -75,44 +75,46 @@ std::optional<QString> SettingsFile::problem() const
     return std::nullopt;
 }
 
-// Reads the open file from its start, never past the bound; why it could not,
-// else nothing. changed: the file changed meanwhile, so another try may do.
-static std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, bool &changed)
+// Reads the open file from its start, never past the bound, and again while it
+// changes under the read (a file being written in place); why it could not, else
+// nothing.
+static std::optional<QString> readStill(const QString &path, int fd, QByteArray &bytes)
 {
-    changed = false;
-    struct stat before {};
-    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
-        return couldNotRead(path, errno);
-    // Another kind of thing swapped in at the path since it was looked at.
-    if (!S_ISREG(before.st_mode))
-        return misfit(path, before);
-    // Room for one byte more than the size says, so a file that holds more shows.
-    bytes.resize(std::min<qint64>(before.st_size, MaxSettingsBytes) + 1);
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got == 0)
-            break;
-        if (got > 0)
-            filled += got;
-        // Refused at or past its size: a file of the system's own that reads only
-        // in whole records, such as under /proc.
-        else if (errno != EINTR)
-            return filled >= before.st_size ? notOnDisk(path) : couldNotRead(path, errno);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        struct stat before {};
+        if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+            return couldNotRead(path, errno);
+        // Another kind of thing swapped in at the path since it was looked at.
+        if (!S_ISREG(before.st_mode))
+            return misfit(path, before);
+        // Room for one byte more than the size says, so a file that holds more shows.
+        bytes.resize(std::min<qint64>(before.st_size, MaxSettingsBytes) + 1);
+        qsizetype filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (got == 0)
+                break;
+            if (got > 0)
+                filled += got;
+            // Refused at or past its size: a file of the system's own that reads
+            // only in whole records, such as under /proc.
+            else if (errno != EINTR)
+                return filled >= before.st_size ? notOnDisk(path) : couldNotRead(path, errno);
+        }
+        bytes.truncate(filled);
+        struct stat after {};
+        if (::fstat(fd, &after) != 0 || after.st_ino != before.st_ino || after.st_size != before.st_size
+            || after.st_mtim.tv_sec != before.st_mtim.tv_sec || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec)
+            continue;
+        // Its size is judged only once it holds still, so a file that keeps changing is told so.
+        if (const std::optional<QString> trouble = misfit(path, after))
+            return trouble;
+        // More or less than its size says: a file of the system's own, such as under /proc.
+        if (filled != after.st_size)
+            return notOnDisk(path);
+        return std::nullopt;
     }
-    bytes.truncate(filled);
-    struct stat after {};
-    changed = ::fstat(fd, &after) != 0 || after.st_ino != before.st_ino || after.st_size != before.st_size
-              || after.st_mtim.tv_sec != before.st_mtim.tv_sec || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
-    if (changed)
-        return SettingsFile::tr("%1 kept changing while it was read (another program is writing it)").arg(path);
-    // Its size is judged only once it holds still, so a file that keeps changing is told so.
-    if (const std::optional<QString> trouble = misfit(path, after))
-        return trouble;
-    // More or less than its size says: a file of the system's own, such as under /proc.
-    if (filled != after.st_size)
-        return notOnDisk(path);
-    return std::nullopt;
+    return SettingsFile::tr("%1 kept changing while it was read (another program is writing it)").arg(path);
 }
 
 std::optional<QByteArray> SettingsFile::read(QString &failure) const
@@ -121,10 +123,7 @@ std::optional<QByteArray> SettingsFile::read(QString &failure) const
     QByteArray bytes; // stays empty when there is no file
     const int fd = trouble ? -1 : ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
-        // A file being written in place changes while it is read: a few tries.
-        bool changed = true;
-        for (int attempt = 0; attempt < 5 && changed; ++attempt)
-            trouble = readOnce(m_path, fd, bytes, changed);
+        trouble = readStill(m_path, fd, bytes);
         ::close(fd);
     } else if (!trouble && errno != ENOENT) {
         trouble = couldNotRead(m_path, errno);
