@@ -179,9 +179,8 @@ static void removeIfIt(const QByteArray &path, ino_t inode)
         ::unlink(path.constData());
 }
 
-// QSaveFile would do the rest, but between its link and its rename the file is
-// named after the target and six random letters, which a file of the player's
-// may have too: what a kill leaves there cannot be told from the player's.
+// Not QSaveFile: its file is named after the target and six random letters, as a
+// player's Marbellan.conf.backup is too, so what a kill leaves cannot be swept safely.
 bool SettingsFile::replace(const QByteArray &text, QString &failure) const
 {
     const QString final = linkTarget(m_path);
