@@ -28,7 +28,7 @@ protected:
     bool changeTable(const Change &change) override
     {
         ++changes;
-        return HighScoreTable::changeTable([&](const SettingsSnapshot &now) {
+        return HighScoreTable::changeTable([&](const IniReader &now) {
             const QList<SettingWrite> made = change(now);
             for (const SettingWrite &write : made)
                 writes.append(write.key + u'=' + write.text);

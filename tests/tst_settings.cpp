@@ -43,6 +43,8 @@ private slots:
     void lockLeftByAKilledTakeoverIsTakenOver();
     void killAtTheRenameLeavesNothingAfterTheNextSave_data();
     void killAtTheRenameLeavesNothingAfterTheNextSave();
+    void leftoversOfEveryShapeAreSwept_data();
+    void leftoversOfEveryShapeAreSwept();
     void lockSwappedForALinkNeverChangesTheFileOutside();
     void linkAtTheFilePathIsFollowed_data();
     void linkAtTheFilePathIsFollowed();
@@ -433,6 +435,56 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), own);
     QCOMPARE(ReadWholeFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
     QCOMPARE(ReadWholeFile(outside), QByteArray("kept\n"));
+}
+
+void TestSettings::leftoversOfEveryShapeAreSwept_data()
+{
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::addColumn<QString>("left");
+    for (const bool unnamed : {true, false}) {
+        const char *where = unnamed ? "" : ", where the file system has no unnamed files";
+        QTest::newRow(qPrintable(QStringLiteral("nothing left%1").arg(where))) << unnamed << "nothing";
+        // A copy killed between giving its empty file its number and dropping its first name.
+        QTest::newRow(qPrintable(QStringLiteral("an empty .saving and its numbered twin%1").arg(where)))
+            << unnamed << "twin";
+        // Its content stays under the other name.
+        QTest::newRow(qPrintable(QStringLiteral("a numbered file the player also linked elsewhere%1").arg(where)))
+            << unnamed << "linked";
+    }
+}
+
+void TestSettings::leftoversOfEveryShapeAreSwept()
+{
+    QFETCH(bool, unnamedFiles);
+    QFETCH(QString, left);
+    SettingsFixture f;
+    const QString path = f.filePath();
+    const QDir folder = QFileInfo(path).dir();
+    WriteWholeFile(path, "[Settings]\nName1=Ann\n");
+    const QString saving = path + ".saving";
+    WriteWholeFile(saving, left == "twin" ? "" : "[Settings]\nName1=Copied\n");
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(saving).constData(), &status), 0);
+    const QString numbered = saving + '-' + QString::number(status.st_ino);
+    QCOMPARE(::link(QFile::encodeName(saving).constData(), QFile::encodeName(numbered).constData()), 0);
+    const QString kept = folder.filePath(left == "linked" ? "Marbellan.conf.copy" : "kept");
+    QVERIFY(QFile::rename(saving, kept));
+    if (left == "twin")
+        QVERIFY(QFile::rename(kept, saving));
+    else if (left == "nothing")
+        QVERIFY(QFile::remove(numbered) && QFile::remove(kept));
+
+    SetUnnamedFilesRefused(!unnamedFiles);
+    const bool written = f.store.WriteSetting("Name2", "Bo");
+    SetUnnamedFilesRefused(false);
+    QVERIFY2(written, qPrintable(f.reports.join('\n')));
+    QCOMPARE(ReadWholeFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+    QStringList expected {"Marbellan.conf"};
+    if (left == "linked")
+        expected.append("Marbellan.conf.copy");
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), expected);
+    if (left == "linked")
+        QCOMPARE(ReadWholeFile(folder.filePath("Marbellan.conf.copy")), QByteArray("[Settings]\nName1=Copied\n"));
 }
 
 namespace {

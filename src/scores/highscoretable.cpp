@@ -40,25 +40,25 @@ int HighScoreTable::DefaultScore(int k)
 }
 
 // Slot k's keys in one view of the table, with their defaults.
-static QString nameIn(const SettingsSnapshot &now, int k)
+static QString nameIn(const IniReader &now, int k)
 {
-    return now.value(nameKey(k), DefaultName);
+    return now.text(nameKey(k)).value_or(DefaultName);
 }
 
-static QString scoreIn(const SettingsSnapshot &now, int k)
+static QString scoreIn(const IniReader &now, int k)
 {
-    return now.value(scoreKey(k), DigitsText(HighScoreTable::DefaultScore(k)));
+    return now.text(scoreKey(k)).value_or(DigitsText(HighScoreTable::DefaultScore(k)));
 }
 
 HighScoreSlot HighScoreTable::ReadSlot(int k) const
 {
-    const SettingsSnapshot now = readTable();
+    const IniReader now = readTable();
     return {nameIn(now, k), scoreIn(now, k)};
 }
 
 QList<HighScoreSlot> HighScoreTable::ReadTable() const
 {
-    const SettingsSnapshot now = readTable();
+    const IniReader now = readTable();
     QList<HighScoreSlot> rows;
     for (int k = 1; k <= SlotCount; ++k)
         rows.append({nameIn(now, k), scoreIn(now, k)});
@@ -76,7 +76,7 @@ bool HighScoreTable::IsHighScore(int score) const
 }
 
 // How many entries from slot 1 to slot k hold a score equal to score's.
-static int rankAt(const SettingsSnapshot &now, int k, double score)
+static int rankAt(const IniReader &now, int k, double score)
 {
     int rank = 0;
     for (int j = 1; j <= k; ++j)
@@ -85,7 +85,7 @@ static int rankAt(const SettingsSnapshot &now, int k, double score)
 }
 
 // The slot of the rank-th entry whose score equals score; NoSlot when there are fewer.
-static int slotOfRank(const SettingsSnapshot &now, double score, int rank)
+static int slotOfRank(const IniReader &now, double score, int rank)
 {
     for (int j = 1; j <= HighScoreTable::SlotCount; ++j) {
         if (LeadingNumber(scoreIn(now, j)) == score && --rank == 0)
@@ -95,7 +95,7 @@ static int slotOfRank(const SettingsSnapshot &now, double score, int rank)
 }
 
 // The first slot the score strictly beats, so equal scores stay above it.
-static int slotFor(const SettingsSnapshot &now, int score)
+static int slotFor(const IniReader &now, int score)
 {
     for (int j = 1; j <= HighScoreTable::SlotCount; ++j) {
         if (score > LeadingNumber(scoreIn(now, j)))
@@ -107,7 +107,7 @@ static int slotFor(const SettingsSnapshot &now, int score)
 // From the bottom up, score before name, so each slot is copied before it is
 // overwritten; then the new entry, its name first. Texts are copied as read, so a
 // hand-edited score keeps its exact text.
-static QList<SettingWrite> insertion(const SettingsSnapshot &now, int k, int score)
+static QList<SettingWrite> insertion(const IniReader &now, int k, int score)
 {
     QList<SettingWrite> writes;
     for (int i = HighScoreTable::SlotCount; i > k; --i) {
@@ -124,11 +124,11 @@ int HighScoreTable::AddHighScore(int score)
     int k = NoSlot;
     int rank = 0;
     QString resets;
-    const bool stored = changeTable([&](const SettingsSnapshot &now) {
+    const bool stored = changeTable([&](const IniReader &now) {
         k = slotFor(now, score);
         // Every equal score above stays above, so the new entry comes after them.
         rank = k == NoSlot ? 0 : rankAt(now, k - 1, score) + 1;
-        resets = now.value(ResetsKey, QString());
+        resets = now.text(ResetsKey).value_or(QString());
         if (k == NoSlot)
             return QList<SettingWrite>();
         // Before the entry is written, so no reset can meet the entry without the lock.
@@ -146,15 +146,15 @@ int HighScoreTable::AddHighScore(int score)
 
 bool HighScoreTable::SetSlotName(int k, const QString &name)
 {
-    return changeTable([&](const SettingsSnapshot &) { return QList<SettingWrite> {{nameKey(k), name}}; });
+    return changeTable([&](const IniReader &) { return QList<SettingWrite> {{nameKey(k), name}}; });
 }
 
 // Where the entry waiting for its name stands in now; NoSlot when it is gone.
 // Other insertions push an entry down or out, never past an equal score, and
 // only a reset made since its insertion could have put an entry just like it there.
-int HighScoreTable::newEntrySlot(const SettingsSnapshot &now) const
+int HighScoreTable::newEntrySlot(const IniReader &now) const
 {
-    if (!m_newEntry || now.value(ResetsKey, QString()) != m_newEntry->resets)
+    if (!m_newEntry || now.text(ResetsKey).value_or(QString()) != m_newEntry->resets)
         return NoSlot;
     const int k = slotOfRank(now, LeadingNumber(m_newEntry->score), m_newEntry->rank);
     if (k == NoSlot || scoreIn(now, k) != m_newEntry->score || nameIn(now, k) != m_newEntry->name)
@@ -168,7 +168,7 @@ Naming HighScoreTable::NameNewEntry(int k, const QString &name)
     if (!m_newEntry || m_newEntry->slot != k)
         return SetSlotName(k, name) ? Naming::Stored : Naming::Refused;
     int named = NoSlot;
-    const bool stored = changeTable([&](const SettingsSnapshot &now) {
+    const bool stored = changeTable([&](const IniReader &now) {
         named = newEntrySlot(now);
         return named == NoSlot ? QList<SettingWrite>() : QList<SettingWrite> {{nameKey(named), name}};
     });
@@ -181,12 +181,12 @@ Naming HighScoreTable::NameNewEntry(int k, const QString &name)
 
 // The writes that reset the table, and the count of resets when another copy
 // waits for a name: its entry is gone, wherever it stood.
-QList<SettingWrite> HighScoreTable::resetWrites(const SettingsSnapshot &now, QString &resets) const
+QList<SettingWrite> HighScoreTable::resetWrites(const IniReader &now, QString &resets) const
 {
     QList<SettingWrite> writes;
     for (int k = 1; k <= SlotCount; ++k)
         writes += {{nameKey(k), DefaultName}, {scoreKey(k), DigitsText(DefaultScore(k))}};
-    resets = now.value(ResetsKey, QString());
+    resets = now.text(ResetsKey).value_or(QString());
     if (m_naming.heldByOthers()) {
         const double count = LeadingNumber(resets);
         resets = DigitsText(count >= 0 && count < 1e9 ? int(count) + 1 : 1);
@@ -198,7 +198,7 @@ QList<SettingWrite> HighScoreTable::resetWrites(const SettingsSnapshot &now, QSt
 bool HighScoreTable::ResetTable()
 {
     QString resets;
-    const bool stored = changeTable([&](const SettingsSnapshot &now) { return resetWrites(now, resets); });
+    const bool stored = changeTable([&](const IniReader &now) { return resetWrites(now, resets); });
     // The entry waiting for a name is now its slot's reset one.
     if (stored && m_newEntry)
         m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName, 1, resets};
@@ -210,7 +210,7 @@ bool HighScoreTable::changeTable(const Change &change)
     return m_store.ChangeSettings(change);
 }
 
-SettingsSnapshot HighScoreTable::readTable() const
+IniReader HighScoreTable::readTable() const
 {
     return m_store.ReadSection();
 }

@@ -10,7 +10,7 @@
 
 namespace Marbellan {
 
-class SettingsSnapshot;
+class IniReader;
 class SettingsStore;
 struct SettingWrite;
 
@@ -67,11 +67,11 @@ public:
     bool ResetTable();
 
 protected:
-    using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
+    using Change = std::function<QList<SettingWrite>(const IniReader &now)>;
     // The one place the table writes; a test can watch the writes of each change here.
     virtual bool changeTable(const Change &change);
     // The one place the table reads, once for each call.
-    virtual SettingsSnapshot readTable() const;
+    virtual IniReader readTable() const;
 
 private:
     // An entry the table made that still waits for its name.
@@ -84,8 +84,8 @@ private:
         QString resets; // the table's count of resets made while another copy waited, as it was then
     };
 
-    int newEntrySlot(const SettingsSnapshot &now) const;
-    QList<SettingWrite> resetWrites(const SettingsSnapshot &now, QString &resets) const;
+    int newEntrySlot(const IniReader &now) const;
+    QList<SettingWrite> resetWrites(const IniReader &now, QString &resets) const;
 
     SettingsStore &m_store;
     std::optional<NewEntry> m_newEntry;

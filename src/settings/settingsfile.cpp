@@ -11,7 +11,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Marbellan {
@@ -21,41 +20,26 @@ static QString couldNotRead(const QString &path, int error)
     return SettingsFile::tr("%1 could not be read (%2)").arg(path, qt_error_string(error));
 }
 
-// What kind of thing other than a file is at path.
-static QString notAFile(const QString &path, mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return SettingsFile::tr("%1 is not a file but a folder").arg(path);
-    if (S_ISFIFO(mode))
-        return SettingsFile::tr("%1 is not a file but a pipe").arg(path);
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return SettingsFile::tr("%1 is not a file but a device").arg(path);
-    return SettingsFile::tr("%1 is not a file but a socket").arg(path);
-}
-
-static QString tooLarge(const QString &path, qint64 bytes)
-{
-    return SettingsFile::tr("%1 is too large (%2, more than the %3 a settings file may hold)")
-        .arg(path, SettingsFile::sizeText(bytes), SettingsFile::sizeText(MaxSettingsBytes));
-}
-
 static QString notOnDisk(const QString &path)
 {
     return SettingsFile::tr("%1 is not a file on disk (it holds other than its size says)").arg(path);
 }
 
-QString SettingsFile::diskFull()
+// Why what status describes cannot be read as a settings file: not a file, or too large.
+static std::optional<QString> misfit(const QString &path, const struct stat &status)
 {
-    return tr("the disk is full");
-}
-
-bool SettingsFile::isDiskFull(const QString &folder)
-{
-    struct statvfs space {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &space) != 0)
-        return false;
-    // A file system of the system's own (/proc, /sys) has no blocks at all: not full.
-    return (space.f_blocks > 0 && space.f_bavail == 0) || (space.f_files > 0 && space.f_favail == 0);
+    if (S_ISREG(status.st_mode) && status.st_size <= MaxSettingsBytes)
+        return std::nullopt;
+    if (S_ISREG(status.st_mode))
+        return SettingsFile::tr("%1 is too large (%2, more than the %3 a settings file may hold)")
+            .arg(path, SettingsFile::sizeText(status.st_size), SettingsFile::sizeText(MaxSettingsBytes));
+    if (S_ISDIR(status.st_mode))
+        return SettingsFile::tr("%1 is not a file but a folder").arg(path);
+    if (S_ISFIFO(status.st_mode))
+        return SettingsFile::tr("%1 is not a file but a pipe").arg(path);
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return SettingsFile::tr("%1 is not a file but a device").arg(path);
+    return SettingsFile::tr("%1 is not a file but a socket").arg(path);
 }
 
 QString SettingsFile::sizeText(qint64 bytes)
@@ -84,76 +68,66 @@ std::optional<QString> SettingsFile::problem() const
             return tr("the path %1 is longer than the system allows").arg(m_path);
         return couldNotRead(m_path, errno);
     }
-    if (!S_ISREG(status.st_mode))
-        return notAFile(m_path, status.st_mode);
-    if (status.st_size > MaxSettingsBytes)
-        return tooLarge(m_path, status.st_size);
+    if (const std::optional<QString> trouble = misfit(m_path, status))
+        return trouble;
     if (::access(name.constData(), R_OK) != 0)
         return couldNotRead(m_path, errno);
     return std::nullopt;
 }
 
-static bool sameFile(const struct stat &a, const struct stat &b)
+// Reads the open file from its start, never past the bound, and again while it
+// changes under the read (a file being written in place); why it could not, else
+// nothing.
+static std::optional<QString> readStill(const QString &path, int fd, QByteArray &bytes)
 {
-    return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
-           && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// Reads the open file at path to its end or one byte past the bound, whichever
-// comes first; why it could not, else nothing. changed: the file changed meanwhile.
-static std::optional<QString> readOnce(const QString &path, int fd, QByteArray &bytes, bool &changed)
-{
-    changed = false;
-    struct stat before {};
-    if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
-        return couldNotRead(path, errno);
-    // Another kind of thing swapped in at the path since it was looked at.
-    if (!S_ISREG(before.st_mode))
-        return notAFile(path, before.st_mode);
-    // The size the file gives is only a hint: it may change meanwhile, so nothing
-    // is reserved from it.
-    bytes.clear();
-    for (ssize_t got = 1; got != 0 && bytes.size() <= MaxSettingsBytes;) {
-        const qsizetype at = bytes.size();
-        bytes.resize(at + std::min<qsizetype>(64 * 1024, MaxSettingsBytes + 1 - at));
-        got = ::read(fd, bytes.data() + at, size_t(bytes.size() - at));
-        bytes.resize(at + std::max<ssize_t>(got, 0));
-        if (got < 0 && errno != EINTR) {
-            // Past what its size says: a file of the system's own that reads only
-            // in whole records, such as under /proc.
-            if (at > before.st_size)
-                return notOnDisk(path);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        struct stat before {};
+        if (::fstat(fd, &before) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
             return couldNotRead(path, errno);
+        // Another kind of thing swapped in at the path since it was looked at.
+        if (!S_ISREG(before.st_mode))
+            return misfit(path, before);
+        // Room for one byte more than the size says, so a file that holds more shows.
+        bytes.resize(std::min<qint64>(before.st_size, MaxSettingsBytes) + 1);
+        qsizetype filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (got == 0)
+                break;
+            if (got > 0)
+                filled += got;
+            // Refused at or past its size: a file of the system's own that reads
+            // only in whole records, such as under /proc.
+            else if (errno != EINTR)
+                return filled >= before.st_size ? notOnDisk(path) : couldNotRead(path, errno);
         }
+        bytes.truncate(filled);
+        struct stat after {};
+        if (::fstat(fd, &after) != 0 || after.st_ino != before.st_ino || after.st_size != before.st_size
+            || after.st_mtim.tv_sec != before.st_mtim.tv_sec || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec)
+            continue;
+        // Its size is judged only once it holds still, so a file that keeps changing is told so.
+        if (const std::optional<QString> trouble = misfit(path, after))
+            return trouble;
+        // More or less than its size says: a file of the system's own, such as under /proc.
+        if (filled != after.st_size)
+            return notOnDisk(path);
+        return std::nullopt;
     }
-    struct stat after {};
-    changed = ::fstat(fd, &after) != 0 || !sameFile(before, after);
-    if (changed)
-        return SettingsFile::tr("%1 kept changing while it was read (another program is writing it)").arg(path);
-    if (after.st_size > MaxSettingsBytes)
-        return tooLarge(path, after.st_size);
-    // More or less than its size says: a file of the system's own, such as under /proc.
-    if (bytes.size() != after.st_size)
-        return notOnDisk(path);
-    return std::nullopt;
+    return SettingsFile::tr("%1 kept changing while it was read (another program is writing it)").arg(path);
 }
 
 std::optional<QByteArray> SettingsFile::read(QString &failure) const
 {
     std::optional<QString> trouble = problem();
+    QByteArray bytes; // stays empty when there is no file
     const int fd = trouble ? -1 : ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (!trouble && fd < 0) {
-        if (errno == ENOENT)
-            return QByteArray();
+    if (fd >= 0) {
+        trouble = readStill(m_path, fd, bytes);
+        ::close(fd);
+    } else if (!trouble && errno != ENOENT) {
         trouble = couldNotRead(m_path, errno);
     }
-    QByteArray bytes;
-    // A file being written in place changes while it is read: a few tries.
-    bool changed = fd >= 0;
-    for (int attempt = 0; attempt < 5 && changed; ++attempt)
-        trouble = readOnce(m_path, fd, bytes, changed);
-    if (fd >= 0)
-        ::close(fd);
     if (trouble) {
         failure = *trouble;
         return std::nullopt;
@@ -171,31 +145,29 @@ static QString linkTarget(const QString &path)
     return info.filePath();
 }
 
-// Where a replacement's file has a name, between its link into the folder and
-// its rename: the target's name and the file's own inode number, which no other
-// file has, so a file of the player's is never taken for one left behind.
+// Where a replacement's file has a name until its last rename: the target's name
+// and the file's own inode number, which no other file has, so a file of the
+// player's is never taken for one left behind.
 static QString leftoverName(const QString &target, quint64 inode)
 {
     return target + QStringLiteral(".saving-") + QString::number(inode);
 }
 
-// The files a replacement killed midway left beside the target: a file of the
-// user's own, linked once, under its own number; or, where the file system has no
-// unnamed files, an empty one under the name it had before a byte was written.
+// What a replacement killed midway left beside the target: a file under its own
+// number, however many names it has (another name keeps what it holds); or, where
+// the file system has no unnamed files, an empty one under the name it had before
+// it got its number.
 static void clearLeftovers(const QString &target)
 {
     const QFileInfo info(target);
-    const QString prefix = info.fileName() + QStringLiteral(".saving");
-    QDir folder = info.dir();
-    for (const QString &name : folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
+    const QString saving = info.fileName() + QStringLiteral(".saving");
+    const QDir folder = info.dir();
+    for (const QString &name : folder.entryList({saving + u'*'}, QDir::Files | QDir::Hidden)) {
+        const QString path = folder.filePath(name);
         struct stat status {};
-        if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
-            || status.st_nlink != 1)
-            continue;
-        const bool unnamed = leftoverName(target, status.st_ino) == folder.filePath(name);
-        if (unnamed || (name == prefix && status.st_size == 0))
-            ::unlink(path.constData());
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && (path == leftoverName(target, status.st_ino) || (name == saving && status.st_size == 0)))
+            QFile::remove(path);
     }
 }
 
@@ -207,26 +179,24 @@ static void removeIfIt(const QByteArray &path, ino_t inode)
         ::unlink(path.constData());
 }
 
-// QSaveFile would do the rest, but between its link and its rename the file is
-// named after the target and six random letters, which a file of the player's
-// may have too: what a kill leaves there cannot be told from the player's.
+// Not QSaveFile: its file is named after the target and six random letters, as a
+// player's Marbellan.conf.backup is too, so what a kill leaves cannot be swept safely.
 bool SettingsFile::replace(const QByteArray &text, QString &failure) const
 {
     const QString final = linkTarget(m_path);
     clearLeftovers(final);
     const QByteArray finalName = QFile::encodeName(final);
-    const QByteArray folder = QFile::encodeName(QFileInfo(final).path());
+    const QByteArray saving = QFile::encodeName(final + QStringLiteral(".saving"));
     const auto failed = [&](int error) {
         failure = qt_error_string(error);
         return false;
     };
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    QByteArray name; // while the file has one
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        // No unnamed files here: a named one, renamed to its own number before a byte is written.
-        name = QFile::encodeName(final + QStringLiteral(".saving"));
-        fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
-    }
+    int fd = ::open(QFile::encodeName(QFileInfo(final).path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
+    // No unnamed files here (an NFS home): a named one, which gets its number
+    // before a byte is written.
+    if (!unnamed && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        fd = ::open(saving.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return failed(errno);
     // QFile closes the descriptor when it goes, and writes all of the text.
@@ -235,26 +205,21 @@ bool SettingsFile::replace(const QByteArray &text, QString &failure) const
     struct stat status {};
     if (::fstat(fd, &status) != 0)
         return failed(errno);
-    const QByteArray named = QFile::encodeName(leftoverName(final, status.st_ino));
-    if (!name.isEmpty()) {
-        const bool linked = ::link(name.constData(), named.constData()) == 0;
-        const int error = errno;
-        removeIfIt(name, status.st_ino);
-        if (!linked)
-            return failed(error);
-    }
+    const QByteArray numbered = QFile::encodeName(leftoverName(final, status.st_ino));
     // The file keeps the permissions it had.
     struct stat old {};
-    const bool kept = ::stat(finalName.constData(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
-    bool done = kept && file.write(text) == text.size() && file.flush() && ::fsync(fd) == 0;
-    if (done && name.isEmpty()) {
+    bool done = (unnamed || ::rename(saving.constData(), numbered.constData()) == 0)
+                && (::stat(finalName.constData(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0)
+                && file.write(text) == text.size() && file.flush() && ::fsync(fd) == 0;
+    if (done && unnamed) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        done = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) == 0;
+        done = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, numbered.constData(), AT_SYMLINK_FOLLOW) == 0;
     }
-    done = done && ::rename(named.constData(), finalName.constData()) == 0;
+    done = done && ::rename(numbered.constData(), finalName.constData()) == 0;
     if (!done) {
         const int error = errno;
-        removeIfIt(named, status.st_ino);
+        removeIfIt(numbered, status.st_ino);
+        removeIfIt(saving, status.st_ino);
         return failed(error);
     }
     return true;

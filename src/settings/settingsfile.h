@@ -35,10 +35,6 @@ public:
     // To be called under the settings lock.
     bool replace(const QByteArray &text, QString &failure) const;
 
-    static QString diskFull();
-    // Whether the file system holding folder has no room left for the player's
-    // files: no blocks or no inodes.
-    static bool isDiskFull(const QString &folder);
     // Whole megabytes, else rounded up to a tenth, so a size over the bound never
     // reads as the bound itself.
     static QString sizeText(qint64 bytes);

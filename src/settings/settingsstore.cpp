@@ -1,30 +1,31 @@
 #include "settingsstore.h"
 
 #include "settingsfile.h"
-#include "settingslock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Marbellan {
 
+// The one section the program keeps its values in.
+static const QString Section = QStringLiteral("Settings");
+
 /* TRANSLATOR Marbellan::SettingsStore
    The short reasons complete "Marbellan could not save its settings: <reason>" or
    "Marbellan could not read its settings: <reason>, so its defaults are used." */
-
-SettingsSnapshot::SettingsSnapshot(IniReader reader)
-    : m_reader(std::move(reader))
-{
-}
-
-QString SettingsSnapshot::value(const QString &key, const QString &defaultText) const
-{
-    return m_reader.text(key).value_or(defaultText);
-}
 
 static QString homeFolder()
 {
@@ -47,10 +48,124 @@ static QString configFolder()
     return QDir::cleanPath(homeFolder() + QStringLiteral("/.config"));
 }
 
-SettingsStore::SettingsStore(QString rootFolder, const QString &application, QString section)
+static QString diskFull()
+{
+    return SettingsStore::tr("the disk is full");
+}
+
+// Whether the file system holding folder has no room left for the player's
+// files: no blocks or no inodes.
+static bool isDiskFull(const QString &folder)
+{
+    struct statvfs space {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &space) != 0)
+        return false;
+    // A file system of the system's own (/proc, /sys) has no blocks at all: not full.
+    return (space.f_blocks > 0 && space.f_bavail == 0) || (space.f_files > 0 && space.f_favail == 0);
+}
+
+// The lock is the one QSettings also takes beside a settings file, so copies of
+// the program change the file one at a time. QLockFile judges who holds it
+// (process, program, host and boot); this adds a look at the path, so that a lock
+// path that can never work is told at once instead of waited for, and has
+// QLockFile remove a lock left empty by a copy killed as it made it, which it
+// would judge by age.
+
+// How long a write waits for the lock to change hands. A write holds it for
+// milliseconds, so only a copy that is stopped or hung keeps it this long; the
+// window does not answer meanwhile, so the wait is kept to a moment. Copies
+// that take turns keep it changing hands, and are waited for.
+constexpr int LockWaitMs = 1000;
+// The longest a write waits in all, however often the lock changes hands.
+constexpr int LockTurnsMs = 5000;
+// A lock still empty this long after it was met was left by a copy killed as it
+// made it: a running copy fills its lock in at once.
+constexpr int EmptyLockMs = 200;
+// How often a waiting write tries again.
+constexpr int LockRetryMs = 10;
+// A lock whose writer cannot be judged (from another host, or never filled in)
+// is taken over at this age; Qt's default is 30 s, and a write takes milliseconds.
+constexpr int LockStaleMs = 3000;
+
+// QLockFile fails alike for a lock held by a running copy and for a lock path
+// that can never work (a folder, a link, a pipe, another user's file, a folder it
+// may not write in): it would wait. A look at the path tells them apart, and
+// gives what is there (zeros when nothing is).
+static QString unusableLock(const QString &path, struct stat &status)
+{
+    const QByteArray name = QFile::encodeName(path);
+    status = {};
+    if (::lstat(name.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return SettingsStore::tr("the lock file %1 is a folder").arg(path);
+        if (S_ISLNK(status.st_mode)) {
+            const QString target = QFile::symLinkTarget(path);
+            if (!QFileInfo::exists(path))
+                return SettingsStore::tr("the lock file %1 is a link to %2, which does not exist").arg(path, target);
+            return SettingsStore::tr("the lock file %1 is a link to %2, not a file of its own").arg(path, target);
+        }
+        if (!S_ISREG(status.st_mode))
+            return SettingsStore::tr("the lock file %1 is not a file").arg(path);
+        if (status.st_uid != ::geteuid())
+            return SettingsStore::tr("the lock file %1 belongs to another user").arg(path);
+        // Every lock a running copy makes can be read: one of ours that cannot was
+        // left behind or spoilt, and made readable its writer can be judged. A link
+        // swapped in since the look is never followed; a lock gone meanwhile is fine.
+        if (::geteuid() != 0 && !(status.st_mode & S_IRUSR)
+            && ::fchmodat(AT_FDCWD, name.constData(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) != 0
+            && errno != ENOENT)
+            return SettingsStore::tr("the lock file %1 cannot be read").arg(path);
+    } else if (errno != ENOENT) {
+        return SettingsStore::tr("the lock file %1 cannot be looked at (%2)").arg(path, qt_error_string(errno));
+    }
+    const QString folder = QFileInfo(path).path();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return SettingsStore::tr("no lock file can be made in the folder %1 (%2)").arg(folder, qt_error_string(errno));
+    return QString();
+}
+
+// Takes the lock of the file at settingsPath, looking at its path before each
+// try; nothing, or what kept it, naming the lock path.
+static QString takeLock(QLockFile &lock, const QString &settingsPath)
+{
+    const QString path = settingsPath + QStringLiteral(".lock");
+    lock.setStaleLockTime(LockStaleMs);
+    const QDeadlineTimer turns(LockTurnsMs);
+    QDeadlineTimer deadline(LockWaitMs);
+    std::optional<std::pair<ino_t, qint64>> holder;
+    for (;;) {
+        struct stat status {};
+        if (const QString trouble = unusableLock(path, status); !trouble.isEmpty())
+            return trouble;
+        if (lock.tryLock(LockRetryMs))
+            return QString();
+        // The path changed since the look (a folder no longer writable), or the disk is full.
+        if (lock.error() == QLockFile::PermissionError || lock.error() == QLockFile::UnknownError) {
+            if (isDiskFull(QFileInfo(path).path()))
+                return SettingsStore::tr("the lock file %1 could not be made (%2)").arg(path, diskFull());
+            const QString trouble = unusableLock(path, status);
+            return trouble.isEmpty() ? SettingsStore::tr("the lock file %1 could not be made").arg(path) : trouble;
+        }
+        // Each take makes a lock file of its own, so a new inode or time means
+        // the lock changed hands; none there at the look means it did just now.
+        const std::pair now {status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+        if (now != holder || status.st_nlink == 0) {
+            holder = now;
+            deadline = QDeadlineTimer(LockWaitMs);
+        } else if (status.st_size == 0 && deadline.remainingTime() < LockWaitMs - EmptyLockMs) {
+            // A copy killed between making its lock and filling it in leaves it
+            // empty. A copy holds Qt's native lock on its lock file from the
+            // moment it makes it, so Qt removes only one whose copy has ended.
+            lock.removeStaleLockFile();
+        }
+        if (deadline.hasExpired() || turns.hasExpired())
+            return SettingsStore::tr("another running Marbellan kept %1 locked").arg(settingsPath);
+    }
+}
+
+SettingsStore::SettingsStore(QString rootFolder)
     : m_root(rootFolder.isEmpty() ? configFolder() : std::move(rootFolder))
-    , m_path(m_root + u'/' + application + u'/' + application + QStringLiteral(".conf"))
-    , m_section(std::move(section))
+    , m_path(m_root + QStringLiteral("/Marbellan/Marbellan.conf"))
 {
 }
 
@@ -64,23 +179,21 @@ void SettingsStore::addKeys(const QStringList &keys)
 
 QString SettingsStore::ReadSetting(const QString &key, const QString &defaultText) const
 {
-    return ReadSection().value(key, defaultText);
+    return ReadSection().text(key).value_or(defaultText);
 }
 
-SettingsSnapshot SettingsStore::ReadSection() const
+IniReader SettingsStore::ReadSection() const
 {
     QString failure;
     const std::optional<QByteArray> bytes = SettingsFile(m_path).read(failure);
-    if (!bytes) {
+    if (!bytes)
         report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
-        return SettingsSnapshot();
-    }
-    return SettingsSnapshot(IniReader(*bytes, m_section, m_keys));
+    return IniReader(bytes.value_or(QByteArray()), Section, m_keys);
 }
 
 bool SettingsStore::WriteSetting(const QString &key, const QString &text)
 {
-    return ChangeSettings([&](const SettingsSnapshot &) { return QList<SettingWrite> {{key, text}}; });
+    return ChangeSettings([&](const IniReader &) { return QList<SettingWrite> {{key, text}}; });
 }
 
 bool SettingsStore::ChangeSettings(const Change &change)
@@ -92,19 +205,19 @@ bool SettingsStore::ChangeSettings(const Change &change)
         return refuse(tr("%1, so it was left unchanged.").arg(*trouble));
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder)) {
-        if (SettingsFile::isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath()))
-            return refuse(tr("the folder %1 could not be made (%2).").arg(folder, SettingsFile::diskFull()));
+        if (isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath()))
+            return refuse(tr("the folder %1 could not be made (%2).").arg(folder, diskFull()));
         return refuse(tr("the folder %1 could not be made.").arg(folder));
     }
-    SettingsLock lock(m_path);
-    if (const QString trouble = lock.take(); !trouble.isEmpty())
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (const QString trouble = takeLock(lock, m_path); !trouble.isEmpty())
         return refuse(tr("%1, so %2 was left unchanged.").arg(trouble, m_path));
     QString failure;
     const std::optional<QByteArray> before = file.read(failure);
     if (!before)
         return refuse(tr("%1, so it was left unchanged.").arg(failure));
-    const IniReader now(*before, m_section, m_keys);
-    const QList<SettingWrite> writes = change(SettingsSnapshot(now));
+    const IniReader now(*before, Section, m_keys);
+    const QList<SettingWrite> writes = change(now);
     if (writes.isEmpty())
         return true;
     const IniChange after = IniWriter::withWrites(now, writes);
@@ -116,7 +229,7 @@ bool SettingsStore::ChangeSettings(const Change &change)
                            .arg(m_path, SettingsFile::sizeText(MaxSettingsBytes)));
     if (!file.replace(after.text, failure)) {
         // The disk first, as the system's own error may only say that writing failed.
-        const QString reason = SettingsFile::isDiskFull(folder) ? SettingsFile::diskFull() : failure;
+        const QString reason = isDiskFull(folder) ? diskFull() : failure;
         return refuse(tr("%1 could not be written (%2).").arg(m_path, reason));
     }
     m_failing = false;

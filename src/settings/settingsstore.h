@@ -3,62 +3,43 @@
 #include "inireader.h"
 #include "iniwriter.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 namespace Marbellan {
 
-// The program's own settings file, Marbellan.conf in a folder Marbellan, and the
-// one section it keeps its values in.
-inline const QString SettingsApplication = QStringLiteral("Marbellan");
-inline const QString SettingsSection = QStringLiteral("Settings");
-// The values of one section as one read of the file found them. With nothing
-// read, every key reads as its default.
-class SettingsSnapshot
-{
-public:
-    SettingsSnapshot() = default;
-    explicit SettingsSnapshot(IniReader reader);
-    QString value(const QString &key, const QString &defaultText) const;
-
-private:
-    IniReader m_reader;
-};
-
-// Per-user text values of one section of one INI file, in the text QSettings
-// reads and writes. Each call reads the file afresh, once, into memory, so values
-// written by another process are seen at the next use. A write changes only its
-// own key's line: hand-edited lines, comments and bytes that are not UTF-8 stay as
-// they were, and a write that would change how any other value reads is refused.
-// A link at the file's path is followed. Files are made only in the settings
-// folder, or where such a link points.
+// Per-user text values of the section Settings of Marbellan/Marbellan.conf, in
+// the text QSettings reads and writes. Each call reads the file afresh, once, into
+// memory, so values written by another process are seen at the next use. A write
+// changes only its own key's line: hand-edited lines, comments and bytes that are
+// not UTF-8 stay as they were, and a write that would change how any other value
+// reads is refused. A link at the file's path is followed. Files are made only in
+// the settings folder, or where such a link points.
 class SettingsStore
 {
     Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsStore)
 
 public:
-    using Change = std::function<QList<SettingWrite>(const SettingsSnapshot &now)>;
+    using Change = std::function<QList<SettingWrite>(const IniReader &now)>;
 
-    // The file of application below rootFolder, and section in it. The root
-    // defaults to the user's configuration folder by the base-directory rules
-    // ($XDG_CONFIG_HOME if absolute, else ~/.config, the home folder coming from
-    // the password database when $HOME is not absolute).
-    explicit SettingsStore(QString rootFolder = QString(), const QString &application = SettingsApplication,
-                           QString section = SettingsSection);
+    // The file below rootFolder, which defaults to the user's configuration
+    // folder by the base-directory rules ($XDG_CONFIG_HOME if absolute, else
+    // ~/.config, the home folder coming from the password database when $HOME is
+    // not absolute).
+    explicit SettingsStore(QString rootFolder = QString());
 
     // Keys a room keeps in the section: every read looks for them in its one pass
     // over the file; any other key asked for costs a pass of its own.
     void addKeys(const QStringList &keys);
 
     QString ReadSetting(const QString &key, const QString &defaultText) const;
-    // Every value of the section from one read of the file.
-    SettingsSnapshot ReadSection() const;
+    // Every value of the section from one read of the file; with nothing read,
+    // every key reads as absent.
+    IniReader ReadSection() const;
     // False when the value could not be stored; the failure is also reported.
     bool WriteSetting(const QString &key, const QString &text);
 
@@ -84,7 +65,6 @@ private:
 
     QString m_root;
     QString m_path;
-    QString m_section;
     QStringList m_keys;
     std::function<void(const QString &)> m_reporter;
     mutable bool m_failing = false;

@@ -16,10 +16,10 @@ public:
     mutable int reads = 0;
 
 protected:
-    SettingsSnapshot readTable() const override
+    IniReader readTable() const override
     {
         ++reads;
-        const SettingsSnapshot now = HighScoreTable::readTable();
+        const IniReader now = HighScoreTable::readTable();
         m_other.AddHighScore(5000 + reads);
         return now;
     }

@@ -2,7 +2,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstdarg>
+
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +15,7 @@ namespace {
 std::function<void()> beforeRead;
 dev_t hookedDevice = 0;
 ino_t hookedInode = 0;
+bool unnamedRefused = false;
 
 } // namespace
 
@@ -22,6 +27,26 @@ void Marbellan::Testing::SetBeforeEachRead(const QString &path, std::function<vo
     hookedDevice = status.st_dev;
     hookedInode = status.st_ino;
     beforeRead = std::move(call);
+}
+
+void Marbellan::Testing::SetUnnamedFilesRefused(bool refused)
+{
+    unnamedRefused = refused;
+}
+
+extern "C" int open(const char *path, int flags, ...)
+{
+    using Open = int (*)(const char *, int, ...);
+    static const Open systemOpen = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open"));
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    va_end(arguments);
+    if (unnamedRefused && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return systemOpen(path, flags, mode);
 }
 
 // The program's own calls to read(2) come here first, and go on to the system's.
