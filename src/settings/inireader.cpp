@@ -104,19 +104,20 @@ void IniCodec::unescapeKey(QByteArrayView key, QString &out)
     else
         out.append(QString::fromUtf8(key));
     const qsizetype size = out.size();
+    QChar *const text = out.data();
     qsizetype to = from;
     for (qsizetype i = from; i < size;) {
-        const QChar c = out.at(i++);
+        const QChar c = text[i++];
         // %XX for a Latin-1 character, %UXXXX for any other, the digits read as Qt
         // reads a number (a sign or blanks and all); a '%' without them stays.
-        const qsizetype wide = c == u'%' && i < size && out.at(i) == u'U' ? 1 : 0;
+        const qsizetype wide = c == u'%' && i < size && text[i] == u'U' ? 1 : 0;
         const qsizetype digits = wide ? 4 : 2;
         bool ok = false;
         const ushort code = c == u'%' && i + wide + digits <= size
-            ? QStringView(out).sliced(i + wide, digits).toUShort(&ok, 16) : 0;
+            ? QStringView(text + i + wide, digits).toUShort(&ok, 16) : 0;
         if (ok)
             i += wide + digits;
-        out[to++] = ok ? QChar(code) : c == u'\\' ? QChar(u'/') : c;
+        text[to++] = ok ? QChar(code) : c == u'\\' ? QChar(u'/') : c;
     }
     out.truncate(to);
 }

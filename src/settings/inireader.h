@@ -18,17 +18,14 @@ public:
     // A key as a line or a header holds it: '/' as '\', and any character but a
     // letter, a digit, '_', '-' and '.' as %XX (Latin-1) or %UXXXX.
     static QByteArray escapedKey(const QString &key);
-    // Appends key unescaped to out, which a reader keeps for its many lines so
-    // that no string is made of one.
+    // Appends key unescaped to out, a buffer kept over many lines.
     static void unescapeKey(QByteArrayView key, QString &out);
 
-    // A text after "=": marked where it could be taken for a typed value ("@"
-    // first doubled, a NUL making it @String(...)), control characters, '"' and
-    // '\' escaped, quoted where blanks at its ends, ';', ',' or '=' would be lost.
+    // A text after "=": "@" first doubled, a NUL making it @String(...), control
+    // characters, '"' and '\' escaped, quoted where ';', ',', '=' or end blanks are.
     static QByteArray escapedText(const QString &text);
-    // The text of the bytes after "=" as the program reads it; nothing for a typed
-    // value. A list written by hand with no quotes or escapes reads as it stands,
-    // any other as its parts joined by ", ".
+    // The bytes after "=" as the program reads them; nothing for a typed value. A
+    // list read as it stands if written plain by hand, else as its parts joined by ", ".
     static std::optional<QString> unescapedText(QByteArrayView value);
 
     // The bytes after "=" unescaped and unquoted, UTF-8 decoded: text, or, when an
