@@ -43,9 +43,11 @@ MainWindow::MainWindow(MainServices services, QWidget *parent)
     createStatusBar();
     placeWindow();
 
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(FirstInterval);
-    connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(FirstInterval);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
 }
 
 void MainWindow::createActions()
@@ -399,8 +401,8 @@ void MainWindow::fanOut(const SessionOutcome &outcome)
 // must not hold the animation back.
 void MainWindow::applyTickInterval(int interval)
 {
-    if (Timer1.interval() != interval)
-        Timer1.setInterval(interval);
+    if (Timer1->interval() != interval)
+        Timer1->setInterval(interval);
 }
 
 bool MainWindow::isSeen() const
@@ -416,9 +418,9 @@ bool MainWindow::isSeen() const
 void MainWindow::updateTimer()
 {
     if (!m_animationEnabled || !isSeen())
-        Timer1.stop();
-    else if (m_session.state().GroupSize > 0 && !Timer1.isActive())
-        Timer1.start();
+        Timer1->stop();
+    else if (m_session.state().GroupSize > 0 && !Timer1->isActive())
+        Timer1->start();
 }
 
 void MainWindow::Picture1Click()
@@ -464,7 +466,7 @@ void MainWindow::Timer1Timer()
     const SessionOutcome ticked = m_session.tick();
     Picture1->showCells(ticked.cells(), ticked.change);
     if (!ticked.animates)
-        Timer1.stop();
+        Timer1->stop();
 }
 
 } // namespace Marbellan

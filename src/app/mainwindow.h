@@ -67,7 +67,7 @@ public:
     // For a position set up by hand in a test; the window only reads it.
     GameState &state() { return m_session.state(); }
     BoardSurface *surface() const { return Picture1; }
-    QTimer *timer() { return &Timer1; }
+    QTimer *timer() { return Timer1; }
     // Turned off and on by StartNewGame; while on, Timer1 runs whenever a group
     // is current and the window can be seen.
     bool animationEnabled() const { return m_animationEnabled; }
@@ -116,7 +116,7 @@ private:
     BoardSurface *Picture1 = nullptr;
     QLabel *m_scoreCaption = nullptr;
     ScorePanel *m_scorePanel = nullptr;
-    QTimer Timer1;
+    QTimer *Timer1 = nullptr;
     bool m_animationEnabled = false;
     // The native window whose exposure is watched; made at the first show.
     QPointer<QWindow> m_watchedWindow;
