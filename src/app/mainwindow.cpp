@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
-#include "boardaccessible.h"
+#include "boardkeys.h"
+#include "boardnarrator.h"
 #include "boardsurface.h"
 #include "cellrenderer.h"
 #include "dialogfont.h"
@@ -108,13 +109,21 @@ void MainWindow::createBoard()
     Picture1 = new BoardSurface(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(0, 0);
+    m_keys = new BoardKeys(Picture1);
+    // Before anything asks for the board's interface, which reads the narrator.
+    m_narrator = new BoardNarrator(Picture1, m_keys->cursor());
     connect(Picture1, &BoardSurface::pointerMoved, this, &MainWindow::Picture1MouseMove);
     connect(Picture1, &BoardSurface::clicked, this, &MainWindow::Picture1Click);
-    connect(Picture1, &BoardSurface::keyCursorMoved, this, &MainWindow::Picture1KeyCursorMove);
-    connect(Picture1, &BoardSurface::jumpPressed, this, &MainWindow::Picture1Jump);
-    connect(Picture1, &BoardSurface::groupStepPressed, this, &MainWindow::Picture1GroupStep);
-    connect(Picture1, &BoardSurface::readingPressed, this, &MainWindow::Picture1Reading);
-    connect(Picture1, &BoardSurface::hintPressed, this, &MainWindow::mnuHintClick);
+    connect(m_keys, &BoardKeys::stepped, this, &MainWindow::Picture1KeyCursorMove);
+    // After the window has marked the group the cursor came to.
+    connect(m_keys, &BoardKeys::cursorMoved, m_narrator, &BoardNarrator::cursorMoved);
+    connect(m_keys, &BoardKeys::edgeMet, m_narrator, &BoardNarrator::tellEdge);
+    connect(m_keys, &BoardKeys::keyListPressed, m_narrator, &BoardNarrator::tellKeyList);
+    connect(m_keys, &BoardKeys::jumpPressed, this, &MainWindow::Picture1Jump);
+    connect(m_keys, &BoardKeys::groupStepPressed, this, &MainWindow::Picture1GroupStep);
+    connect(m_keys, &BoardKeys::readingPressed, this, &MainWindow::Picture1Reading);
+    connect(m_keys, &BoardKeys::hintPressed, this, &MainWindow::mnuHintClick);
+    connect(m_keys, &BoardKeys::removePressed, this, &MainWindow::Picture1Click);
     setCentralWidget(client);
     // The board has the keys from the first show on, and again whenever a window
     // that covered it closes.
@@ -153,16 +162,6 @@ void MainWindow::placeWithin(const QRect &available)
     setFixedSize(wanted.size());
 }
 
-QString MainWindow::scoreText() const
-{
-    return m_scorePanel->text();
-}
-
-QString MainWindow::scoreCaption() const
-{
-    return m_scoreCaption->text();
-}
-
 QString MainWindow::themePath() const
 {
     if (m_unsavedTheme)
@@ -193,27 +192,24 @@ void MainWindow::StartNewGame()
     loadTheme(themePath());
     if (m_unloaded)
         return;
-    const SessionOutcome dealt = m_session.deal(static_cast<float>(ThemeSheet.width()) / CellSize, m_services.random);
-    Picture1->showGroup(dealt.group);
-    Picture1->forgetNews();
-    showScore(dealt.score);
+    fanOut(m_session.deal(static_cast<float>(ThemeSheet.width()) / CellSize, m_services.random));
+    m_narrator->forgetNews();
+    m_scorePanel->showScore(0);
     DrawBoard();
     if (m_unloaded)
         return;
-    const QRgb empty = Picture1->pixel(0, 0);
-    m_session.setEmptyCellColor(ColorValueFromRgb(empty));
-    Picture1->setEmptyColor(empty);
+    m_session.setEmptyCellColor(ColorValueFromRgb(Picture1->pixel(0, 0)));
     m_animationEnabled = true;
     updateTimer();
     markGroupUnderKeys();
-    Picture1->tellAtFocus(NewGameNews(m_session.state().GameScore));
+    m_narrator->newGame();
 }
 
 // While the keys are in use, the group under the key cursor is marked as if the
 // cursor had just arrived, so that Space removes the group just told.
 void MainWindow::markGroupUnderKeys()
 {
-    const KeyCursor &cursor = Picture1->keyCursor();
+    const KeyCursor &cursor = m_keys->cursor();
     if (cursor.isShown())
         fanOut(m_session.keyCursorAt(*cursor.cell()));
 }
@@ -224,12 +220,14 @@ void MainWindow::loadTheme(const QString &path)
     if (!load.sheet.isNull()) {
         ThemeSheet = load.sheet;
         Picture1->setThemeSheet(ThemeSheet);
+        m_narrator->setThemeSheet(ThemeSheet);
         m_lastFailedTheme.reset();
         return;
     }
     // The stored path stays: the file may come back (a drive mounted again).
     ThemeSheet = BuiltInThemeSheet();
     Picture1->setThemeSheet(ThemeSheet);
+    m_narrator->setThemeSheet(ThemeSheet);
     if (path == m_lastFailedTheme)
         return;
     m_lastFailedTheme = path;
@@ -245,7 +243,8 @@ void MainWindow::DrawBoard()
     for (int col = 0; col < BoardCols; ++col) {
         for (int row = 0; row < BoardRows; ++row) {
             const CellLook look = m_session.look({col, row});
-            Picture1->showCells({&look, 1}, CellChange::Tile);
+            Picture1->showCells({&look, 1});
+            m_narrator->showCells({&look, 1}, CellChange::Tile);
             PumpEvents();
             // Exit may have been chosen inside the pump.
             if (m_unloaded)
@@ -278,10 +277,12 @@ void MainWindow::mnuLoadClick()
 
 void MainWindow::mnuHintClick()
 {
-    const SessionOutcome hinted = m_session.hint();
-    fanOut(hinted);
-    if (hinted.hinted)
-        Picture1->hintShown(*hinted.hinted);
+    const HintAnswer hinted = m_session.hint();
+    fanOut(hinted.board);
+    if (!hinted.anchor)
+        return;
+    m_keys->hintShown(hinted.board.group);
+    m_narrator->tellHint(*hinted.anchor);
 }
 
 void MainWindow::mnuExitClick()
@@ -351,7 +352,7 @@ void MainWindow::Picture1MouseMove(double x, double y)
 {
     const CellPos cell = CellAtPixel(x, y);
     fanOut(m_session.pointAt(cell));
-    Picture1->followPointer(cell.col, cell.row);
+    m_keys->followPointer(cell.col, cell.row);
 }
 
 // A key step marks the group under the cursor, even right after a hint.
@@ -362,37 +363,44 @@ void MainWindow::Picture1KeyCursorMove(int col, int row)
 
 void MainWindow::Picture1Jump(Jump jump)
 {
-    const SessionOutcome jumped = m_session.jump(Picture1->accessibleCell(), jump);
-    fanOut(jumped);
-    Picture1->cursorJumped(jumped.cursor, jump);
+    const CursorAnswer jumped = m_session.jump(m_keys->cell(), jump);
+    fanOut(jumped.board);
+    if (jumped.landed)
+        m_keys->moveTo(*jumped.landed);
+    m_narrator->tellJump(jumped.landed.has_value(), jump);
 }
 
 void MainWindow::Picture1GroupStep(GroupOrder order)
 {
-    const SessionOutcome stepped = m_session.stepGroup(order);
-    fanOut(stepped);
-    Picture1->groupStepped(stepped.cursor, stepped.wrapped, order);
+    const CursorAnswer stepped = m_session.stepGroup(order);
+    fanOut(stepped.board);
+    if (stepped.landed)
+        m_keys->moveTo(*stepped.landed);
+    m_narrator->tellGroupStep(stepped.landed.has_value(), stepped.wrapped, order);
 }
 
 void MainWindow::Picture1Reading(BoardReading reading)
 {
-    const CellPos cell = Picture1->accessibleCell();
-    if (reading == BoardReading::Row)
-        Picture1->tellRuns(reading, m_session.rowRuns(cell.row));
-    else if (reading == BoardReading::Column)
-        Picture1->tellRuns(reading, m_session.columnRuns(cell.col));
-    else
-        Picture1->tellSummary(m_session.state().GameScore, m_session.tally());
+    const CellPos cell = m_keys->cell();
+    if (reading == BoardReading::Row) {
+        m_narrator->tellRuns(reading, m_session.rowRuns(cell.row));
+    } else if (reading == BoardReading::Column) {
+        m_narrator->tellRuns(reading, m_session.columnRuns(cell.col));
+    } else {
+        const Summary summary = m_session.summary();
+        m_narrator->tellSummary(summary.score, summary.tally);
+    }
 }
 
-// What every answer of the session shows; the score and the news each intent
-// shows itself, where its order matters.
-void MainWindow::fanOut(const SessionOutcome &outcome)
+// What every answer of the session shows on the board and in the timer; the
+// score and the news each intent shows itself, where its order matters.
+void MainWindow::fanOut(const BoardUpdate &update)
 {
-    Picture1->showCells(outcome.cells(), outcome.change);
-    Picture1->showGroup(outcome.group, outcome.groupNews);
-    if (outcome.intervalChanged)
-        applyTickInterval(outcome.interval);
+    Picture1->showCells(update.cells());
+    m_narrator->show(update);
+    m_groupCurrent = update.group.size > 0;
+    if (update.interval)
+        applyTickInterval(*update.interval);
     updateTimer();
 }
 
@@ -419,26 +427,23 @@ void MainWindow::updateTimer()
 {
     if (!m_animationEnabled || !isSeen())
         Timer1->stop();
-    else if (m_session.state().GroupSize > 0 && !Timer1->isActive())
+    else if (m_groupCurrent && !Timer1->isActive())
         Timer1->start();
 }
 
 void MainWindow::Picture1Click()
 {
-    const SessionOutcome removed = m_session.remove();
-    if (!removed.removal) {
-        if (Picture1->keyCursor().isShown())
-            Picture1->nothingRemoved();
+    const RemoveAnswer removed = m_session.remove();
+    if (const auto *refusal = std::get_if<Refusal>(&removed.result)) {
+        m_narrator->tellRefusal(*refusal);
         return;
     }
-    const Removal &removal = *removed.removal;
-    showScore(removed.score);
+    const Removal &removal = std::get<Removal>(removed.result);
+    m_scorePanel->showScore(removal.score);
     // No pump until the changed cells are drawn: a move is never seen half done.
-    fanOut(removed);
+    fanOut(removed.board);
     markGroupUnderKeys();
-    const QString report = MoveReport(removal.tiles, removal.outcome == MoveOutcome::Cleared,
-                                      removal.columnsClosed, removal.tilesLeft, removed.score);
-    const bool told = Picture1->tell(report);
+    const bool told = m_narrator->tellRemoval(removal);
     if (removal.outcome == MoveOutcome::Continue)
         return;
     const QString title = tr("Game Over");
@@ -447,25 +452,21 @@ void MainWindow::Picture1Click()
                                   removal.outcome == MoveOutcome::Cleared
                                       ? tr("You Have Won !")
                                       : tr("No more moves !"),
-                                  title, told ? title + QStringLiteral(". ") + report : QString());
-    if (m_unloaded || !m_services.scores.IsHighScore(removed.score))
+                                  title, told ? title + QStringLiteral(". ") + MoveReport(removal) : QString());
+    if (m_unloaded || !m_services.scores.IsHighScore(removal.score))
         return;
-    const int k = m_services.scores.AddHighScore(removed.score);
+    const int k = m_services.scores.AddHighScore(removal.score);
     // A refused write has already been reported; there is no entry to name.
     if (k != HighScoreTable::NoSlot)
         m_services.showNewHighScore(this, k);
 }
 
-void MainWindow::showScore(int score)
-{
-    m_scorePanel->showScore(score);
-}
-
 void MainWindow::Timer1Timer()
 {
-    const SessionOutcome ticked = m_session.tick();
-    Picture1->showCells(ticked.cells(), ticked.change);
-    if (!ticked.animates)
+    const BoardUpdate ticked = m_session.tick();
+    Picture1->showCells(ticked.cells());
+    m_narrator->showCells(ticked.cells(), ticked.change);
+    if (ticked.group.size == 0)
         Timer1->stop();
 }
 

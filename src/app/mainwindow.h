@@ -16,6 +16,8 @@ class QWindow;
 
 namespace Marbellan {
 
+class BoardKeys;
+class BoardNarrator;
 class BoardSurface;
 class HighScoreTable;
 class Prompts;
@@ -54,8 +56,6 @@ public:
 
     // The start-up sequence: empty board, show, one pump, first new game.
     void Load();
-    void StartNewGame();
-    void DrawBoard();
 
     // Puts the window at its place, or as near it as keeps it wholly within available.
     void placeWithin(const QRect &available);
@@ -63,19 +63,17 @@ public:
     // True once the window has been closed; the process is then to end.
     bool isUnloaded() const { return m_unloaded; }
 
-    GameSession &session() { return m_session; }
-    // For a position set up by hand in a test; the window only reads it.
-    GameState &state() { return m_session.state(); }
-    BoardSurface *surface() const { return Picture1; }
-    QTimer *timer() { return Timer1; }
-    // Turned off and on by StartNewGame; while on, Timer1 runs whenever a group
-    // is current and the window can be seen.
-    bool animationEnabled() const { return m_animationEnabled; }
-    QString scoreText() const;
-    QString scoreCaption() const;
-    const QImage &themeSheet() const { return ThemeSheet; }
-    QString themePath() const;
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
+    void StartNewGame();
+    void DrawBoard();
     void mnuNewGameClick();
     void mnuLoadClick();
     void mnuHintClick();
@@ -88,36 +86,32 @@ public:
     void Picture1Click();
     void Timer1Timer();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void createActions();
     void createMenus();
     void createBoard();
     void createStatusBar();
     void placeWindow();
     void loadTheme(const QString &path);
-    void fanOut(const SessionOutcome &outcome);
+    void fanOut(const BoardUpdate &update);
     void applyTickInterval(int interval);
     void updateTimer();
     bool isSeen() const;
     void markGroupUnderKeys();
-    void showScore(int score);
+    QString themePath() const;
 
     MainServices m_services;
     GameSession m_session;
     QImage ThemeSheet;
     BoardSurface *Picture1 = nullptr;
+    BoardKeys *m_keys = nullptr;
+    BoardNarrator *m_narrator = nullptr;
     QLabel *m_scoreCaption = nullptr;
     ScorePanel *m_scorePanel = nullptr;
     QTimer *Timer1 = nullptr;
+    // Off while StartNewGame deals and draws; while on, Timer1 runs whenever a
+    // group is current and the window can be seen.
     bool m_animationEnabled = false;
+    bool m_groupCurrent = false;
     // The native window whose exposure is watched; made at the first show.
     QPointer<QWindow> m_watchedWindow;
     QAction *mnuNewGame = nullptr;

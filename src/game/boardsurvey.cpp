@@ -27,7 +27,7 @@ std::optional<CellPos> firstTile(const Board &board, CellPos cell, int dCol, int
     return std::nullopt;
 }
 
-std::optional<CellPos> nextColour(const Board &board, CellPos from, int dCol, int dRow)
+std::optional<CellPos> nextColor(const Board &board, CellPos from, int dCol, int dRow)
 {
     const int own = colorAt(board, from);
     for (CellPos cell{from.col + dCol, from.row + dRow}; onBoard(cell); cell.col += dCol, cell.row += dRow) {
@@ -50,10 +50,10 @@ std::optional<CellPos> landing(const Board &board, CellPos from, Jump jump)
     case Jump::ColumnBottom:
         // Tiles fall: the bottom row holds a column's last tile, if it has one.
         return CellPos{from.col, BoardRows - 1};
-    case Jump::ColourLeft: return nextColour(board, from, -1, 0);
-    case Jump::ColourRight: return nextColour(board, from, 1, 0);
-    case Jump::ColourUp: return nextColour(board, from, 0, -1);
-    case Jump::ColourDown: return nextColour(board, from, 0, 1);
+    case Jump::ColorLeft: return nextColor(board, from, -1, 0);
+    case Jump::ColorRight: return nextColor(board, from, 1, 0);
+    case Jump::ColorUp: return nextColor(board, from, 0, -1);
+    case Jump::ColorDown: return nextColor(board, from, 0, 1);
     }
     return std::nullopt;
 }

@@ -17,10 +17,10 @@ enum class Jump {
     ColumnTop,
     ColumnBottom,
     // The next tile, empty cells skipped, whose colour is not the cell's own.
-    ColourLeft,
-    ColourRight,
-    ColourUp,
-    ColourDown,
+    ColorLeft,
+    ColorRight,
+    ColorUp,
+    ColorDown,
 };
 
 // Where jump from cell lands; nothing when it would not move, at an edge or

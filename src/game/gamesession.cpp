@@ -11,30 +11,29 @@ GameSession::GameSession()
 
 CellLook GameSession::look(CellPos cell) const
 {
-    return {cell, m_state.Board.Color[cell.col][cell.row], m_state.Board.Phase[cell.col][cell.row]};
+    const int phase = m_state.Board.Phase[cell.col][cell.row];
+    return {cell, m_state.Board.Color[cell.col][cell.row], phase,
+            phase == EmptyMark ? m_state.EmptyCellColor : 0};
 }
 
-void GameSession::addLook(SessionOutcome &outcome, CellPos cell) const
+void GameSession::addLook(BoardUpdate &update, CellPos cell) const
 {
-    outcome.changed[std::size_t(outcome.changedCount++)] = look(cell);
+    update.changed[std::size_t(update.changedCount++)] = look(cell);
 }
 
-// Everything but the changed cells and the removal, as the state now holds it.
-SessionOutcome GameSession::outcome() const
+// The marked group as the state now holds it, and no cell changed.
+BoardUpdate GameSession::update() const
 {
-    SessionOutcome outcome;
-    outcome.score = m_state.GameScore;
-    outcome.interval = m_state.TickInterval;
-    outcome.animates = m_state.GroupSize > 0;
+    BoardUpdate update;
     // The mask keeps stale flags while no group is current; the marks do not.
     if (m_state.GroupSize > 0) {
-        outcome.group.size = m_state.GroupSize;
+        update.group.size = m_state.GroupSize;
         for (int col = 0; col < BoardCols; ++col) {
             for (int row = 0; row < BoardRows; ++row)
-                outcome.group.mask[col][row] = m_state.GroupMask[col][row] == 1 && !m_state.Board.isEmptyAt(col, row);
+                update.group.mask[col][row] = m_state.GroupMask[col][row] == 1 && !m_state.Board.isEmptyAt(col, row);
         }
     }
-    return outcome;
+    return update;
 }
 
 void GameSession::forgetTold()
@@ -49,54 +48,56 @@ void GameSession::reset()
     m_state.ResetBoard();
 }
 
-SessionOutcome GameSession::startNewGame()
+BoardUpdate GameSession::startNewGame()
 {
     forgetTold();
     m_state.GroupSize = 0;
     m_state.TrackedCol = -1;
     m_state.TrackedRow = -1;
-    return outcome();
+    return update();
 }
 
-SessionOutcome GameSession::deal(float phaseCount, RandomSource &random)
+BoardUpdate GameSession::deal(float phaseCount, RandomSource &random)
 {
     forgetTold();
     m_state.PhaseCount = phaseCount;
     m_state.NewBoard(random);
-    SessionOutcome dealt = outcome();
-    dealt.change = CellChange::Tile;
-    for (int col = 0; col < BoardCols; ++col) {
-        for (int row = 0; row < BoardRows; ++row)
-            addLook(dealt, {col, row});
-    }
-    return dealt;
+    return update();
 }
 
-SessionOutcome GameSession::pointAt(CellPos cell)
+// The interval a hover rule's verdict sets, if any.
+static std::optional<int> freshInterval(IntervalChange change, const GameState &state)
+{
+    if (change == IntervalChange::Changed)
+        return state.TickInterval;
+    return std::nullopt;
+}
+
+BoardUpdate GameSession::pointAt(CellPos cell)
 {
     if (cell != CellPos{m_state.MouseCol, m_state.MouseRow})
         forgetTold();
-    const bool fresh = HoverRule(m_state, cell) == IntervalChange::Changed;
-    SessionOutcome pointed = outcome();
-    pointed.intervalChanged = fresh;
+    const IntervalChange change = HoverRule(m_state, cell);
+    BoardUpdate pointed = update();
+    pointed.interval = freshInterval(change, m_state);
     return pointed;
 }
 
-SessionOutcome GameSession::keyCursorAt(CellPos cell)
+BoardUpdate GameSession::keyCursorAt(CellPos cell)
 {
     m_groupStep.reset();
     return arrive(cell);
 }
 
-SessionOutcome GameSession::arrive(CellPos cell)
+BoardUpdate GameSession::arrive(CellPos cell)
 {
     // With no position tracked and no hold, the hover rule looks the group up.
     m_state.HintHold = false;
     m_state.TrackedCol = -1;
     m_state.TrackedRow = -1;
-    const bool fresh = HoverRule(m_state, cell) == IntervalChange::Changed;
-    SessionOutcome arrived = outcome();
-    arrived.intervalChanged = fresh;
+    const IntervalChange change = HoverRule(m_state, cell);
+    BoardUpdate arrived = update();
+    arrived.interval = freshInterval(change, m_state);
     const std::optional<CellPos> anchor = groupAnchor();
     arrived.groupNews = anchor && anchor != m_toldGroup;
     m_toldGroup = anchor;
@@ -118,23 +119,21 @@ std::optional<CellPos> GameSession::groupAnchor() const
     return std::nullopt;
 }
 
-SessionOutcome GameSession::jump(CellPos from, Jump jump)
+CursorAnswer GameSession::jump(CellPos from, Jump jump)
 {
     m_groupStep.reset();
     const std::optional<CellPos> target = JumpTarget(m_state.Board, from, jump);
     if (!target)
-        return outcome();
-    SessionOutcome jumped = arrive(*target);
-    jumped.cursor = target;
-    return jumped;
+        return {update()};
+    return {arrive(*target), target};
 }
 
-SessionOutcome GameSession::stepGroup(GroupOrder order)
+CursorAnswer GameSession::stepGroup(GroupOrder order)
 {
     const std::vector<GroupSpot> groups = GroupsBySize(m_state.Board);
     if (groups.empty()) {
         m_groupStep.reset();
-        return outcome();
+        return {update()};
     }
     const std::size_t last = groups.size() - 1;
     std::size_t step = order == GroupOrder::Next ? 0 : last;
@@ -146,51 +145,50 @@ SessionOutcome GameSession::stepGroup(GroupOrder order)
         wrapped = *m_groupStep == 0;
         step = wrapped ? last : *m_groupStep - 1;
     }
-    SessionOutcome stepped = arrive(groups[step].first);
+    CursorAnswer stepped{arrive(groups[step].first), groups[step].first, wrapped};
     m_groupStep = step;
-    stepped.cursor = groups[step].first;
     // Asked for by name, the group is told even when the cursor was on it.
-    stepped.groupNews = true;
-    stepped.wrapped = wrapped;
+    stepped.board.groupNews = true;
     return stepped;
 }
 
-SessionOutcome GameSession::remove()
+RemoveAnswer GameSession::remove()
 {
     const int tiles = m_state.GroupSize;
     // Counted before the move, while the group's columns still stand.
     const int columnsClosed = ColumnsClosingUp(m_state);
     const MoveResult result = m_state.ResolveMove();
-    SessionOutcome removed = outcome();
     if (!result.Applied)
-        return removed;
+        return {update(), tiles == 0 ? Refusal::NoTile : Refusal::SingleTile};
     forgetTold();
-    removed.change = CellChange::Tile;
+    RemoveAnswer removed{update(), Removal{tiles, columnsClosed, m_state.Board.tileCount(), result.Outcome,
+                                           m_state.GameScore}};
+    removed.board.change = CellChange::Tile;
     for (const CellPos &cell : result.ChangedCells)
-        addLook(removed, cell);
-    removed.removal = Removal{tiles, columnsClosed, m_state.Board.tileCount(), result.Outcome};
+        addLook(removed.board, cell);
     return removed;
 }
 
-SessionOutcome GameSession::hint()
+HintAnswer GameSession::hint()
 {
     m_groupStep.reset();
     m_state.ShowHint();
-    SessionOutcome hinted = outcome();
-    hinted.intervalChanged = true;
+    HintAnswer hinted{update()};
+    // The hint sets the interval even when it marks the group already shown.
+    hinted.board.interval = m_state.TickInterval;
     // On an empty board the hint marks nothing and changes nothing.
     if (m_state.HintHold && m_state.GroupSize > 0) {
-        hinted.hinted = CellPos{m_state.TrackedCol, m_state.TrackedRow};
+        hinted.anchor = CellPos{m_state.TrackedCol, m_state.TrackedRow};
         m_toldGroup = groupAnchor();
-        hinted.groupNews = true;
+        hinted.board.groupNews = true;
     }
     return hinted;
 }
 
-SessionOutcome GameSession::tick()
+BoardUpdate GameSession::tick()
 {
     AnimationTick(m_state, m_stepped);
-    SessionOutcome ticked = outcome();
+    BoardUpdate ticked = update();
     for (const CellPos &cell : m_stepped)
         addLook(ticked, cell);
     return ticked;

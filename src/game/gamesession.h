@@ -1,135 +1,97 @@
 #pragma once
 
 #include "boardsurvey.h"
+#include "boardupdate.h"
 #include "gamestate.h"
+#include "removal.h"
 
-#include <array>
 #include <optional>
-#include <span>
+#include <variant>
 #include <vector>
 
 namespace Marbellan {
 
 class RandomSource;
 
-// What one cell shows: the tile of color in phase, or nothing (phase EmptyMark).
-struct CellLook
+struct RemoveAnswer
 {
-    CellPos cell;
-    int color = EmptyMark;
-    int phase = EmptyMark;
-
-    bool isEmpty() const { return phase == EmptyMark; }
-    friend bool operator==(const CellLook &, const CellLook &) = default;
+    BoardUpdate board;
+    std::variant<Refusal, Removal> result;
 };
 
-// What changed in the cells an outcome lists: only their pictures (an animation
-// phase), or their tiles.
-enum class CellChange { Picture, Tile };
-
-// The current group as it is shown: its tiles flagged, all clear while there is none.
-struct GroupMarks
+// Where a jump or a step through the groups put the key cursor.
+struct CursorAnswer
 {
-    Plane<std::uint8_t> mask{};
-    int size = 0;
-
-    bool contains(CellPos cell) const { return mask[cell.col][cell.row] == 1; }
-    friend bool operator==(const GroupMarks &, const GroupMarks &) = default;
-};
-
-// What a removal did.
-struct Removal
-{
-    int tiles = 0;
-    int columnsClosed = 0;
-    int tilesLeft = 0;
-    MoveOutcome outcome = MoveOutcome::Continue;
-
-    friend bool operator==(const Removal &, const Removal &) = default;
-};
-
-// What one thing the player did changed, for the window to fan out.
-struct SessionOutcome
-{
-    // The cells whose look changed, in the order the rules list them; they are
-    // held in place, so a tick of the animation allocates nothing.
-    std::array<CellLook, BoardCols * BoardRows> changed{};
-    int changedCount = 0;
-    CellChange change = CellChange::Picture;
-    GroupMarks group;
-    // The first tile of the group the hint marked, when it marked one.
-    std::optional<CellPos> hinted;
-    int score = 0;
-    // Set only when a group was removed.
-    std::optional<Removal> removal;
-    // The animation timer's interval; a fresh group search has just set it when
-    // intervalChanged.
-    int interval = FirstInterval;
-    bool intervalChanged = false;
-    // A group is current, so the animation has something to draw.
-    bool animates = false;
-    // Where a jump or a step through the groups put the key cursor; nothing when
-    // it could not move.
-    std::optional<CellPos> cursor;
-    // The key cursor has come to a group (or a single tile) not told since it
-    // last came there, so its group sentence is worth saying again.
-    bool groupNews = false;
+    BoardUpdate board;
+    // Nothing when it could not move.
+    std::optional<CellPos> landed;
     // A step through the groups went round, past the last to the first.
     bool wrapped = false;
+};
 
-    std::span<const CellLook> cells() const { return {changed.data(), std::size_t(changedCount)}; }
+struct HintAnswer
+{
+    BoardUpdate board;
+    // The first tile of the group the hint marked, when it marked one.
+    std::optional<CellPos> anchor;
+};
+
+struct Summary
+{
+    int score = 0;
+    Tally tally;
+
+    friend bool operator==(const Summary &, const Summary &) = default;
 };
 
 // The one game of the process: it owns the game state and answers each thing the
 // player does with what that changed. The window forwards and shows; only the
-// session writes the state.
+// session reads and writes the state.
 class GameSession
 {
 public:
     GameSession();
 
-    const GameState &state() const { return m_state; }
-    // For a position set up by hand (tests, benchmarks); the window only reads.
-    GameState &state() { return m_state; }
     CellLook look(CellPos cell) const;
 
     // At start-up, before the window is shown: an empty board.
     void reset();
     // New Game's first step, before its theme is loaded: no group is marked.
-    SessionOutcome startNewGame();
-    // New Game's deal, once the theme gave phaseCount: a fresh board, every cell
-    // changed, and the score 0.
-    SessionOutcome deal(float phaseCount, RandomSource &random);
-    // What the board surface showed in its top-left pixel after the deal was drawn.
+    BoardUpdate startNewGame();
+    // New Game's deal, once the theme gave phaseCount: a fresh board and the
+    // score 0. The window draws it a cell at a time, each as look() gives it then.
+    BoardUpdate deal(float phaseCount, RandomSource &random);
+    // What the board surface showed in its top-left pixel after the deal was
+    // drawn; empty cells are filled with it from now on.
     void setEmptyCellColor(std::uint32_t value) { m_state.EmptyCellColor = value; }
 
     // The pointer is over board position cell, which may lie off the board.
-    SessionOutcome pointAt(CellPos cell);
+    BoardUpdate pointAt(CellPos cell);
     // The key cursor rests on cell: its group is marked afresh, whatever the
     // pointer or the hint held, since a key step is a deliberate move.
-    SessionOutcome keyCursorAt(CellPos cell);
+    BoardUpdate keyCursorAt(CellPos cell);
     // A click, or Space or Enter: the current group goes if it is large enough.
-    SessionOutcome remove();
-    SessionOutcome hint();
+    RemoveAnswer remove();
+    HintAnswer hint();
     // One step of the animation.
-    SessionOutcome tick();
+    BoardUpdate tick();
 
     // Keys that move the key cursor from cell and never change the board.
-    SessionOutcome jump(CellPos from, Jump jump);
+    CursorAnswer jump(CellPos from, Jump jump);
     // Tab and Shift+Tab: the cursor goes to the first cell of the next group in
     // GroupsBySize, going round; the first step after anything else starts at
     // the largest (Shift+Tab: the smallest), so Tab then Space removes it.
-    SessionOutcome stepGroup(GroupOrder order);
+    CursorAnswer stepGroup(GroupOrder order);
 
     // What the keys that tell read.
     std::vector<Run> rowRuns(int row) const { return RowRuns(m_state.Board, row); }
     std::vector<Run> columnRuns(int col) const { return ColumnRuns(m_state.Board, col); }
-    Tally tally() const { return TallyOf(m_state.Board); }
+    Summary summary() const { return {m_state.GameScore, TallyOf(m_state.Board)}; }
 
 private:
-    SessionOutcome outcome() const;
-    void addLook(SessionOutcome &outcome, CellPos cell) const;
-    SessionOutcome arrive(CellPos cell);
+    BoardUpdate update() const;
+    void addLook(BoardUpdate &update, CellPos cell) const;
+    BoardUpdate arrive(CellPos cell);
     std::optional<CellPos> groupAnchor() const;
     // The board changed or the pointer moved: no group has been told, and the
     // next step through the groups starts from the first.

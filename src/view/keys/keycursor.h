@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamesession.h"
+#include "boardupdate.h"
 
 #include <optional>
 
@@ -40,9 +40,5 @@ private:
 // Of the tiles of group, which has one, the nearest to from (fewest steps); of
 // equal ones the first in column-major order.
 CellPos NearestMarkedCell(const GroupMarks &group, CellPos from);
-
-// The pixel at the middle of a cell, where a pointer would rest on it.
-double CellCentreX(int col);
-double CellCentreY(int row);
 
 } // namespace Marbellan

@@ -2,37 +2,35 @@
 
 #include "boardsurvey.h"
 #include "keycursor.h"
+#include "removal.h"
 
 #include <QImage>
-#include <QStringList>
+#include <QString>
 
+#include <vector>
+
+// Every word the board says to a screen reader, in the player's language.
 namespace Marbellan {
-
-// Child index of cell (col, row) among the board's cells: row by row.
-int BoardCellIndex(int col, int row);
-
-class BoardSurface;
-// The surface's cell at index gets a new interface the next time it is asked
-// for; the old one is deleted.
-void RenewCellAccessible(BoardSurface *surface, int index);
-
-// Installs, once, what assistive technology reads of the board surface: a panel
-// of 150 named cells, each saying its group and its place.
-void InstallBoardAccessibility();
 
 // How the three colours of a sheet are called: by a short word for what the
 // built-in planets show, or by numbers for a theme of the player's own.
 enum class Palette { Planets, Numbered };
 Palette PaletteOf(const QImage &sheet);
-QString ColourName(Palette palette, int color);
+QString ColorName(Palette palette, int color);
+// A cell's name: its tile's colour, or that it is empty (color EmptyMark).
+QString CellName(Palette palette, int color);
+// What the board as a whole is described as.
+QString BoardDescription();
 
-// What a move did, as assistive technology tells it, what changed first: the
-// tiles removed and their points, the score now, the clearing bonus when cleared
-// or else the tiles left, and the columns that closed up.
-QString MoveReport(int tiles, bool cleared, int columnsClosed, int tilesLeft, int score);
+// What a move did, what changed first: the tiles removed and their points, the
+// score now, the clearing bonus when cleared or else the tiles left, and the
+// columns that closed up.
+QString MoveReport(const Removal &removal);
 
 // A group's sentence, for a group of size tiles or a single tile.
 QString GroupText(int size);
+// The end of every cell's description: where it is.
+QString PlaceText(CellPos cell);
 
 // The row or column (index from 0) as runs of one colour, or of empty cells.
 QString RunsNews(Palette palette, BoardReading line, int index, const std::vector<Run> &runs);
@@ -45,14 +43,14 @@ QString JumpEdgeNews(Jump jump);
 // Tab or Shift+Tab that went round, or found no group.
 QString GroupStepNews(GroupOrder order, bool anyGroup);
 
-// The news a cell tells before its own description, in the player's language.
+// The news a cell tells before its own description.
 QString NewGameNews(int score);
 // An arrow that the edge stopped.
 QString EdgeNews(CursorStep direction);
 // Space or Enter on a single tile or an empty cell.
 QString NothingRemovedNews(bool emptyCell);
 // The hint, told on a cell outside its group: colour, place, size and points.
-QString HintNews(const QString &colour, CellPos cell, int size);
+QString HintNews(const QString &color, CellPos cell, int size);
 // The hint, told on the cell of its group that the key cursor was moved to.
 QString HintHereNews();
 

@@ -51,14 +51,4 @@ CellPos NearestMarkedCell(const GroupMarks &group, CellPos from)
     return best;
 }
 
-double CellCentreX(int col)
-{
-    return CellSize * col + CellSize / 2;
-}
-
-double CellCentreY(int row)
-{
-    return CellSize * row + CellSize / 2;
-}
-
 } // namespace Marbellan

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "boardsurvey.h"
+#include "boardupdate.h"
+#include "keycursor.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QKeyEvent;
+
+namespace Marbellan {
+
+class BoardSurface;
+
+// Which key does what on the board: it turns the keys the board gets into the
+// game session's intents (sent on to the window) and moves the key cursor,
+// whose frame the surface draws.
+//
+// Arrows step (an edge stops them), Shift and an arrow jump to the next colour,
+// Home and End go to the row's first and last tile, Page Up to the column's top
+// tile and Page Down to its bottom row, Tab and Shift+Tab step through the
+// groups, R, C and S read the row, the column and the summary, H asks for the
+// hint, Space and Enter remove, F1 lists the keys. Keys with Ctrl, Alt or Meta
+// belong to the window and its menus.
+class BoardKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes the keys that surface gets.
+    explicit BoardKeys(BoardSurface *surface);
+
+    const KeyCursor &cursor() const { return m_cursor; }
+    // Where the key cursor is, or where the first arrow will show it.
+    CellPos cell() const { return m_cursor.cell().value_or(KeyCursor::StartCell); }
+
+    // The pointer is over board position (col, row), which may lie off the
+    // board: the cursor goes there and its frame hides.
+    void followPointer(int col, int row);
+    // A jump or a step through the groups landed on cell: the cursor goes there
+    // and is shown.
+    void moveTo(CellPos cell);
+    // The hint has marked group: a shown cursor goes to the group's tile
+    // nearest to it, so that Space removes what was told.
+    void hintShown(const GroupMarks &group);
+
+signals:
+    // An arrow put the key cursor on (col, row).
+    void stepped(int col, int row);
+    // The key cursor moved (after stepped, for an arrow), by a key or with the pointer.
+    void cursorMoved();
+    void edgeMet(CursorStep direction);
+    void jumpPressed(Jump jump);
+    void groupStepPressed(GroupOrder order);
+    void readingPressed(BoardReading reading);
+    void hintPressed();
+    void removePressed();
+    void keyListPressed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool takeKey(const QKeyEvent &event);
+    void plainKey(const QKeyEvent &event);
+    void stepCursor(CursorStep direction);
+
+    BoardSurface *m_surface;
+    KeyCursor m_cursor;
+};
+
+} // namespace Marbellan
