@@ -25,25 +25,27 @@ void TestPlay::hintHoldsAcrossPointerMoves()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
-    f.window.Load();
-    setBoard(f.window, TwoGroupsBoard);
-    f.window.mnuHintClick();
-    GameState &state = f.window.state();
-    QCOMPARE(state.GroupSize, 3);
-    QCOMPARE(f.window.timer()->interval(), 36);
-    // Off the board: the hold stays.
-    f.window.Picture1MouseMove(700, 10);
-    QVERIFY(state.HintHold);
-    // First move on the board keeps the group wherever the pointer is.
-    f.window.Picture1MouseMove(4 * 40 + 5, 9 * 40 + 5);
-    QVERIFY(!state.HintHold);
-    QCOMPARE(state.GroupSize, 3);
+    QVERIFY(f.startOn(TwoGroupsBoard));
+    const QStringList threeZeros = {"...............", "...............", "...............", "...............",
+                                    "...............", "...............", "...............", "...............",
+                                    "...............", "xxx............"};
+    f.play("hint");
+    QCOMPARE(f.seenGroup(), threeZeros);
+    QCOMPARE(f.timer()->interval(), 36);
+    // Off the board: the hold stays, and so does the group.
+    f.play("at:700,10");
+    QCOMPARE(f.seenGroup(), threeZeros);
+    // The first move on the board keeps the group wherever the pointer is, here
+    // over a single 0.
+    f.play("at:165,365");
+    QCOMPARE(f.seenGroup(), threeZeros);
     // Moving within that cell changes nothing; entering another one looks up its group.
-    f.window.Picture1MouseMove(4 * 40 + 30, 9 * 40 + 30);
-    QCOMPARE(state.GroupSize, 3);
-    f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(state.GroupSize, 1);
-    QCOMPARE(f.window.timer()->interval(), 72);
+    f.play("at:190,390");
+    QCOMPARE(f.seenGroup(), threeZeros);
+    f.play("at:125,365");
+    QCOMPARE(f.groupSize(), 1);
+    QCOMPARE(f.seenGroup().last(), QStringLiteral("...x..........."));
+    QCOMPARE(f.timer()->interval(), 72);
 }
 
 void TestPlay::movingOnKeepsTheTickComing_data()
@@ -62,21 +64,21 @@ void TestPlay::movingOnKeepsTheTickComing()
     QFETCH(QList<int>, sizes);
     Fixture f;
     f.storeTheme(BlockSheet());
-    f.window.Load();
-    setBoard(f.window, TwoGroupsBoard);
-    f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(f.window.timer()->interval(), 72);
+    QVERIFY(f.startOn(TwoGroupsBoard));
+    QTimer *timer = f.timer();
+    f.player.moveTo({3 * 40 + 5, 9 * 40 + 5});
+    QCOMPARE(timer->interval(), 72);
     // Until the count has gone down; no event runs meanwhile, so no tick comes.
-    const int counted = f.window.timer()->remainingTime() - 5;
-    while (f.window.timer()->remainingTime() > counted) {
+    const int counted = timer->remainingTime() - 5;
+    while (timer->remainingTime() > counted) {
     }
     // The same interval, and the count goes on.
     for (qsizetype i = 0; i < route.size(); ++i) {
-        f.window.Picture1MouseMove(route[i].x(), route[i].y());
-        QCOMPARE(f.window.state().GroupSize, sizes[i]);
+        f.player.moveTo(route[i]);
+        QCOMPARE(f.groupSize(), sizes[i]);
     }
-    QVERIFY2(f.window.timer()->remainingTime() <= counted,
-             qPrintable(QString("%1 ms left, %2 before").arg(f.window.timer()->remainingTime()).arg(counted)));
+    QVERIFY2(timer->remainingTime() <= counted,
+             qPrintable(QString("%1 ms left, %2 before").arg(timer->remainingTime()).arg(counted)));
 }
 
 void TestPlay::clicksThatDoNothing_data()
@@ -93,33 +95,28 @@ void TestPlay::clicksThatDoNothing()
     QFETCH(QString, situation);
     Fixture f;
     f.storeTheme(BlockSheet());
-    f.window.Load();
-    setBoard(f.window, TwoGroupsBoard);
+    QVERIFY(f.startOn(situation == "ended" ? PairOverSinglesBoard : TwoGroupsBoard));
+    // Ticks would change the pictures between the two looks.
+    f.timer()->blockSignals(true);
     if (situation == "single") {
-        f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+        f.play("point:3,9");
     } else if (situation == "empty") {
-        f.window.Picture1MouseMove(5, 5);
+        f.play("point:0,0");
     } else if (situation == "after move") {
-        f.window.Picture1MouseMove(5, 9 * 40 + 5);
-        f.window.Picture1Click();
+        f.play("point:0,9 click");
     } else {
-        setBoard(f.window, {"...............", "...............", "...............",
-                            "...............", "...............", "...............",
-                            "...............", "...............", "00.............",
-                            "12.............", });
-        f.window.Picture1MouseMove(5, 8 * 40 + 5);
-        f.window.Picture1Click();
+        f.play("point:0,8 click");
         QCOMPARE(f.prompts.messages.size(), 1);
-        f.window.Picture1MouseMove(5, 9 * 40 + 5);
+        f.play("point:0,9");
     }
-    const Board board = f.window.state().Board;
-    const QImage screen = f.window.surface()->backBuffer();
-    const QString score = f.window.scoreText();
+    const QStringList board = f.seenBoard();
+    const QImage screen = f.picture();
+    const QString score = f.score();
     const auto messages = f.prompts.messages.size();
-    f.window.Picture1Click();
-    QCOMPARE(BoardToText(f.window.state().Board), BoardToText(board));
-    QCOMPARE(f.window.surface()->backBuffer(), screen);
-    QCOMPARE(f.window.scoreText(), score);
+    f.play("click");
+    QCOMPARE(f.seenBoard(), board);
+    QCOMPARE(f.picture(), screen);
+    QCOMPARE(f.score(), score);
     QCOMPARE(f.prompts.messages.size(), messages);
 }
 
@@ -127,16 +124,14 @@ void TestPlay::pairRemovedForNothing()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
-    f.window.Load();
-    setBoard(f.window, {"...............", "...............", "...............",
-                        "...............", "...............", "...............",
-                        "...............", "0..............", "0..............",
-                        "111............", });
-    f.window.Picture1MouseMove(5, 7 * 40 + 5);
-    f.window.Picture1Click();
-    QCOMPARE(f.window.state().GameScore, 0);
-    QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
-    QCOMPARE(BoardToText(f.window.state().Board).last(), QStringLiteral("111............"));
+    QVERIFY(f.startOn({"...............", "...............", "...............",
+                       "...............", "...............", "...............",
+                       "...............", "0..............", "0..............",
+                       "111............", }));
+    f.play("point:0,7 click");
+    QCOMPARE(f.score(), QStringLiteral("0"));
+    QCOMPARE(f.seenBoard().last(), QStringLiteral("111............"));
+    QCOMPARE(f.seenBoard()[8], QStringLiteral("..............."));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -144,20 +139,22 @@ void TestPlay::clickRedrawsOnlyChangedCells()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
+    const QStringList board = {"...............", "...............", "...............",
+                               "...............", "...............", "...............",
+                               "0..............", "0..............", "22.............",
+                               "11.............", };
+    QStringList phases = filled(u'.');
+    phases[6][0] = u'5';
+    f.random.dealNext(board, phases);
     f.window.Load();
-    setBoard(f.window, {"...............", "...............", "...............",
-                        "...............", "...............", "...............",
-                        "0..............", "0..............", "22.............",
-                        "11.............", });
-    f.window.state().Board.Phase[0][6] = 5;
-    f.window.DrawBoard();
-    f.window.Picture1MouseMove(5, 8 * 40 + 5);
-    QCOMPARE(f.window.state().GroupSize, 2);
-    const QImage before = f.window.surface()->backBuffer();
-    f.window.Picture1Click();
-    QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
-    const QImage after = f.window.surface()->backBuffer();
+    f.play("point:0,8");
+    QCOMPARE(f.groupSize(), 2);
+    const QImage before = f.picture();
     const QImage sheet = BlockSheet();
+    QCOMPARE(before.copy(0, 240, 40, 40), sheet.copy(5 * 40, 0, 40, 40));
+    f.play("click");
+    QCOMPARE(f.score(), QStringLiteral("0"));
+    const QImage after = f.picture();
     const QImage empty = before.copy(0, 0, 40, 40); // never drawn over: the empty fill
     // (0, 7) kept colour 0 though a phase-5 tile fell into it: its old picture stays.
     QCOMPARE(after.copy(0, 280, 40, 40), before.copy(0, 280, 40, 40));
@@ -172,19 +169,12 @@ void TestPlay::gameOver_data()
     QTest::addColumn<QString>("storedScore10"); // "" for none stored
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("slot"); // where the high-score window opens, 0 for not at all
-    const QStringList cleared = {"...............", "...............", "...............",
-                                 "...............", "...............", "...............",
-                                 "...............", "...............", "...............",
-                                 "00.............", };
-    // Three 0s for 1 point, leaving a 1 alone.
-    const QStringList stuck = {"...............", "...............", "...............",
-                               "...............", "...............", "...............",
-                               "...............", "...............", "...............",
-                               "0001...........", };
-    QTest::newRow("cleared: 1000 goes below the stored 1000") << cleared << "" << "You Have Won !" << 2;
-    QTest::newRow("no more moves, 1 point: not above 100") << stuck << "" << "No more moves !" << 0;
-    QTest::newRow("equal to the tenth score: not entered") << stuck << "1" << "No more moves !" << 0;
-    QTest::newRow("one above the tenth score: slot 10") << stuck << "0" << "No more moves !" << 10;
+    QTest::addColumn<QString>("score");
+    QTest::newRow("cleared: 1000 goes below the stored 1000")
+        << LastPairBoard << "" << "You Have Won !" << 2 << "1000";
+    QTest::newRow("no more moves, 1 point: not above 100") << LastThreeBoard << "" << "No more moves !" << 0 << "1";
+    QTest::newRow("equal to the tenth score: not entered") << LastThreeBoard << "1" << "No more moves !" << 0 << "1";
+    QTest::newRow("one above the tenth score: slot 10") << LastThreeBoard << "0" << "No more moves !" << 10 << "1";
 }
 
 void TestPlay::gameOver()
@@ -193,6 +183,7 @@ void TestPlay::gameOver()
     QFETCH(QString, storedScore10);
     QFETCH(QString, message);
     QFETCH(int, slot);
+    QFETCH(QString, score);
     Fixture f;
     if (!storedScore10.isEmpty())
         f.store.WriteSetting("Score10", storedScore10);
@@ -201,21 +192,20 @@ void TestPlay::gameOver()
     f.showNewHighScore = [&](QWidget *owner, int k) {
         QCOMPARE(owner, &f.window);
         QCOMPARE(f.prompts.messages.size(), 1);
-        scoreWhenOpened = f.window.scoreText();
+        scoreWhenOpened = f.score();
         openedAt.append(k);
     };
     f.storeTheme(BlockSheet());
-    f.window.Load();
-    setBoard(f.window, board);
-    f.window.Picture1MouseMove(5, 9 * 40 + 5);
-    f.window.Picture1Click();
+    QVERIFY(f.startOn(board));
+    f.play("point:0,9 click");
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.messages[0].text, message);
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Game Over"));
     QCOMPARE(openedAt, slot ? QList<int>{slot} : QList<int>{});
+    QCOMPARE(f.score(), score);
     if (slot) {
-        QCOMPARE(scoreWhenOpened, QString::number(f.window.state().GameScore));
-        QCOMPARE(f.scores.ReadSlot(slot).score, QString::number(f.window.state().GameScore));
+        QCOMPARE(scoreWhenOpened, score);
+        QCOMPARE(f.scores.ReadSlot(slot).score, score);
         QCOMPARE(f.scores.ReadSlot(slot).name, QString());
     } else {
         QCOMPARE(f.scores.ReadSlot(10).score, storedScore10.isEmpty() ? QStringLiteral("100") : storedScore10);

@@ -1,14 +1,19 @@
 #pragma once
 
 // A main window on scripted services and a temporary settings store, for tests.
+// It starts on a board written as text, dealt by the window's own New Game, and
+// reads the window as a player or a screen reader does (windowsight.h).
+#include "boards.h"
 #include "boardsurface.h"
 #include "boardtext.h"
 #include "highscoretable.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
-#include "scriptedrandom.h"
 #include "settingsstore.h"
+#include "textdeal.h"
 #include "themefiles.h"
+#include "windowplayer.h"
+#include "windowsight.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,23 +23,9 @@
 
 namespace Marbellan::Testing {
 
-
-// Records what the window looked like at each deal.
-class WatchingRandom : public ScriptedRandom
-{
-public:
-    using ScriptedRandom::ScriptedRandom;
-    void reseed() override
-    {
-        ScriptedRandom::reseed();
-        if (onReseed)
-            onReseed();
-    }
-    std::function<void()> onReseed;
-};
-
 struct Fixture
 {
+    // draws: what deals with no board queued take.
     explicit Fixture(QList<double> draws = {0.1, 0.5, 0.7, 0.2, 0.4, 0.9})
         : random(std::move(draws))
         , store(dir.path())
@@ -52,6 +43,7 @@ struct Fixture
                       if (showAbout)
                           showAbout(owner);
                   }})
+        , player(window)
     {
     }
 
@@ -63,17 +55,46 @@ struct Fixture
     }
     QString settingsFile() const { return store.filePath(); }
 
+    // Starts the window as the program does, its first deal giving board, and
+    // waits until the window is active and the board has the keys: use it as
+    // QVERIFY(f.startOn(board)).
+    [[nodiscard]] bool startOn(const QStringList &board)
+    {
+        random.dealNext(board);
+        window.Load();
+        return QTest::qWaitForWindowActive(&window)
+               && QTest::qWaitFor([this] { return QApplication::focusWidget() == surface(); });
+    }
+    // File, New Game, dealing board.
+    void newGame(const QStringList &board)
+    {
+        random.dealNext(board);
+        player.trigger("mnuNewGame");
+    }
+    void play(const QString &script) { player.play(script); }
+
+    QWidget *surface() const { return SurfaceOf(window); }
+    QTimer *timer() const { return TimerOf(window); }
+    QString score() const { return ScoreOf(window); }
+    QImage picture() const { return BoardPicture(window); }
+    QStringList seenBoard() const { return SeenBoard(window); }
+    QStringList seenGroup() const { return SeenGroup(window); }
+    int groupSize() const { return SeenGroupSize(window); }
+
     QTemporaryDir dir;
     ScriptedPrompts prompts;
-    WatchingRandom random;
+    TextDeal random;
     SettingsStore store;
     HighScoreTable scores;
     std::function<void(QWidget *)> showHighScores;
     std::function<void(QWidget *, int)> showNewHighScore;
     std::function<void(QWidget *)> showAbout;
     MainWindow window;
+    WindowPlayer player;
 };
 
+// On their way out: tst_access and tst_keyboard set their boards through these
+// until they start on a dealt board too.
 inline bool surfaceShowsBoard(MainWindow &window)
 {
     const QImage &sheet = window.themeSheet();
@@ -113,17 +134,5 @@ inline void showWithBoard(Fixture &f, const QStringList &board)
     f.window.timer()->blockSignals(true);
 }
 
-inline const QStringList TwoGroupsBoard = {
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "1..............",
-    "00020..........",
-};
 
 } // namespace Marbellan::Testing

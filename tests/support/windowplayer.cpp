@@ -1,0 +1,94 @@
+#include "windowplayer.h"
+
+#include "windowsight.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QMouseEvent>
+#include <QtTest>
+
+namespace Marbellan::Testing {
+
+static const QHash<QString, Qt::Key> Keys = {
+    {"left", Qt::Key_Left}, {"right", Qt::Key_Right}, {"up", Qt::Key_Up},         {"down", Qt::Key_Down},
+    {"space", Qt::Key_Space}, {"enter", Qt::Key_Return}, {"home", Qt::Key_Home}, {"end", Qt::Key_End},
+    {"pgup", Qt::Key_PageUp}, {"pgdn", Qt::Key_PageDown}, {"tab", Qt::Key_Tab},  {"backtab", Qt::Key_Backtab},
+    {"h", Qt::Key_H},       {"r", Qt::Key_R},         {"c", Qt::Key_C},           {"s", Qt::Key_S},
+    {"f1", Qt::Key_F1},     {"x", Qt::Key_X},
+};
+
+static const QHash<QString, const char *> Actions = {
+    {"hint", "mnuHint"}, {"new-game", "mnuNewGame"},       {"load", "mnuLoad"},
+    {"exit", "mnuExit"}, {"high-scores", "mnuHighScores"}, {"about", "mnuAbout"},
+};
+
+static void sendMouse(QWidget *surface, QEvent::Type type, QPointF at)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(surface, &event);
+}
+
+void WindowPlayer::play(const QString &script, const std::function<void(const QString &)> &afterEach)
+{
+    for (const QString &entry : script.split(u' ', Qt::SkipEmptyParts)) {
+        const QString word = entry.section(u'*', 0, 0);
+        const int times = entry.contains(u'*') ? entry.section(u'*', 1).toInt() : 1;
+        for (int i = 0; i < times; ++i) {
+            if (!playWord(word)) {
+                QFAIL(qPrintable("unknown word " + word));
+            }
+            if (afterEach)
+                afterEach(word);
+        }
+    }
+}
+
+bool WindowPlayer::playWord(const QString &word)
+{
+    const bool shift = word.startsWith(QLatin1String("shift-"));
+    if (const auto key = Keys.find(shift ? word.mid(6) : word); key != Keys.end()) {
+        QTest::keyClick(m_window.windowHandle(), *key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    } else if (word == QLatin1String("keypad-enter")) {
+        QTest::keyClick(m_window.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (word.startsWith(QLatin1String("point:"))) {
+        pointAt(word.mid(6).section(u',', 0, 0).toInt(), word.mid(6).section(u',', 1).toInt());
+    } else if (word.startsWith(QLatin1String("at:"))) {
+        moveTo({word.mid(3).section(u',', 0, 0).toDouble(), word.mid(3).section(u',', 1).toDouble()});
+    } else if (word == QLatin1String("click")) {
+        click();
+    } else if (const auto action = Actions.find(word); action != Actions.end()) {
+        trigger(*action);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void WindowPlayer::moveTo(QPointF at)
+{
+    sendMouse(SurfaceOf(m_window), QEvent::MouseMove, at);
+    if (QRectF(SurfaceOf(m_window)->rect()).contains(at))
+        m_pointer = at;
+}
+
+void WindowPlayer::pointAt(int col, int row)
+{
+    moveTo(CellCentre(col, row));
+}
+
+void WindowPlayer::click()
+{
+    QWidget *surface = SurfaceOf(m_window);
+    sendMouse(surface, QEvent::MouseButtonPress, m_pointer);
+    sendMouse(surface, QEvent::MouseButtonRelease, m_pointer);
+}
+
+void WindowPlayer::trigger(const char *action)
+{
+    m_window.findChild<QAction *>(QLatin1String(action))->trigger();
+}
+
+} // namespace Marbellan::Testing
