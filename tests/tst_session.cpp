@@ -1,6 +1,6 @@
 #include "boardtext.h"
 #include "gamesession.h"
-#include "scriptedrandom.h"
+#include "sessionplayer.h"
 
 #include <QtTest>
 
@@ -27,75 +27,45 @@ const QStringList FourGroups = {none, none, none, none, none, none, none, none,
                                 "22200...01....."};
 
 // Where the key cursor went and what the cursor's cell is to tell.
-QString describeCursor(const SessionOutcome &outcome)
+QString describeCursor(const Answer &answer)
 {
-    QStringList parts{outcome.cursor ? QString("cursor %1,%2").arg(outcome.cursor->col).arg(outcome.cursor->row)
-                                     : QString("no cursor")};
-    parts << QString("group %1").arg(outcome.group.size);
-    if (outcome.groupNews)
+    QStringList parts{answer.landed ? QString("cursor %1,%2").arg(answer.landed->col).arg(answer.landed->row)
+                                    : QString("no cursor")};
+    parts << QString("group %1").arg(answer.board.group.size);
+    if (answer.board.groupNews)
         parts << "told";
-    if (outcome.wrapped)
+    if (answer.wrapped)
         parts << "wrapped";
     return parts.join("; ");
 }
 
-const QHash<QString, Jump> Jumps = {{"rowstart", Jump::RowStart},     {"rowend", Jump::RowEnd},
-                                    {"top", Jump::ColumnTop},         {"bottom", Jump::ColumnBottom},
-                                    {"colourleft", Jump::ColourLeft}, {"colourright", Jump::ColourRight},
-                                    {"colourup", Jump::ColourUp},     {"colourdown", Jump::ColourDown}};
-
-QString describe(const SessionOutcome &outcome)
+// The answer, and the score the summary reads.
+QString describe(const SessionPlayer &player)
 {
-    QStringList parts{QString("group %1").arg(outcome.group.size)};
-    if (outcome.hinted)
-        parts << QString("hint at %1,%2").arg(outcome.hinted->col).arg(outcome.hinted->row);
-    if (const std::optional<Removal> &removal = outcome.removal) {
+    const Answer &answer = player.last;
+    QStringList parts{QString("group %1").arg(answer.board.group.size)};
+    if (answer.hinted)
+        parts << QString("hint at %1,%2").arg(answer.hinted->col).arg(answer.hinted->row);
+    if (const std::optional<Removal> &removal = answer.removal) {
         const char *verdict = removal->outcome == MoveOutcome::Continue      ? "continue"
                               : removal->outcome == MoveOutcome::NoMoreMoves ? "no more moves"
                                                                              : "cleared";
-        parts << QString("removed %1, closed %2, left %3, %4")
+        parts << QString("removed %1, closed %2, left %3, %4, score %5")
                      .arg(removal->tiles)
                      .arg(removal->columnsClosed)
                      .arg(removal->tilesLeft)
-                     .arg(verdict);
+                     .arg(verdict)
+                     .arg(removal->score);
     }
-    if (outcome.changedCount > 0)
-        parts << QString("%1 %2").arg(outcome.changedCount).arg(outcome.change == CellChange::Tile ? "tiles" : "pictures");
-    parts << QString("score %1").arg(outcome.score);
-    parts << QString("interval %1%2").arg(outcome.interval).arg(outcome.intervalChanged ? " set" : "");
-    parts << (outcome.animates ? "runs" : "rests");
+    if (answer.refusal)
+        parts << (*answer.refusal == Refusal::NoTile ? "refused: no tile" : "refused: single tile");
+    if (answer.board.changedCount > 0)
+        parts << QString("%1 %2").arg(answer.board.changedCount).arg(answer.board.change == CellChange::Tile ? "tiles" : "pictures");
+    parts << QString("score %1").arg(player.session.summary().score);
+    if (answer.board.interval)
+        parts << QString("interval %1").arg(*answer.board.interval);
+    parts << (answer.board.group.size > 0 ? "runs" : "rests");
     return parts.join("; ");
-}
-
-// What every outcome promises whatever the intent: its cells show what the game
-// now holds, and its marks are one whole group of the board.
-QString outcomeFault(const GameSession &session, const SessionOutcome &outcome)
-{
-    for (const CellLook &look : outcome.cells()) {
-        if (look != session.look(look.cell))
-            return QString("cell %1,%2 is told a look the game does not hold").arg(look.cell.col).arg(look.cell.row);
-    }
-    int marked = 0;
-    std::optional<CellPos> first;
-    for (int col = 0; col < BoardCols; ++col) {
-        for (int row = 0; row < BoardRows; ++row) {
-            if (!outcome.group.contains({col, row}))
-                continue;
-            ++marked;
-            first = first.value_or(CellPos{col, row});
-        }
-    }
-    if (marked != outcome.group.size)
-        return QString("%1 cells marked for a group of %2").arg(marked).arg(outcome.group.size);
-    if (first && GroupSizeAt(session.state().Board, *first) != marked)
-        return QString("the marks are not the whole group of %1,%2").arg(first->col).arg(first->row);
-    return {};
-}
-
-CellPos cellOf(const QString &word)
-{
-    const QString at = word.section(u':', 1);
-    return {at.section(u',', 0, 0).toInt(), at.section(u',', 1).toInt()};
 }
 
 } // namespace
@@ -123,55 +93,55 @@ void TestSession::intents_data()
     const auto row = [](const char *name, const QStringList &board, const QString &script, const QString &last) {
         QTest::newRow(name) << board << script << last;
     };
-    row("pointing at a tile marks its group", FourZeros, "point:0,9", "group 4; score 0; interval 31 set; runs");
+    row("pointing at a tile marks its group", FourZeros, "point:0,9", "group 4; score 0; interval 31; runs");
     row("pointing off the board changes nothing", FourZeros, "point:0,9 point:15,9",
-        "group 4; score 0; interval 31; runs");
+        "group 4; score 0; runs");
     row("moving within the cell looks nothing up", FourZeros, "point:0,9 point:0,9",
-        "group 4; score 0; interval 31; runs");
+        "group 4; score 0; runs");
     row("an empty cell marks no group and keeps the interval", FourZeros, "point:0,9 point:7,5",
-        "group 0; score 0; interval 31; rests");
-    row("a single tile is a group of one", FourZeros, "point:0,7", "group 1; score 0; interval 72 set; runs");
+        "group 0; score 0; rests");
+    row("a single tile is a group of one", FourZeros, "point:0,7", "group 1; score 0; interval 72; runs");
 
-    row("the hint marks the largest group", FourZeros, "hint", "group 4; hint at 0,8; score 0; interval 31 set; runs");
-    row("the hint on an empty board marks nothing", filled(u'.'), "hint", "group 0; score 0; interval 20 set; rests");
+    row("the hint marks the largest group", FourZeros, "hint", "group 4; hint at 0,8; score 0; interval 31; runs");
+    row("the hint on an empty board marks nothing", filled(u'.'), "hint", "group 0; score 0; interval 20; rests");
     row("the pointer's first move after a hint keeps the group", FourZeros, "hint point:4,9",
-        "group 4; score 0; interval 31; runs");
+        "group 4; score 0; runs");
     row("its next move into another cell lets it go", FourZeros, "hint point:4,9 point:2,9",
-        "group 1; score 0; interval 72 set; runs");
-    row("a key step after a hint marks the cell stepped on", FourZeros, "hint key:0,7",
-        "group 1; score 0; interval 72 set; runs");
-    row("hint, step, remove: nothing goes from a single tile", FourZeros, "hint key:0,7 remove",
         "group 1; score 0; interval 72; runs");
+    row("a key step after a hint marks the cell stepped on", FourZeros, "hint key:0,7",
+        "group 1; score 0; interval 72; runs");
+    row("hint, step, remove: nothing goes from a single tile", FourZeros, "hint key:0,7 remove",
+        "group 1; refused: single tile; score 0; runs");
     row("hint, step back onto the group, remove: the group goes", FourZeros, "hint key:0,7 key:0,8 remove",
-        "group 0; removed 4, closed 1, left 5, continue; 10 tiles; score 4; interval 31; rests");
+        "group 0; removed 4, closed 1, left 5, continue, score 4; 10 tiles; score 4; rests");
     row("a key step onto an empty cell marks nothing", FourZeros, "point:0,9 key:7,5",
-        "group 0; score 0; interval 31; rests");
+        "group 0; score 0; rests");
     row("a key step on the pointer's own cell looks it up again", FourZeros, "point:0,9 key:0,9",
-        "group 4; score 0; interval 31 set; runs");
+        "group 4; score 0; interval 31; runs");
 
     row("removing the hinted group", FourZeros, "hint remove",
-        "group 0; removed 4, closed 1, left 5, continue; 10 tiles; score 4; interval 31; rests");
+        "group 0; removed 4, closed 1, left 5, continue, score 4; 10 tiles; score 4; rests");
     row("a second removal before a new search does nothing", FourZeros, "hint remove remove",
-        "group 0; score 4; interval 31; rests");
+        "group 0; refused: no tile; score 4; rests");
     row("after a removal the key cursor's cell is looked up afresh", FourZeros, "point:0,9 remove key:0,9",
-        "group 1; score 4; interval 72 set; runs");
+        "group 1; score 4; interval 72; runs");
     row("so is the pointer's, even where it stands", FourZeros, "point:0,9 remove point:0,9",
-        "group 1; score 4; interval 72 set; runs");
-    row("a single tile is not removed", FourZeros, "point:0,7 remove", "group 1; score 0; interval 72; runs");
+        "group 1; score 4; interval 72; runs");
+    row("a single tile is not removed", FourZeros, "point:0,7 remove", "group 1; refused: single tile; score 0; runs");
     row("the last pair clears the board", LastPair, "point:0,9 remove",
-        "group 0; removed 2, closed 0, left 0, cleared; 2 tiles; score 1000; interval 46; rests");
+        "group 0; removed 2, closed 0, left 0, cleared, score 1000; 2 tiles; score 1000; rests");
     row("a pair before a single tile leaves no move", PairBeforeASingle, "point:1,9 remove",
-        "group 0; removed 2, closed 2, left 1, no more moves; 3 tiles; score 0; interval 46; rests");
+        "group 0; removed 2, closed 2, left 1, no more moves, score 0; 3 tiles; score 0; rests");
 
     row("a tick steps the marked tiles' pictures", FourZeros, "point:0,9 tick",
-        "group 4; 4 pictures; score 0; interval 31; runs");
+        "group 4; 4 pictures; score 0; runs");
     row("a tick without a group steps nothing", FourZeros, "point:0,9 point:7,5 tick",
-        "group 0; score 0; interval 31; rests");
+        "group 0; score 0; rests");
 
-    row("a new game deals every cell", FourZeros, "point:0,9 new", "group 0; 150 tiles; score 0; interval 31; rests");
+    row("a new game marks no group", FourZeros, "point:0,9 new", "group 0; score 0; rests");
     row("a new game keeps a hint's hold against the pointer", FourZeros, "hint new point:0,0",
-        "group 0; score 0; interval 31; rests");
-    row("but not against the key cursor", FourZeros, "hint new key:0,0", "group 150; score 0; interval 10 set; runs");
+        "group 0; score 0; rests");
+    row("but not against the key cursor", FourZeros, "hint new key:0,0", "group 150; score 0; interval 10; runs");
 }
 
 void TestSession::intents()
@@ -179,44 +149,18 @@ void TestSession::intents()
     QFETCH(QStringList, board);
     QFETCH(QString, script);
     QFETCH(QString, last);
-    GameSession session;
-    session.reset();
-    session.state().Board = BoardFromText(board);
-    session.state().PhaseCount = 8;
-    session.startNewGame();
-    // A board of one colour, every tile in phase 0.
-    ScriptedRandom random({0.0});
-    SessionOutcome outcome;
-    for (const QString &word : script.split(u' ')) {
-        if (word.startsWith("point:"))
-            outcome = session.pointAt(cellOf(word));
-        else if (word.startsWith("key:"))
-            outcome = session.keyCursorAt(cellOf(word));
-        else if (word == "remove")
-            outcome = session.remove();
-        else if (word == "hint")
-            outcome = session.hint();
-        else if (word == "tick")
-            outcome = session.tick();
-        else if (word == "new") {
-            session.startNewGame();
-            outcome = session.deal(8, random);
-        } else
-            QFAIL(qPrintable("unknown word " + word));
-        QCOMPARE(outcomeFault(session, outcome), QString());
-    }
-    QCOMPARE(describe(outcome), last);
+    SessionPlayer player(board);
+    QCOMPARE(player.play(script), QString());
+    QCOMPARE(describe(player), last);
 }
 
 void TestSession::tickStepsTheMarkedPictures()
 {
-    GameSession session;
-    session.state().Board = BoardFromText(FourZeros);
-    session.state().PhaseCount = 2;
-    session.startNewGame();
+    SessionPlayer player(FourZeros, {}, 2);
+    GameSession &session = player.session;
     session.pointAt({0, 9});
     for (int phase : {1, 0, 1}) {
-        const SessionOutcome ticked = session.tick();
+        const BoardUpdate ticked = session.tick();
         QCOMPARE(ticked.change, CellChange::Picture);
         QList<QList<int>> looks;
         for (const CellLook &look : ticked.cells())
@@ -243,12 +187,12 @@ void TestSession::cursorKeys_data()
     row("page up on a column with no tile goes to its top", "top:5,9", "cursor 5,0; group 0");
     row("page down goes to the bottom row", "bottom:3,0", "cursor 3,9; group 4; told");
     row("page down on the bottom row does not move", "bottom:3,9", "no cursor; group 0");
-    row("shift right goes to the next tile of another colour", "colourright:0,9", "cursor 3,9; group 4; told");
-    row("skipping empty cells and its own colour", "colourright:4,9", "cursor 9,9; group 1; told");
-    row("with no other colour ahead it does not move", "colourright:9,9", "no cursor; group 0");
-    row("shift left across a gap", "colourleft:9,8", "cursor 4,8; group 4; told");
-    row("shift up", "colourup:0,9", "cursor 0,8; group 2; told");
-    row("from an empty cell, the next tile", "colourdown:0,0", "cursor 0,8; group 2; told");
+    row("shift right goes to the next tile of another colour", "colorright:0,9", "cursor 3,9; group 4; told");
+    row("skipping empty cells and its own colour", "colorright:4,9", "cursor 9,9; group 1; told");
+    row("with no other colour ahead it does not move", "colorright:9,9", "no cursor; group 0");
+    row("shift left across a gap", "colorleft:9,8", "cursor 4,8; group 4; told");
+    row("shift up", "colorup:0,9", "cursor 0,8; group 2; told");
+    row("from an empty cell, the next tile", "colordown:0,0", "cursor 0,8; group 2; told");
 
     row("tab goes to the largest group's first cell", "tab", "cursor 3,8; group 4; told");
     row("then the next largest", "tab tab", "cursor 0,9; group 3; told");
@@ -281,44 +225,18 @@ void TestSession::cursorKeys()
     QFETCH(QStringList, board);
     QFETCH(QString, script);
     QFETCH(QString, last);
-    GameSession session;
-    session.reset();
-    session.state().Board = BoardFromText(board);
-    session.state().PhaseCount = 8;
-    session.startNewGame();
-    const Board before = session.state().Board;
-    bool removed = false;
-    SessionOutcome outcome;
-    for (const QString &word : script.split(u' ')) {
-        const QString name = word.section(u':', 0, 0);
-        if (Jumps.contains(name)) {
-            outcome = session.jump(cellOf(word), Jumps.value(name));
-        } else if (name == "key") {
-            outcome = session.keyCursorAt(cellOf(word));
-        } else if (name == "point") {
-            outcome = session.pointAt(cellOf(word));
-        } else if (name == "tab" || name == "backtab") {
-            outcome = session.stepGroup(name == "tab" ? GroupOrder::Next : GroupOrder::Previous);
-        } else if (name == "remove") {
-            outcome = session.remove();
-            removed = true;
-        } else if (name == "hint") {
-            outcome = session.hint();
-        } else {
-            QFAIL(qPrintable("unknown word " + word));
-        }
-        QCOMPARE(outcomeFault(session, outcome), QString());
-    }
-    QCOMPARE(describeCursor(outcome), last);
+    SessionPlayer player(board);
+    QCOMPARE(player.play(script), QString());
+    QCOMPARE(describeCursor(player.last), last);
     // Only a removal changes the board.
-    if (!removed)
-        QCOMPARE(BoardToText(session.state().Board), BoardToText(before));
+    if (!script.contains("remove"))
+        QCOMPARE(player.seenBoard(), board);
 }
 
 void TestSession::readingsCountTheBoard()
 {
-    GameSession session;
-    session.state().Board = BoardFromText(FourGroups);
+    SessionPlayer player(FourGroups);
+    GameSession &session = player.session;
     const auto runs = [](const std::vector<Run> &line) {
         QStringList texts;
         for (const Run &run : line)
@@ -330,13 +248,12 @@ void TestSession::readingsCountTheBoard()
     QCOMPARE(runs(session.rowRuns(0)), QString("15x-1"));
     QCOMPARE(runs(session.columnRuns(3)), QString("8x-1 2x0"));
     QCOMPARE(runs(session.columnRuns(8)), QString("8x-1 1x2 1x0"));
-    const Tally tally = session.tally();
+    const Tally tally = session.summary().tally;
     QCOMPARE((QList<int>{tally.tiles[0], tally.tiles[1], tally.tiles[2]}), (QList<int>{5, 3, 5}));
     QCOMPARE(tally.tilesLeft, 13);
     QCOMPARE(tally.columns, 7);
 
-    session.state().Board = BoardFromText(filled(u'.'));
-    QCOMPARE(session.tally(), Tally{});
+    QCOMPARE(SessionPlayer(filled(u'.')).session.summary(), Summary{});
 }
 
 // The order Tab follows is also where the hint's largest group stands.
@@ -348,9 +265,8 @@ void TestSession::groupsLargestFirstThenInReadingOrder()
     QCOMPARE(groups[1], (GroupSpot{3, {0, 9}}));
     QCOMPARE(groups[2], (GroupSpot{2, {0, 8}}));
     QCOMPARE(groups[3], (GroupSpot{2, {8, 8}}));
-    GameSession session;
-    session.state().Board = BoardFromText(FourGroups);
-    QCOMPARE(session.hint().group.size, groups[0].size);
+    SessionPlayer player(FourGroups);
+    QCOMPARE(player.session.hint().board.group.size, groups[0].size);
     QVERIFY(GroupsBySize(BoardFromText(Singles)).empty());
 }
 
