@@ -90,9 +90,20 @@ private slots:
     void screenCheckSeesMisdrawnTiles();
 };
 
+// The surface as it would be shown, pixel by pixel, in Format_RGB32.
+static QImage pixelsOf(const BoardSurface &surface)
+{
+    QImage image(BoardSurface::SurfaceWidth, BoardSurface::SurfaceHeight, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, surface.pixel(x, y));
+    }
+    return image;
+}
+
 static QImage cellOf(const BoardSurface &surface, int col, int row)
 {
-    return surface.backBuffer().copy(40 * col, 40 * row, 40, 40);
+    return pixelsOf(surface).copy(40 * col, 40 * row, 40, 40);
 }
 
 void TestView::tileShowsItsSheetBlock_data()
@@ -130,14 +141,14 @@ void TestView::emptyCellTouchesOnlyItself()
         for (int row = 0; row < BoardRows; ++row)
             PaintCell(surface, sheet, 0, 1, 2, col, row);
     }
-    QImage expected = surface.backBuffer();
+    QImage expected = pixelsOf(surface);
     // Colour 2 with phase -1: emptiness is decided by the phase alone.
     PaintCell(surface, sheet, qRgb(200, 100, 50), EmptyMark, 2, 6, 4);
     for (int y = 160; y < 200; ++y) {
         for (int x = 240; x < 280; ++x)
             expected.setPixel(x, y, qRgb(200, 100, 50));
     }
-    QCOMPARE(surface.backBuffer(), expected);
+    QCOMPARE(pixelsOf(surface), expected);
 }
 
 void TestView::surfaceEdgeStaysBlack()
@@ -248,7 +259,7 @@ void TestView::paintingShowsTheBackBuffer()
     const QRgb marker = image.pixel(0, 0);
     surface.render(&image, offset, region);
     // Compared in the image's own colours.
-    const QImage shown = surface.backBuffer().convertToFormat(format);
+    const QImage shown = pixelsOf(surface).convertToFormat(format);
     const QRegion painted = region.isEmpty() ? QRegion(surface.rect()) : region;
     const QPoint shift = offset - painted.boundingRect().topLeft();
     for (int y = 0; y < image.height(); ++y) {
@@ -266,7 +277,7 @@ void TestView::paintingThroughAPainterShowsTheBackBuffer()
 {
     BoardSurface surface;
     drawMixedCells(surface);
-    QCOMPARE(surface.grab().toImage().convertToFormat(QImage::Format_RGB32), surface.backBuffer());
+    QCOMPARE(surface.grab().toImage().convertToFormat(QImage::Format_RGB32), pixelsOf(surface));
 }
 
 void TestView::colorValueKeepsRedLow()
@@ -535,9 +546,9 @@ void TestView::screenCheckSeesMisdrawnTiles()
                 PaintCell(surface, sheet, qRgb(9, 9, 9), 0, 1, col, row);
             }
         }
-        QCOMPARE(screenFault(surface.backBuffer(), sheet, board), QString());
+        QCOMPARE(screenFault(pixelsOf(surface), sheet, board), QString());
         PaintCell(surface, sheet, qRgb(9, 9, 9), phase, color, 4, 2);
-        QCOMPARE(!screenFault(surface.backBuffer(), sheet, board).isEmpty(), fault);
+        QCOMPARE(!screenFault(pixelsOf(surface), sheet, board).isEmpty(), fault);
     }
 }
 
