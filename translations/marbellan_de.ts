@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n leeres</numerusform>
+            <numerusform>ein leeres</numerusform>
             <numerusform>%n leere</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n in Farbe %1</numerusform>
+            <numerusform>einer in Farbe %1</numerusform>
             <numerusform>%n in Farbe %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n blauer</numerusform>
+            <numerusform>ein blauer</numerusform>
             <numerusform>%n blaue</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n orange</numerusform>
+            <numerusform>ein orangefarbener</numerusform>
             <numerusform>%n orange</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 Mond</translation>
+        <translation>ein Mond</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n Mond</numerusform>
+            <numerusform>ein Mond</numerusform>
             <numerusform>%n Monde</numerusform>
         </translation>
     </message>

@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n vacía</numerusform>
+            <numerusform>una vacía</numerusform>
             <numerusform>%n vacías</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n de color %1</numerusform>
+            <numerusform>una de color %1</numerusform>
             <numerusform>%n de color %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n azul</numerusform>
+            <numerusform>una azul</numerusform>
             <numerusform>%n azules</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n naranja</numerusform>
+            <numerusform>una naranja</numerusform>
             <numerusform>%n naranjas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 luna</translation>
+        <translation>una luna</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n luna</numerusform>
+            <numerusform>una luna</numerusform>
             <numerusform>%n lunas</numerusform>
         </translation>
     </message>

@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n vide</numerusform>
+            <numerusform>une vide</numerusform>
             <numerusform>%n vides</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n de couleur %1</numerusform>
+            <numerusform>une de couleur %1</numerusform>
             <numerusform>%n de couleur %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n bleue</numerusform>
+            <numerusform>une bleue</numerusform>
             <numerusform>%n bleues</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n orange</numerusform>
+            <numerusform>une orange</numerusform>
             <numerusform>%n orange</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 lune</translation>
+        <translation>une lune</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n lune</numerusform>
+            <numerusform>une lune</numerusform>
             <numerusform>%n lunes</numerusform>
         </translation>
     </message>

@@ -183,7 +183,7 @@
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
             <numerusform>%n leeg</numerusform>
-            <numerusform>%n leeg</numerusform>
+            <numerusform>%n lege</numerusform>
         </translation>
     </message>
     <message numerus="yes">

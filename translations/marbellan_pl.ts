@@ -177,16 +177,16 @@
         <source>Group of %n, scores %1.</source>
         <extracomment>%n is the group&apos;s size, at least 2; %1 what removing it scores.</extracomment>
         <translation>
-            <numerusform>Grupa: %n, daje %1.</numerusform>
-            <numerusform>Grupa: %n, daje %1.</numerusform>
-            <numerusform>Grupa: %n, daje %1.</numerusform>
+            <numerusform>Grupa: %n kafelek, daje %1.</numerusform>
+            <numerusform>Grupa: %n kafelki, daje %1.</numerusform>
+            <numerusform>Grupa: %n kafelków, daje %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n puste</numerusform>
+            <numerusform>jedno puste</numerusform>
             <numerusform>%n puste</numerusform>
             <numerusform>%n pustych</numerusform>
         </translation>

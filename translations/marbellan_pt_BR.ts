@@ -86,7 +86,7 @@
     <message numerus="yes">
         <source>%n tiles left.</source>
         <translation>
-            <numerusform>Resta %n peça.</numerusform>
+            <numerusform>Restam %n peças.</numerusform>
             <numerusform>Restam %n peças.</numerusform>
         </translation>
     </message>
@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n vazia</numerusform>
+            <numerusform>uma vazia</numerusform>
             <numerusform>%n vazias</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n da cor %1</numerusform>
+            <numerusform>uma da cor %1</numerusform>
             <numerusform>%n da cor %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n azul</numerusform>
+            <numerusform>uma azul</numerusform>
             <numerusform>%n azuis</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n laranja</numerusform>
+            <numerusform>uma laranja</numerusform>
             <numerusform>%n laranja</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 lua</translation>
+        <translation>uma lua</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n lua</numerusform>
+            <numerusform>uma lua</numerusform>
             <numerusform>%n luas</numerusform>
         </translation>
     </message>
