@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 #include "boardaccessible.h"
 #include "scorepanel.h"
+#include "themesheet.h"
 #include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
@@ -8,6 +9,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +167,8 @@ private slots:
     void everyWindowSpeaksTheLanguage();
     void countsTakeTheirPluralForm_data();
     void countsTakeTheirPluralForm();
+    void sheetTooLowSaysItsHeight_data();
+    void sheetTooLowSaysItsHeight();
     void storedNamesStayData();
 };
 
@@ -475,6 +479,47 @@ void TestTranslations::countsTakeTheirPluralForm()
     const Translations translations({language});
     QCOMPARE(QCoreApplication::translate("Marbellan::BoardAccessible", source.toUtf8().constData(), nullptr, tiles),
              group);
+}
+
+void TestTranslations::sheetTooLowSaysItsHeight_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("reason");
+    const char *const secondAndThird = "so it has no tiles of the second and third colours";
+    QTest::newRow("English, 1") << "en-US" << 1 << QString("it is only 1 pixel high, ") + secondAndThird;
+    QTest::newRow("English, 2") << "en-US" << 2 << QString("it is only 2 pixels high, ") + secondAndThird;
+    QTest::newRow("English, 41") << "en-US" << 41
+                                 << "it is only 41 pixels high, so it has no tiles of the third colour";
+    // Polish declines the unit: 1, then 2 to 4 and 22 to 24, then the rest.
+    const QString polishNone = "wysokości, więc brakuje w nim kafelków drugiego i trzeciego koloru";
+    QTest::newRow("Polish, 1") << "pl" << 1 << "ma tylko jeden piksel " + polishNone;
+    QTest::newRow("Polish, 3") << "pl" << 3 << "ma tylko 3 piksele " + polishNone;
+    QTest::newRow("Polish, 12") << "pl" << 12 << "ma tylko 12 pikseli " + polishNone;
+    QTest::newRow("Polish, 22") << "pl" << 22 << "ma tylko 22 piksele " + polishNone;
+    QTest::newRow("Polish, 80") << "pl" << 80 << "ma tylko 80 pikseli wysokości, więc brakuje w nim kafelków "
+                                                 "trzeciego koloru";
+    QTest::newRow("French, 1") << "fr" << 1
+                               << "il ne fait qu’un pixel de haut et n’a donc aucune tuile des deuxième et "
+                                  "troisième couleurs";
+}
+
+// The reason a sheet too low for every colour is refused, said with its height.
+void TestTranslations::sheetTooLowSaysItsHeight()
+{
+    QFETCH(QString, language);
+    QFETCH(int, height);
+    QFETCH(QString, reason);
+    const Translations translations({language});
+    QImage sheet(40, height, QImage::Format_RGB32);
+    sheet.fill(Qt::blue);
+    QBuffer bmp;
+    bmp.open(QIODevice::ReadWrite);
+    QVERIFY(sheet.save(&bmp, "BMP"));
+    bmp.seek(0);
+    const ThemeLoad load = LoadThemeSheet(bmp);
+    QVERIFY(load.sheet.isNull());
+    QCOMPARE(load.error, reason);
 }
 
 void TestTranslations::storedNamesStayData()

@@ -559,14 +559,6 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <translation>Die Datei lässt sich nicht als Bild lesen (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>Das Bild ist nur %1 Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>Das Bild ist nur %1 Pixel hoch und hat daher keine Steine der dritten Farbe</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>Das Bild ist zu groß: %1 x %2 Pixel brauchen mehr als die %3 MB, die ein Bild belegen darf</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>Das Bild ist nur ein Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>Das Bild ist nur %n Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</numerusform>
+            <numerusform>Das Bild ist nur %n Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>Das Bild ist nur %n Pixel hoch und hat daher keine Steine der dritten Farbe</numerusform>
+            <numerusform>Das Bild ist nur %n Pixel hoch und hat daher keine Steine der dritten Farbe</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

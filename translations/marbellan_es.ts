@@ -559,14 +559,6 @@ En su lugar se usa el tema integrado.</translation>
         <translation>no se puede leer como imagen (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>solo mide %1 píxeles de alto, así que no tiene fichas del segundo ni del tercer color</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>solo mide %1 píxeles de alto, así que no tiene fichas del tercer color</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ En su lugar se usa el tema integrado.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>la imagen es demasiado grande: %1 x %2 píxeles necesitan más de los %3 MB que puede ocupar una imagen</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>solo mide un píxel de alto, así que no tiene fichas del segundo ni del tercer color</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>solo mide %n píxel de alto, así que no tiene fichas del segundo ni del tercer color</numerusform>
+            <numerusform>solo mide %n píxeles de alto, así que no tiene fichas del segundo ni del tercer color</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>solo mide %n píxel de alto, así que no tiene fichas del tercer color</numerusform>
+            <numerusform>solo mide %n píxeles de alto, así que no tiene fichas del tercer color</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -559,14 +559,6 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>il ne peut pas être lu comme une image (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>il ne fait que %1 pixels de haut et n’a donc aucune tuile des deuxième et troisième couleurs</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>il ne fait que %1 pixels de haut et n’a donc aucune tuile de la troisième couleur</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ Le thème intégré est utilisé à la place.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>l’image est trop grande&#xa0;: %1 x %2 pixels demandent plus que les %3 Mo qu’une image peut occuper</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>il ne fait qu’un pixel de haut et n’a donc aucune tuile des deuxième et troisième couleurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>il ne fait que %n pixel de haut et n’a donc aucune tuile des deuxième et troisième couleurs</numerusform>
+            <numerusform>il ne fait que %n pixels de haut et n’a donc aucune tuile des deuxième et troisième couleurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>il ne fait que %n pixel de haut et n’a donc aucune tuile de la troisième couleur</numerusform>
+            <numerusform>il ne fait que %n pixels de haut et n’a donc aucune tuile de la troisième couleur</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -559,14 +559,6 @@ Al suo posto viene usato il tema incorporato.</translation>
         <translation>non può essere letto come immagine (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>è alto solo %1 pixel, quindi non ha tessere del secondo e del terzo colore</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>è alto solo %1 pixel, quindi non ha tessere del terzo colore</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ Al suo posto viene usato il tema incorporato.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>l’immagine è troppo grande: %1 x %2 pixel richiedono più dei %3 MB che un’immagine può occupare</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>è alto solo un pixel, quindi non ha tessere del secondo e del terzo colore</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>è alto solo %n pixel, quindi non ha tessere del secondo e del terzo colore</numerusform>
+            <numerusform>è alto solo %n pixel, quindi non ha tessere del secondo e del terzo colore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>è alto solo %n pixel, quindi non ha tessere del terzo colore</numerusform>
+            <numerusform>è alto solo %n pixel, quindi non ha tessere del terzo colore</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

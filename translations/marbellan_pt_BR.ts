@@ -559,14 +559,6 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>não pode ser lido como imagem (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>tem só %1 pixels de altura, então não tem peças da segunda e da terceira cor</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>tem só %1 pixels de altura, então não tem peças da terceira cor</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ O tema embutido será usado no lugar dele.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>a imagem é grande demais: %1 x %2 pixels precisam de mais do que os %3 MB que uma imagem pode ocupar</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>tem só um pixel de altura, então não há peças da segunda e da terceira cor</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>tem só %n pixel de altura, então não há peças da segunda e da terceira cor</numerusform>
+            <numerusform>tem só %n pixels de altura, então não há peças da segunda e da terceira cor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>tem só %n pixel de altura, então não há peças da terceira cor</numerusform>
+            <numerusform>tem só %n pixels de altura, então não há peças da terceira cor</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
