@@ -408,8 +408,6 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     }
 }
 
-// A slot moved down by a new entry writes the name and score it held, and the
-// default name is data: "Anon" and plain digits in every language.
 void TestTranslations::countsTakeTheirPluralForm_data()
 {
     QTest::addColumn<QString>("language");
@@ -522,6 +520,8 @@ void TestTranslations::sheetTooLowSaysItsHeight()
     QCOMPARE(load.error, reason);
 }
 
+// A slot moved down by a new entry writes the name and score it held, and the
+// default name is data: "Anon" and plain digits in every language.
 void TestTranslations::storedNamesStayData()
 {
     const Translations german(QStringList{"de-DE"});
