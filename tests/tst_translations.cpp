@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 #include "boardaccessible.h"
 #include "scorepanel.h"
+#include "themesheet.h"
 #include "fakesystem.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
@@ -8,6 +9,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +167,8 @@ private slots:
     void everyWindowSpeaksTheLanguage();
     void countsTakeTheirPluralForm_data();
     void countsTakeTheirPluralForm();
+    void sheetTooLowSaysItsHeight_data();
+    void sheetTooLowSaysItsHeight();
     void storedNamesStayData();
 };
 
@@ -404,8 +408,6 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     }
 }
 
-// A slot moved down by a new entry writes the name and score it held, and the
-// default name is data: "Anon" and plain digits in every language.
 void TestTranslations::countsTakeTheirPluralForm_data()
 {
     QTest::addColumn<QString>("language");
@@ -416,17 +418,36 @@ void TestTranslations::countsTakeTheirPluralForm_data()
     const QString removed = "%n removed, plus %1.";
     const QString blue = "%n blue";
     const QString moons = "%n moons";
+    const QString moon = "1 moon";
+    const QString orange = "%n orange";
+    const QString numbered = "%n of colour %1";
     const QString empty = "%n empty";
     const QString left = "%n tiles left.";
     const QString closed = "%n columns closed up.";
     QTest::newRow("English") << "en-US" << group << 5 << "Group of 5, scores %1.";
     QTest::newRow("German") << "de" << group << 2 << "Gruppe aus 2, bringt %1.";
     QTest::newRow("French removal") << "fr" << removed << 3 << "3 retirées, plus %1.";
-    QTest::newRow("French run of one") << "fr" << blue << 1 << "1 bleue";
+    // A run of one says the word for one in the gender of its noun, where a
+    // speech engine would read the digit as a bare or masculine numeral.
+    QTest::newRow("French run of one") << "fr" << blue << 1 << "une bleue";
     QTest::newRow("French run of four") << "fr" << blue << 4 << "4 bleues";
-    QTest::newRow("German run of one") << "de" << moons << 1 << "1 Mond";
+    QTest::newRow("French one moon") << "fr" << moon << 1 << "une lune";
+    QTest::newRow("French one empty") << "fr" << empty << 1 << "une vide";
+    QTest::newRow("German run of one") << "de" << moons << 1 << "ein Mond";
     QTest::newRow("German run of four") << "de" << moons << 4 << "4 Monde";
+    QTest::newRow("German one moon") << "de" << moon << 1 << "ein Mond";
+    QTest::newRow("German one empty") << "de" << empty << 1 << "ein leeres";
+    QTest::newRow("German one of a numbered colour") << "de" << numbered << 1 << "einer in Farbe %1";
+    QTest::newRow("Spanish one moon") << "es" << moon << 1 << "una luna";
+    QTest::newRow("Spanish one empty") << "es" << empty << 1 << "una vacía";
+    QTest::newRow("Italian one orange") << "it" << orange << 1 << "un’arancione";
+    QTest::newRow("Italian four orange") << "it" << orange << 4 << "4 arancioni";
+    QTest::newRow("Italian one moon") << "it" << moon << 1 << "una luna";
+    QTest::newRow("Portuguese run of one") << "pt_BR" << blue << 1 << "uma azul";
     QTest::newRow("Portuguese run of four") << "pt_BR" << blue << 4 << "4 azuis";
+    QTest::newRow("Portuguese one moon") << "pt_BR" << moon << 1 << "uma lua";
+    QTest::newRow("Dutch four empty") << "nl" << empty << 4 << "4 lege";
+    QTest::newRow("Polish one empty") << "pl" << empty << 1 << "jedno puste";
     // Polish has three forms: 2 to 4 but not 12 to 14, and the rest.
     QTest::newRow("Polish, 1") << "pl" << moons << 1 << "1 księżyc";
     QTest::newRow("Polish, 3") << "pl" << moons << 3 << "3 księżyce";
@@ -441,6 +462,10 @@ void TestTranslations::countsTakeTheirPluralForm_data()
     QTest::newRow("Polish columns closed up, 5") << "pl" << closed << 5 << "Zniknęło 5 pustych kolumn.";
     QTest::newRow("German tiles left, 2") << "de" << left << 2 << "Noch 2 Steine übrig.";
     QTest::newRow("Spanish tiles left, 2") << "es" << left << 2 << "Quedan 2 fichas.";
+    // Brazilian Portuguese gives 0 the first form: a cleared board's summary.
+    QTest::newRow("Portuguese tiles left, 0") << "pt_BR" << left << 0 << "Restam 0 peças.";
+    QTest::newRow("Polish group of 3") << "pl" << group << 3 << "Grupa: 3 kafelki, daje %1.";
+    QTest::newRow("Polish group of 12") << "pl" << group << 12 << "Grupa: 12 kafelków, daje %1.";
 }
 
 void TestTranslations::countsTakeTheirPluralForm()
@@ -454,6 +479,49 @@ void TestTranslations::countsTakeTheirPluralForm()
              group);
 }
 
+void TestTranslations::sheetTooLowSaysItsHeight_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("reason");
+    const char *const secondAndThird = "so it has no tiles of the second and third colours";
+    QTest::newRow("English, 1") << "en-US" << 1 << QString("it is only 1 pixel high, ") + secondAndThird;
+    QTest::newRow("English, 2") << "en-US" << 2 << QString("it is only 2 pixels high, ") + secondAndThird;
+    QTest::newRow("English, 41") << "en-US" << 41
+                                 << "it is only 41 pixels high, so it has no tiles of the third colour";
+    // Polish declines the unit: 1, then 2 to 4 and 22 to 24, then the rest.
+    const QString polishNone = "wysokości, więc brakuje w nim kafelków drugiego i trzeciego koloru";
+    QTest::newRow("Polish, 1") << "pl" << 1 << "ma tylko jeden piksel " + polishNone;
+    QTest::newRow("Polish, 3") << "pl" << 3 << "ma tylko 3 piksele " + polishNone;
+    QTest::newRow("Polish, 12") << "pl" << 12 << "ma tylko 12 pikseli " + polishNone;
+    QTest::newRow("Polish, 22") << "pl" << 22 << "ma tylko 22 piksele " + polishNone;
+    QTest::newRow("Polish, 80") << "pl" << 80 << "ma tylko 80 pikseli wysokości, więc brakuje w nim kafelków "
+                                                 "trzeciego koloru";
+    QTest::newRow("French, 1") << "fr" << 1
+                               << "il ne fait qu’un pixel de haut et n’a donc aucune tuile des deuxième et "
+                                  "troisième couleurs";
+}
+
+// The reason a sheet too low for every colour is refused, said with its height.
+void TestTranslations::sheetTooLowSaysItsHeight()
+{
+    QFETCH(QString, language);
+    QFETCH(int, height);
+    QFETCH(QString, reason);
+    const Translations translations({language});
+    QImage sheet(40, height, QImage::Format_RGB32);
+    sheet.fill(Qt::blue);
+    QBuffer bmp;
+    bmp.open(QIODevice::ReadWrite);
+    QVERIFY(sheet.save(&bmp, "BMP"));
+    bmp.seek(0);
+    const ThemeLoad load = LoadThemeSheet(bmp);
+    QVERIFY(load.sheet.isNull());
+    QCOMPARE(load.error, reason);
+}
+
+// A slot moved down by a new entry writes the name and score it held, and the
+// default name is data: "Anon" and plain digits in every language.
 void TestTranslations::storedNamesStayData()
 {
     const Translations german(QStringList{"de-DE"});

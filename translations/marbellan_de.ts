@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n leeres</numerusform>
+            <numerusform>ein leeres</numerusform>
             <numerusform>%n leere</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n in Farbe %1</numerusform>
+            <numerusform>einer in Farbe %1</numerusform>
             <numerusform>%n in Farbe %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n blauer</numerusform>
+            <numerusform>ein blauer</numerusform>
             <numerusform>%n blaue</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n orange</numerusform>
+            <numerusform>ein orangefarbener</numerusform>
             <numerusform>%n orange</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 Mond</translation>
+        <translation>ein Mond</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n Mond</numerusform>
+            <numerusform>ein Mond</numerusform>
             <numerusform>%n Monde</numerusform>
         </translation>
     </message>
@@ -559,14 +559,6 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <translation>Die Datei lässt sich nicht als Bild lesen (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>Das Bild ist nur %1 Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>Das Bild ist nur %1 Pixel hoch und hat daher keine Steine der dritten Farbe</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>Das Bild ist zu groß: %1 x %2 Pixel brauchen mehr als die %3 MB, die ein Bild belegen darf</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>Das Bild ist nur ein Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>Das Bild ist nur %n Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</numerusform>
+            <numerusform>Das Bild ist nur %n Pixel hoch und hat daher keine Steine der zweiten und dritten Farbe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>Das Bild ist nur %n Pixel hoch und hat daher keine Steine der dritten Farbe</numerusform>
+            <numerusform>Das Bild ist nur %n Pixel hoch und hat daher keine Steine der dritten Farbe</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

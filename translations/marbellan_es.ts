@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n vacía</numerusform>
+            <numerusform>una vacía</numerusform>
             <numerusform>%n vacías</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n de color %1</numerusform>
+            <numerusform>una de color %1</numerusform>
             <numerusform>%n de color %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n azul</numerusform>
+            <numerusform>una azul</numerusform>
             <numerusform>%n azules</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n naranja</numerusform>
+            <numerusform>una naranja</numerusform>
             <numerusform>%n naranjas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 luna</translation>
+        <translation>una luna</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n luna</numerusform>
+            <numerusform>una luna</numerusform>
             <numerusform>%n lunas</numerusform>
         </translation>
     </message>
@@ -559,14 +559,6 @@ En su lugar se usa el tema integrado.</translation>
         <translation>no se puede leer como imagen (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>solo mide %1 píxeles de alto, así que no tiene fichas del segundo ni del tercer color</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>solo mide %1 píxeles de alto, así que no tiene fichas del tercer color</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ En su lugar se usa el tema integrado.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>la imagen es demasiado grande: %1 x %2 píxeles necesitan más de los %3 MB que puede ocupar una imagen</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>solo mide un píxel de alto, así que no tiene fichas del segundo ni del tercer color</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>solo mide %n píxel de alto, así que no tiene fichas del segundo ni del tercer color</numerusform>
+            <numerusform>solo mide %n píxeles de alto, así que no tiene fichas del segundo ni del tercer color</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>solo mide %n píxel de alto, así que no tiene fichas del tercer color</numerusform>
+            <numerusform>solo mide %n píxeles de alto, así que no tiene fichas del tercer color</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n vide</numerusform>
+            <numerusform>une vide</numerusform>
             <numerusform>%n vides</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n de couleur %1</numerusform>
+            <numerusform>une de couleur %1</numerusform>
             <numerusform>%n de couleur %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n bleue</numerusform>
+            <numerusform>une bleue</numerusform>
             <numerusform>%n bleues</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n orange</numerusform>
+            <numerusform>une orange</numerusform>
             <numerusform>%n orange</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 lune</translation>
+        <translation>une lune</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n lune</numerusform>
+            <numerusform>une lune</numerusform>
             <numerusform>%n lunes</numerusform>
         </translation>
     </message>
@@ -559,14 +559,6 @@ Le thème intégré est utilisé à la place.</translation>
         <translation>il ne peut pas être lu comme une image (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>il ne fait que %1 pixels de haut et n’a donc aucune tuile des deuxième et troisième couleurs</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>il ne fait que %1 pixels de haut et n’a donc aucune tuile de la troisième couleur</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ Le thème intégré est utilisé à la place.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>l’image est trop grande&#xa0;: %1 x %2 pixels demandent plus que les %3 Mo qu’une image peut occuper</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>il ne fait qu’un pixel de haut et n’a donc aucune tuile des deuxième et troisième couleurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>il ne fait que %n pixel de haut et n’a donc aucune tuile des deuxième et troisième couleurs</numerusform>
+            <numerusform>il ne fait que %n pixels de haut et n’a donc aucune tuile des deuxième et troisième couleurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>il ne fait que %n pixel de haut et n’a donc aucune tuile de la troisième couleur</numerusform>
+            <numerusform>il ne fait que %n pixels de haut et n’a donc aucune tuile de la troisième couleur</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -145,7 +145,7 @@
     <message>
         <source>orange</source>
         <extracomment>The banded orange giant, in one word, as a cell&apos;s name.</extracomment>
-        <translation>arancio</translation>
+        <translation>arancione</translation>
     </message>
     <message>
         <source>moon</source>
@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n vuota</numerusform>
+            <numerusform>una vuota</numerusform>
             <numerusform>%n vuote</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n di colore %1</numerusform>
+            <numerusform>una di colore %1</numerusform>
             <numerusform>%n di colore %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n blu</numerusform>
+            <numerusform>una blu</numerusform>
             <numerusform>%n blu</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n arancio</numerusform>
-            <numerusform>%n arancio</numerusform>
+            <numerusform>un’arancione</numerusform>
+            <numerusform>%n arancioni</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 luna</translation>
+        <translation>una luna</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n luna</numerusform>
+            <numerusform>una luna</numerusform>
             <numerusform>%n lune</numerusform>
         </translation>
     </message>
@@ -559,14 +559,6 @@ Al suo posto viene usato il tema incorporato.</translation>
         <translation>non può essere letto come immagine (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>è alto solo %1 pixel, quindi non ha tessere del secondo e del terzo colore</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>è alto solo %1 pixel, quindi non ha tessere del terzo colore</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ Al suo posto viene usato il tema incorporato.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>l’immagine è troppo grande: %1 x %2 pixel richiedono più dei %3 MB che un’immagine può occupare</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>è alto solo un pixel, quindi non ha tessere del secondo e del terzo colore</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>è alto solo %n pixel, quindi non ha tessere del secondo e del terzo colore</numerusform>
+            <numerusform>è alto solo %n pixel, quindi non ha tessere del secondo e del terzo colore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>è alto solo %n pixel, quindi non ha tessere del terzo colore</numerusform>
+            <numerusform>è alto solo %n pixel, quindi non ha tessere del terzo colore</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

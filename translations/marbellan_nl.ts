@@ -183,7 +183,7 @@
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
             <numerusform>%n leeg</numerusform>
-            <numerusform>%n leeg</numerusform>
+            <numerusform>%n lege</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -559,14 +559,6 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <translation>het kan niet als afbeelding worden gelezen (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>het is maar %1 pixels hoog, dus het heeft geen tegels van de tweede en derde kleur</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>het is maar %1 pixels hoog, dus het heeft geen tegels van de derde kleur</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>de afbeelding is te groot: %1 x %2 pixels hebben meer nodig dan de %3 MB die een afbeelding mag innemen</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>het is maar één pixel hoog, dus het heeft geen tegels van de tweede en derde kleur</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>het is maar %n pixel hoog, dus het heeft geen tegels van de tweede en derde kleur</numerusform>
+            <numerusform>het is maar %n pixels hoog, dus het heeft geen tegels van de tweede en derde kleur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>het is maar %n pixel hoog, dus het heeft geen tegels van de derde kleur</numerusform>
+            <numerusform>het is maar %n pixels hoog, dus het heeft geen tegels van de derde kleur</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

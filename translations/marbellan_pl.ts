@@ -177,16 +177,16 @@
         <source>Group of %n, scores %1.</source>
         <extracomment>%n is the group&apos;s size, at least 2; %1 what removing it scores.</extracomment>
         <translation>
-            <numerusform>Grupa: %n, daje %1.</numerusform>
-            <numerusform>Grupa: %n, daje %1.</numerusform>
-            <numerusform>Grupa: %n, daje %1.</numerusform>
+            <numerusform>Grupa: %n kafelek, daje %1.</numerusform>
+            <numerusform>Grupa: %n kafelki, daje %1.</numerusform>
+            <numerusform>Grupa: %n kafelków, daje %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n puste</numerusform>
+            <numerusform>jedno puste</numerusform>
             <numerusform>%n puste</numerusform>
             <numerusform>%n pustych</numerusform>
         </translation>
@@ -568,14 +568,6 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <translation>nie można go odczytać jako obrazu (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>ma tylko %1 px wysokości, więc nie ma kafelków drugiego i trzeciego koloru</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>ma tylko %1 px wysokości, więc nie ma kafelków trzeciego koloru</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -591,6 +583,28 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>obraz jest za duży: %1 x %2 pikseli wymaga więcej niż %3 MB, które może zająć obraz</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>ma tylko jeden piksel wysokości, więc brakuje w nim kafelków drugiego i trzeciego koloru</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>ma tylko %n piksel wysokości, więc brakuje w nim kafelków drugiego i trzeciego koloru</numerusform>
+            <numerusform>ma tylko %n piksele wysokości, więc brakuje w nim kafelków drugiego i trzeciego koloru</numerusform>
+            <numerusform>ma tylko %n pikseli wysokości, więc brakuje w nim kafelków drugiego i trzeciego koloru</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>ma tylko %n piksel wysokości, więc brakuje w nim kafelków trzeciego koloru</numerusform>
+            <numerusform>ma tylko %n piksele wysokości, więc brakuje w nim kafelków trzeciego koloru</numerusform>
+            <numerusform>ma tylko %n pikseli wysokości, więc brakuje w nim kafelków trzeciego koloru</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -86,7 +86,7 @@
     <message numerus="yes">
         <source>%n tiles left.</source>
         <translation>
-            <numerusform>Resta %n peça.</numerusform>
+            <numerusform>Restam %n peças.</numerusform>
             <numerusform>Restam %n peças.</numerusform>
         </translation>
     </message>
@@ -182,7 +182,7 @@
         <source>%n empty</source>
         <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
         <translation>
-            <numerusform>%n vazia</numerusform>
+            <numerusform>uma vazia</numerusform>
             <numerusform>%n vazias</numerusform>
         </translation>
     </message>
@@ -190,7 +190,7 @@
         <source>%n of colour %1</source>
         <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
         <translation>
-            <numerusform>%n da cor %1</numerusform>
+            <numerusform>uma da cor %1</numerusform>
             <numerusform>%n da cor %1</numerusform>
         </translation>
     </message>
@@ -198,7 +198,7 @@
         <source>%n blue</source>
         <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
         <translation>
-            <numerusform>%n azul</numerusform>
+            <numerusform>uma azul</numerusform>
             <numerusform>%n azuis</numerusform>
         </translation>
     </message>
@@ -206,20 +206,20 @@
         <source>%n orange</source>
         <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
         <translation>
-            <numerusform>%n laranja</numerusform>
+            <numerusform>uma laranja</numerusform>
             <numerusform>%n laranja</numerusform>
         </translation>
     </message>
     <message>
         <source>1 moon</source>
         <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
-        <translation>1 lua</translation>
+        <translation>uma lua</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
         <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
         <translation>
-            <numerusform>%n lua</numerusform>
+            <numerusform>uma lua</numerusform>
             <numerusform>%n luas</numerusform>
         </translation>
     </message>
@@ -559,14 +559,6 @@ O tema embutido será usado no lugar dele.</translation>
         <translation>não pode ser lido como imagem (%1)</translation>
     </message>
     <message>
-        <source>it is only %1 pixels high, so it has no tiles of the second and third colours</source>
-        <translation>tem só %1 pixels de altura, então não tem peças da segunda e da terceira cor</translation>
-    </message>
-    <message>
-        <source>it is only %1 pixels high, so it has no tiles of the third colour</source>
-        <translation>tem só %1 pixels de altura, então não tem peças da terceira cor</translation>
-    </message>
-    <message>
         <source></source>
         <comment>Each reason ends the sentence &quot;The theme ... could not be loaded: &lt;reason&gt;.&quot;</comment>
         <translation></translation>
@@ -582,6 +574,26 @@ O tema embutido será usado no lugar dele.</translation>
     <message>
         <source>the picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
         <translation>a imagem é grande demais: %1 x %2 pixels precisam de mais do que os %3 MB que uma imagem pode ocupar</translation>
+    </message>
+    <message>
+        <source>it is only 1 pixel high, so it has no tiles of the second and third colours</source>
+        <translation>tem só um pixel de altura, então não há peças da segunda e da terceira cor</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the second and third colours</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 2 to 40.</extracomment>
+        <translation>
+            <numerusform>tem só %n pixel de altura, então não há peças da segunda e da terceira cor</numerusform>
+            <numerusform>tem só %n pixels de altura, então não há peças da segunda e da terceira cor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it is only %n pixels high, so it has no tiles of the third colour</source>
+        <extracomment>%n is the picture&apos;s height in pixels, 41 to 80.</extracomment>
+        <translation>
+            <numerusform>tem só %n pixel de altura, então não há peças da terceira cor</numerusform>
+            <numerusform>tem só %n pixels de altura, então não há peças da terceira cor</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,27 @@ static QString megabytes(qint64 bytes)
     return QString::number((bytes + (1 << 20) - 1) >> 20);
 }
 
+// Why a sheet too low to hold a row of every colour (at most 80 pixels) cannot
+// be used. English has no catalogue of its own to give "%n" its singular.
+static QString tooLowText(int height)
+{
+    if (height == 1)
+        return QCoreApplication::translate("Marbellan::ThemeSheet",
+                                           "it is only 1 pixel high, so it has no tiles of the second and third "
+                                           "colours");
+    if (height <= CellSize) {
+        //: %n is the picture's height in pixels, 2 to 40.
+        return QCoreApplication::translate("Marbellan::ThemeSheet",
+                                           "it is only %n pixels high, so it has no tiles of the second and third "
+                                           "colours",
+                                           nullptr, height);
+    }
+    //: %n is the picture's height in pixels, 41 to 80.
+    return QCoreApplication::translate("Marbellan::ThemeSheet",
+                                       "it is only %n pixels high, so it has no tiles of the third colour", nullptr,
+                                       height);
+}
+
 /* TRANSLATOR Marbellan::ThemeSheet
    Each reason ends the sentence "The theme ... could not be loaded: <reason>." */
 
@@ -171,14 +192,8 @@ ThemeLoad LoadThemeSheet(QIODevice &device)
                                                 "it cannot be read as a picture (%1)").arg(reader.errorString())};
     // A colour whose row is wholly missing would be drawn as empty cells, and the
     // board would look cleared; a row only partly there still shows its tiles.
-    if (image.height() <= CellSize)
-        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
-                                                "it is only %1 pixels high, so it has no tiles of the second "
-                                                "and third colours").arg(image.height())};
     if (image.height() <= 2 * CellSize)
-        return {{}, QCoreApplication::translate("Marbellan::ThemeSheet",
-                                                "it is only %1 pixels high, so it has no tiles of the third colour")
-                        .arg(image.height())};
+        return {{}, tooLowText(image.height())};
     return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
 
