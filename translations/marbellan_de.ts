@@ -58,10 +58,12 @@
     </message>
     <message>
         <source>empty</source>
+        <extracomment>A cell&apos;s name when it holds no tile.</extracomment>
         <translation>leer</translation>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>What a screen reader says of the board as a whole, which has no name.</extracomment>
         <translation>Spielfeld</translation>
     </message>
     <message>
@@ -97,19 +99,22 @@
     </message>
     <message>
         <source>Left edge.</source>
-        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <extracomment>An arrow key or a jump stopped by the left edge of the board.</extracomment>
         <translation>Linker Rand.</translation>
     </message>
     <message>
         <source>Right edge.</source>
+        <extracomment>An arrow key or a jump stopped by the right edge of the board.</extracomment>
         <translation>Rechter Rand.</translation>
     </message>
     <message>
         <source>Top edge.</source>
+        <extracomment>An arrow key or a jump stopped by the top edge of the board.</extracomment>
         <translation>Oberer Rand.</translation>
     </message>
     <message>
         <source>Bottom edge.</source>
+        <extracomment>An arrow key or a jump stopped by the bottom edge of the board.</extracomment>
         <translation>Unterer Rand.</translation>
     </message>
     <message>
@@ -180,7 +185,7 @@
     </message>
     <message numerus="yes">
         <source>%n empty</source>
-        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n empty cells side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>ein leeres</numerusform>
             <numerusform>%n leere</numerusform>
@@ -188,7 +193,7 @@
     </message>
     <message numerus="yes">
         <source>%n of colour %1</source>
-        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n tiles of colour %1 side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>einer in Farbe %1</numerusform>
             <numerusform>%n in Farbe %1</numerusform>
@@ -196,7 +201,7 @@
     </message>
     <message numerus="yes">
         <source>%n blue</source>
-        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n blue planets side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>ein blauer</numerusform>
             <numerusform>%n blaue</numerusform>
@@ -204,7 +209,7 @@
     </message>
     <message numerus="yes">
         <source>%n orange</source>
-        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n orange giants side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>ein orangefarbener</numerusform>
             <numerusform>%n orange</numerusform>
@@ -212,12 +217,12 @@
     </message>
     <message>
         <source>1 moon</source>
-        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: one moon between other colours or empty cells. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein) instead of the digit.</extracomment>
         <translation>ein Mond</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
-        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n moons side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>ein Mond</numerusform>
             <numerusform>%n Monde</numerusform>

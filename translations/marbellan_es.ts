@@ -58,10 +58,12 @@
     </message>
     <message>
         <source>empty</source>
+        <extracomment>A cell&apos;s name when it holds no tile.</extracomment>
         <translation>vacía</translation>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>What a screen reader says of the board as a whole, which has no name.</extracomment>
         <translation>Tablero</translation>
     </message>
     <message>
@@ -97,19 +99,22 @@
     </message>
     <message>
         <source>Left edge.</source>
-        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <extracomment>An arrow key or a jump stopped by the left edge of the board.</extracomment>
         <translation>Borde izquierdo.</translation>
     </message>
     <message>
         <source>Right edge.</source>
+        <extracomment>An arrow key or a jump stopped by the right edge of the board.</extracomment>
         <translation>Borde derecho.</translation>
     </message>
     <message>
         <source>Top edge.</source>
+        <extracomment>An arrow key or a jump stopped by the top edge of the board.</extracomment>
         <translation>Borde superior.</translation>
     </message>
     <message>
         <source>Bottom edge.</source>
+        <extracomment>An arrow key or a jump stopped by the bottom edge of the board.</extracomment>
         <translation>Borde inferior.</translation>
     </message>
     <message>
@@ -180,7 +185,7 @@
     </message>
     <message numerus="yes">
         <source>%n empty</source>
-        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n empty cells side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>una vacía</numerusform>
             <numerusform>%n vacías</numerusform>
@@ -188,7 +193,7 @@
     </message>
     <message numerus="yes">
         <source>%n of colour %1</source>
-        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n tiles of colour %1 side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>una de color %1</numerusform>
             <numerusform>%n de color %1</numerusform>
@@ -196,7 +201,7 @@
     </message>
     <message numerus="yes">
         <source>%n blue</source>
-        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n blue planets side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>una azul</numerusform>
             <numerusform>%n azules</numerusform>
@@ -204,7 +209,7 @@
     </message>
     <message numerus="yes">
         <source>%n orange</source>
-        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n orange giants side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>una naranja</numerusform>
             <numerusform>%n naranjas</numerusform>
@@ -212,12 +217,12 @@
     </message>
     <message>
         <source>1 moon</source>
-        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: one moon between other colours or empty cells. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein) instead of the digit.</extracomment>
         <translation>una luna</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
-        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n moons side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>una luna</numerusform>
             <numerusform>%n lunas</numerusform>

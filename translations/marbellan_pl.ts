@@ -58,10 +58,12 @@
     </message>
     <message>
         <source>empty</source>
+        <extracomment>A cell&apos;s name when it holds no tile.</extracomment>
         <translation>puste</translation>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>What a screen reader says of the board as a whole, which has no name.</extracomment>
         <translation>Plansza</translation>
     </message>
     <message>
@@ -99,19 +101,22 @@
     </message>
     <message>
         <source>Left edge.</source>
-        <extracomment>An arrow key pressed against the edge of the board.</extracomment>
+        <extracomment>An arrow key or a jump stopped by the left edge of the board.</extracomment>
         <translation>Lewa krawędź.</translation>
     </message>
     <message>
         <source>Right edge.</source>
+        <extracomment>An arrow key or a jump stopped by the right edge of the board.</extracomment>
         <translation>Prawa krawędź.</translation>
     </message>
     <message>
         <source>Top edge.</source>
+        <extracomment>An arrow key or a jump stopped by the top edge of the board.</extracomment>
         <translation>Górna krawędź.</translation>
     </message>
     <message>
         <source>Bottom edge.</source>
+        <extracomment>An arrow key or a jump stopped by the bottom edge of the board.</extracomment>
         <translation>Dolna krawędź.</translation>
     </message>
     <message>
@@ -184,7 +189,7 @@
     </message>
     <message numerus="yes">
         <source>%n empty</source>
-        <extracomment>In a row or column read aloud: %n empty cells side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n empty cells side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>jedno puste</numerusform>
             <numerusform>%n puste</numerusform>
@@ -193,7 +198,7 @@
     </message>
     <message numerus="yes">
         <source>%n of colour %1</source>
-        <extracomment>In a row or column read aloud: %n tiles of colour %1 side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n tiles of colour %1 side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>%n w kolorze %1</numerusform>
             <numerusform>%n w kolorze %1</numerusform>
@@ -202,7 +207,7 @@
     </message>
     <message numerus="yes">
         <source>%n blue</source>
-        <extracomment>In a row or column read aloud: %n blue planets side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n blue planets side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>%n niebieski</numerusform>
             <numerusform>%n niebieskie</numerusform>
@@ -211,7 +216,7 @@
     </message>
     <message numerus="yes">
         <source>%n orange</source>
-        <extracomment>In a row or column read aloud: %n orange giants side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n orange giants side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>%n pomarańczowy</numerusform>
             <numerusform>%n pomarańczowe</numerusform>
@@ -220,12 +225,12 @@
     </message>
     <message>
         <source>1 moon</source>
-        <extracomment>In a row or column read aloud: one moon between other colours or empty cells.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: one moon between other colours or empty cells. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein) instead of the digit.</extracomment>
         <translation>1 księżyc</translation>
     </message>
     <message numerus="yes">
         <source>%n moons</source>
-        <extracomment>In a row or column read aloud: %n moons side by side.</extracomment>
+        <extracomment>In a row or column read aloud, and in the summary: %n moons side by side. Spoken; where a speech engine would read &apos;1&apos; in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.</extracomment>
         <translation>
             <numerusform>%n księżyc</numerusform>
             <numerusform>%n księżyce</numerusform>

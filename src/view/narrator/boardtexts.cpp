@@ -85,24 +85,24 @@ QString GroupText(int size)
 static QString runText(Palette palette, const Run &run)
 {
     if (run.color == EmptyMark) {
-        //: In a row or column read aloud: %n empty cells side by side.
+        //: In a row or column read aloud, and in the summary: %n empty cells side by side. Spoken; where a speech engine would read '1' in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.
         return BoardText::tr("%n empty", nullptr, run.count);
     }
     if (palette == Palette::Numbered) {
-        //: In a row or column read aloud: %n tiles of colour %1 side by side.
+        //: In a row or column read aloud, and in the summary: %n tiles of colour %1 side by side. Spoken; where a speech engine would read '1' in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.
         return BoardText::tr("%n of colour %1", nullptr, run.count).arg(run.color + 1);
     }
     switch (run.color) {
-    //: In a row or column read aloud: %n blue planets side by side.
+    //: In a row or column read aloud, and in the summary: %n blue planets side by side. Spoken; where a speech engine would read '1' in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.
     case 0: return BoardText::tr("%n blue", nullptr, run.count);
-    //: In a row or column read aloud: %n orange giants side by side.
+    //: In a row or column read aloud, and in the summary: %n orange giants side by side. Spoken; where a speech engine would read '1' in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.
     case 1: return BoardText::tr("%n orange", nullptr, run.count);
     }
     if (run.count == 1) {
-        //: In a row or column read aloud: one moon between other colors or empty cells.
+        //: In a row or column read aloud, and in the summary: one moon between other colours or empty cells. Spoken; where a speech engine would read '1' in the wrong gender, write the word for one (une, una, uma, ein) instead of the digit.
         return BoardText::tr("1 moon");
     }
-    //: In a row or column read aloud: %n moons side by side.
+    //: In a row or column read aloud, and in the summary: %n moons side by side. Spoken; where a speech engine would read '1' in the wrong gender, write the word for one (une, una, uma, ein, jedno) in the singular form.
     return BoardText::tr("%n moons", nullptr, run.count);
 }
 
