@@ -43,7 +43,7 @@ struct MoveResult
 
 enum class Search { Fresh, Continuing };
 
-// The whole state of one game, as the main window owns it for the life of the process.
+// The whole state of one game, as the game session owns it for the life of the process.
 struct GameState
 {
     Marbellan::Board Board{};

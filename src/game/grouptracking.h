@@ -8,8 +8,9 @@ namespace Marbellan {
 
 enum class IntervalChange { Unchanged, Changed };
 
-// The pointer moved over cell, on the board or off it. Changed means a fresh
-// group was marked and the animation timer must take the new TickInterval.
+// The pointer or the key cursor came to cell, on the board or off it. Changed
+// means a fresh group was marked and the animation timer must take the new
+// TickInterval.
 IntervalChange HoverRule(GameState &state, CellPos cell);
 
 // One animation step of the current group; stepped is left holding the tiles it
