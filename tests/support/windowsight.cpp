@@ -124,7 +124,7 @@ QString SeenGroupFault(const GameState &seen)
     return {};
 }
 
-QString PictureFault(const QImage &picture, const QImage &sheet, const QStringList &rows)
+QString PictureFault(const QImage &picture, const QImage &sheet, const QStringList &rows, const QStringList &phases)
 {
     const QImage tiles = sheet.convertToFormat(QImage::Format_RGB32);
     const Board board = BoardFromText(rows);
@@ -136,9 +136,12 @@ QString PictureFault(const QImage &picture, const QImage &sheet, const QStringLi
                 solid.fill(cell.pixel(0, 0));
                 if (cell != solid)
                     return QStringLiteral("empty cell (%1, %2) is not one colour").arg(col).arg(row);
-            } else if (cell != tiles.copy(0, CellSize * board.Color[col][row], CellSize, CellSize)) {
-                return QStringLiteral("cell (%1, %2) does not show colour %3 in phase 0")
-                    .arg(col).arg(row).arg(board.Color[col][row]);
+                continue;
+            }
+            const int phase = phases.isEmpty() ? 0 : qMax(0, phases[row][col].digitValue());
+            if (cell != tiles.copy(CellSize * phase, CellSize * board.Color[col][row], CellSize, CellSize)) {
+                return QStringLiteral("cell (%1, %2) does not show colour %3 in phase %4")
+                    .arg(col).arg(row).arg(board.Color[col][row]).arg(phase);
             }
         }
     }

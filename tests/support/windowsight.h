@@ -37,8 +37,10 @@ GameState SeenState(const QWidget &window);
 QString SeenGroupFault(const GameState &seen);
 
 // What picture shows wrongly of the board rows drawn from sheet: each tile is its
-// colour's block in phase 0, each empty cell one solid colour. Empty when nothing.
-QString PictureFault(const QImage &picture, const QImage &sheet, const QStringList &rows);
+// colour's block in phase 0, or in the phase a digit at its place in phases gives
+// (as TextDeal deals them), each empty cell one solid colour. Empty when nothing.
+QString PictureFault(const QImage &picture, const QImage &sheet, const QStringList &rows,
+                     const QStringList &phases = {});
 
 // The cell's centre in surface pixels.
 QPoint CellCentre(int col, int row);
