@@ -1,13 +1,16 @@
 // Drawing in the real main window on the offscreen platform: the animation tick,
-// the first board with its event pumps, and a click up to the changed cells painted.
-#include "boardsurface.h"
-#include "clockrandom.h"
+// New Game with its event pumps, and a click up to the changed cells painted.
+// The boards are dealt through New Game, and the window is played as a player
+// plays it.
+#include "boardtext.h"
 #include "figures.h"
-#include "gamestate.h"
 #include "highscoretable.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
 #include "settingsstore.h"
+#include "textdeal.h"
+#include "windowplayer.h"
+#include "windowsight.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +26,7 @@
 #include <vector>
 
 using namespace Marbellan;
+using namespace Marbellan::Testing;
 
 namespace {
 
@@ -54,31 +58,29 @@ struct Game
         : store(home.path())
         , scores(store)
         , window({store, prompts, random, scores})
+        , player(window)
     {
         store.WriteSetting(QStringLiteral("Theme"),
                            QStringLiteral(MARBELLAN_BUILT_THEME));
         window.Load();
-        window.timer()->stop();
-        window.surface()->installEventFilter(&counter);
-    }
-
-    // One cell as DrawBoard draws it, without its pump.
-    void drawCell(int col, int row)
-    {
-        const CellLook look = window.session().look({col, row});
-        window.surface()->showCells({&look, 1}, CellChange::Tile);
+        // Ticks come only from the benchmark.
+        player.holdTicks();
+        SurfaceOf(window)->installEventFilter(&counter);
     }
 
     // Processes the repaint that the drawing since the last one asked for.
     void repaint() { QCoreApplication::sendPostedEvents(); }
 
-    void setBoard(const Board &board)
+    // File, New Game, dealing board in phases.
+    void newGame(const QStringList &board, const QStringList &phases)
     {
-        window.state().Board = board;
-        for (int col = 0; col < BoardCols; ++col) {
-            for (int row = 0; row < BoardRows; ++row)
-                drawCell(col, row);
-        }
+        random.dealNext(board, phases);
+        player.trigger("mnuNewGame");
+    }
+
+    void setBoard(const QStringList &board, const QStringList &phases)
+    {
+        newGame(board, phases);
         repaint();
         counter.reset();
     }
@@ -86,24 +88,26 @@ struct Game
     QTemporaryDir home;
     SettingsStore store;
     ScriptedPrompts prompts;
-    ClockRandom random;
+    TextDeal random;
     HighScoreTable scores;
     MainWindow window;
+    WindowPlayer player;
     PaintCounter counter;
 };
 
 Game *game = nullptr;
 
-Board uniformBoard()
+// One colour, every cell in its own phase of the built-in sheet's eight.
+const QStringList UniformBoard = filled(u'0');
+
+QStringList uniformPhases()
 {
-    Board board;
+    QStringList phases = filled(u'0');
     for (int col = 0; col < BoardCols; ++col) {
-        for (int row = 0; row < BoardRows; ++row) {
-            board.Color[col][row] = 0;
-            board.Phase[col][row] = (col + row) % 8;
-        }
+        for (int row = 0; row < BoardRows; ++row)
+            phases[row][col] = QChar(u'0' + (col + row) % 8);
     }
-    return board;
+    return phases;
 }
 
 void reportPaints(benchmark::State &bench)
@@ -124,34 +128,40 @@ void MemcpyOf150Cells(benchmark::State &bench)
 
 void AnimationTickOf150(benchmark::State &bench)
 {
-    game->setBoard(uniformBoard());
-    game->window.Picture1MouseMove(20, 20);
-    if (game->window.state().GroupSize != GroupCells)
+    game->setBoard(UniformBoard, uniformPhases());
+    game->player.pointAt(0, 0);
+    if (SeenGroupSize(game->window) != GroupCells)
         bench.SkipWithError("the group is not the whole board");
     for (auto _ : bench) {
-        game->window.Timer1Timer();
+        game->player.tick();
         game->repaint();
     }
     reportPaints(bench);
 }
 
-void DrawBoardPumped(benchmark::State &bench)
+// New Game: the theme loaded, the deal, and every cell drawn with a pump after it.
+void NewGamePumped(benchmark::State &bench)
 {
-    game->setBoard(uniformBoard());
-    for (auto _ : bench)
-        game->window.DrawBoard();
+    const QStringList phases = uniformPhases();
+    game->setBoard(UniformBoard, phases);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        game->random.dealNext(UniformBoard, phases);
+        bench.ResumeTiming();
+        game->player.trigger("mnuNewGame");
+    }
     reportPaints(bench);
 }
 
-void DrawBoardUnpumped(benchmark::State &bench)
+// The same 150 cells painted in one batch of a tick, and one pump.
+void TickOf150Pumped(benchmark::State &bench)
 {
-    game->setBoard(uniformBoard());
+    game->setBoard(UniformBoard, uniformPhases());
+    game->player.pointAt(0, 0);
+    if (SeenGroupSize(game->window) != GroupCells)
+        bench.SkipWithError("the group is not the whole board");
     for (auto _ : bench) {
-        for (int col = 0; col < BoardCols; ++col) {
-            for (int row = 0; row < BoardRows; ++row)
-                game->drawCell(col, row);
-        }
-        // The same board on the screen at the end: one pump.
+        game->player.tick();
         QCoreApplication::processEvents();
     }
     reportPaints(bench);
@@ -160,25 +170,25 @@ void DrawBoardUnpumped(benchmark::State &bench)
 void ClickOnGroupOf148(benchmark::State &bench)
 {
     // The pair left in the last column keeps the game going: no message box.
-    Board board = uniformBoard();
-    board.Color[BoardCols - 1][BoardRows - 2] = 1;
-    board.Color[BoardCols - 1][BoardRows - 1] = 1;
-    BoardSurface *surface = game->window.surface();
+    QStringList board = UniformBoard;
+    board[BoardRows - 2][BoardCols - 1] = u'1';
+    board[BoardRows - 1][BoardCols - 1] = u'1';
+    const QStringList phases = uniformPhases();
+    QWidget *surface = SurfaceOf(game->window);
     const QPoint tile(20, 20);
     int paints = 0;
     bool removed = true;
     for (auto _ : bench) {
         bench.PauseTiming();
-        game->setBoard(board);
-        game->window.state().GameScore = 0;
-        game->window.Picture1MouseMove(tile.x(), tile.y());
+        game->setBoard(board, phases);
+        game->player.pointAt(0, 0);
         QTest::mousePress(surface, Qt::LeftButton, {}, tile);
         bench.ResumeTiming();
         QTest::mouseRelease(surface, Qt::LeftButton, {}, tile);
         game->repaint();
         bench.PauseTiming();
         paints += game->counter.paints;
-        removed = removed && game->window.state().GameScore > 0;
+        removed = removed && ScoreOf(game->window).toInt() > 0;
         bench.ResumeTiming();
     }
     if (!removed)
@@ -190,8 +200,8 @@ void ClickOnGroupOf148(benchmark::State &bench)
 
 BENCHMARK(MemcpyOf150Cells)->Repetitions(9);
 BENCHMARK(AnimationTickOf150)->Repetitions(9);
-BENCHMARK(DrawBoardPumped)->Repetitions(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawBoardUnpumped)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewGamePumped)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(TickOf150Pumped)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClickOnGroupOf148)->Repetitions(9);
 
 int main(int argc, char **argv)
@@ -208,8 +218,8 @@ int main(int argc, char **argv)
     return Bench::RunFigures(argc, argv, {
         {.title = "animation tick, 150 cells + its one repaint, vs memcpy",
          .measured = "AnimationTickOf150", .baseline = "MemcpyOf150Cells", .target = 2.0},
-        {.title = "DrawBoard with 150 pumps, vs 150 cells + one pump",
-         .measured = "DrawBoardPumped", .baseline = "DrawBoardUnpumped"},
+        {.title = "New Game with 150 pumps, vs 150 cells in one tick + one pump",
+         .measured = "NewGamePumped", .baseline = "TickOf150Pumped"},
         {.title = "click on 148 tiles, release to cells painted, vs 60 Hz frame",
          .measured = "ClickOnGroupOf148", .baselineSeconds = Frame, .target = 0.1},
     });

@@ -1,9 +1,9 @@
-#include "boardsurface.h"
-#include "cellrenderer.h"
+#include "themesheet.h"
 #include "windowfixture.h"
 
 #include <QBackingStore>
 #include <QMenu>
+#include <QPainter>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QtTest>
@@ -42,6 +42,7 @@ class TestApp : public QObject
 private slots:
     void windowLayout();
     void startUpShowsWindowBeforeDealingAndKeepsTimerOff();
+    void pointerWhileDrawingLeavesTheTimerOff();
     void eachPumpOfTheBoardPaintsItsCellOnly();
     void tickRepaintsExactlyItsGroup();
     void repaintedCellsReachTheWindow();
@@ -67,19 +68,19 @@ void TestApp::windowLayout()
 {
     Fixture f;
     MainWindow &w = f.window;
-    QVERIFY(!w.timer()->isActive());
-    QCOMPARE(w.timer()->interval(), 20);
-    QCOMPARE(w.scoreText(), QString());
+    QVERIFY(!f.timer()->isActive());
+    QCOMPARE(f.timer()->interval(), 20);
+    QCOMPARE(f.score(), QString());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.windowTitle(), QStringLiteral("Marbellan"));
     QCOMPARE(w.centralWidget()->size().width(), 600);
     QCOMPARE(w.height() - w.menuBar()->height(), 427);
-    QCOMPARE(w.surface()->geometry(), QRect(0, 0, 601, 401));
+    QCOMPARE(f.surface()->geometry(), QRect(0, 0, 601, 401));
     QCOMPARE(w.statusBar()->height(), 25);
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w.scoreCaption(), QStringLiteral("Score"));
+    QCOMPARE(ScoreCaptionOf(w), QStringLiteral("Score"));
 
     QStringList menus;
     for (QAction *menu : w.menuBar()->actions()) {
@@ -104,25 +105,48 @@ void TestApp::startUpShowsWindowBeforeDealingAndKeepsTimerOff()
     int cellsDrawnBeforeCheck = -1;
     f.random.onReseed = [&] {
         visibleAtDeal = f.window.isVisible();
-        timerOffAtDeal = !f.window.animationEnabled() && !f.window.timer()->isActive();
+        timerOffAtDeal = !f.timer()->isActive();
         // Runs inside the first pump of the drawing.
         QTimer::singleShot(0, [&] {
-            timerOffWhileDrawing = !f.window.animationEnabled() && !f.window.timer()->isActive();
-            cellsDrawnBeforeCheck = f.window.surface()->backBuffer().pixel(0, 0) != qRgb(0, 0, 0);
+            timerOffWhileDrawing = !f.timer()->isActive();
+            cellsDrawnBeforeCheck = f.picture().pixel(0, 0) != qRgb(0, 0, 0);
         });
     };
-    f.window.Load();
+    QVERIFY(f.startOn(RingsBoard));
     QVERIFY(visibleAtDeal);
     QVERIFY(timerOffAtDeal);
     QVERIFY(timerOffWhileDrawing);
     QCOMPARE(cellsDrawnBeforeCheck, 1);
-    QVERIFY(f.window.animationEnabled());
     // No group yet, so nothing to animate.
-    QVERIFY(!f.window.timer()->isActive());
-    QCOMPARE(f.window.timer()->interval(), 20);
-    QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
-    QVERIFY(surfaceShowsBoard(f.window));
+    QVERIFY(!f.timer()->isActive());
+    QCOMPARE(f.timer()->interval(), 20);
+    QCOMPARE(f.score(), QStringLiteral("0"));
+    QCOMPARE(f.seenBoard(), RingsBoard);
+    QCOMPARE(PictureFault(f.picture(), BlockSheet(), RingsBoard), QString());
     QVERIFY(f.prompts.messages.isEmpty());
+    // The animation is on once the board is drawn: a group under the pointer runs it.
+    f.play("point:0,0");
+    QVERIFY(f.timer()->isActive());
+}
+
+// A group marked while the board is being drawn waits for the drawing to end.
+void TestApp::pointerWhileDrawingLeavesTheTimerOff()
+{
+    Fixture f;
+    f.storeTheme(BlockSheet());
+    int marked = -1;
+    bool timerOffWhileDrawing = false;
+    f.random.onReseed = [&] {
+        QTimer::singleShot(0, [&] {
+            f.play("point:0,0");
+            marked = f.groupSize();
+            timerOffWhileDrawing = !f.timer()->isActive();
+        });
+    };
+    QVERIFY(f.startOn(RingsBoard));
+    QVERIFY(marked > 20);
+    QVERIFY(timerOffWhileDrawing);
+    QVERIFY(f.timer()->isActive());
 }
 
 void TestApp::eachPumpOfTheBoardPaintsItsCellOnly()
@@ -133,11 +157,11 @@ void TestApp::eachPumpOfTheBoardPaintsItsCellOnly()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QCoreApplication::processEvents();
     PaintRecorder recorder;
-    f.window.DrawBoard();
+    f.play("new-game");
     QList<std::pair<QObject *, QRegion>> expected;
     for (int col = 0; col < BoardCols; ++col) {
         for (int row = 0; row < BoardRows; ++row)
-            expected.append({f.window.surface(), QRegion(cellRect(col, row))});
+            expected.append({f.surface(), QRegion(cellRect(col, row))});
     }
     QCOMPARE(recorder.paints, expected);
 }
@@ -146,58 +170,44 @@ void TestApp::tickRepaintsExactlyItsGroup()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
-    f.window.Load();
+    QVERIFY(f.startOn(RingsBoard));
     // Ticks come only from the test; a hover would start the timer again.
-    f.window.timer()->blockSignals(true);
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    f.window.state().Board = BoardFromText({
-        "000000000000000",
-        "011111111111110",
-        "012222222222210",
-        "012000000000210",
-        "012011111110210",
-        "012012222210210",
-        "012012000210210",
-        "012012012210210",
-        "012012012222210",
-        "012012011111110",
-    });
-    f.window.Picture1MouseMove(100, 100);
-    QVERIFY(f.window.state().GroupSize > 20);
+    f.player.holdTicks();
+    f.play("at:100,100");
+    QVERIFY(f.groupSize() > 20);
     QCoreApplication::processEvents();
     PaintRecorder recorder;
-    f.window.Timer1Timer();
+    f.play("tick");
     QCoreApplication::processEvents();
     QRegion group;
+    const QStringList marks = f.seenGroup();
     for (int col = 0; col < BoardCols; ++col) {
         for (int row = 0; row < BoardRows; ++row) {
-            if (f.window.state().GroupMask[col][row])
+            if (marks[row][col] == u'x')
                 group += cellRect(col, row);
         }
     }
     QCOMPARE(recorder.paints.size(), 1);
-    QCOMPARE(recorder.paints.front().first, f.window.surface());
+    QCOMPARE(recorder.paints.front().first, f.surface());
     QCOMPARE(recorder.paints.front().second ^ group, QRegion());
-}
-
-// One cell painted on the board as a move or a tick paints it.
-static void showCell(MainWindow &window, const CellLook &look)
-{
-    window.surface()->showCells({&look, 1}, CellChange::Tile);
 }
 
 void TestApp::repaintedCellsReachTheWindow()
 {
     Fixture f;
-    f.storeTheme(BlockSheet(300, 120));
-    f.window.Load();
-    // Ticks come only from the test; a hover would start the timer again.
-    f.window.timer()->blockSignals(true);
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    showCell(f.window, {{3, 4}, 0, EmptyMark});
-    showCell(f.window, {{14, 9}, 1, 7}); // half of it past the sheet
-    showCell(f.window, {{0, 0}, 2, 2});
-    const BoardSurface *surface = f.window.surface();
+    // Seven and a half phases: a tile stepped seven times has counted past the
+    // sheet's whole columns and shows the first again.
+    const QImage sheet = BlockSheet(300, 120);
+    f.storeTheme(sheet);
+    QVERIFY(f.startOn(TwoGroupsBoard));
+    f.player.holdTicks();
+    // The single 2 steps through every phase; the group of three 0s goes, the 1
+    // falls, and the 2 and the last 0 close up into columns 1 and 2.
+    f.play("point:3,9 tick*7 point:0,9 click");
+    QCOMPARE(f.seenBoard().last(), QStringLiteral("120............"));
+    const QImage picture = f.picture();
+    QCOMPARE(picture.copy(cellRect(1, 9)), sheet.copy(0, 80, 40, 40).convertToFormat(QImage::Format_RGB32));
+    const QWidget *surface = f.surface();
     const QPoint origin = surface->mapTo(&f.window, QPoint(0, 0));
     const auto shown = [&] {
         const auto *store = dynamic_cast<const QImage *>(f.window.backingStore()->paintDevice());
@@ -205,8 +215,7 @@ void TestApp::repaintedCellsReachTheWindow()
         return store->copy(QRect(origin, surface->size()).intersected(store->rect()))
             .convertToFormat(QImage::Format_RGB32);
     };
-    const QImage expected = surface->backBuffer();
-    QTRY_COMPARE(shown(), expected.copy(0, 0, shown().width(), shown().height()));
+    QTRY_COMPARE(shown(), picture.copy(0, 0, shown().width(), shown().height()));
 }
 
 void TestApp::firstRunWritesNoSettings()
@@ -222,24 +231,21 @@ void TestApp::firstRunWritesNoSettings()
 
 void TestApp::newGameResetsGroupButNotHintHold()
 {
+    // The fixture's own draws: a board of tiles, (0, 0) and (1, 0) of other colours.
     Fixture f;
     f.storeTheme(BlockSheet());
     f.window.Load();
-    f.window.mnuHintClick();
-    QVERIFY(f.window.state().GroupSize > 0);
-    QVERIFY(f.window.state().HintHold);
-    f.window.mnuNewGameClick();
-    QCOMPARE(f.window.state().GroupSize, 0);
-    QCOMPARE(f.window.state().TrackedCol, -1);
-    QCOMPARE(f.window.state().TrackedRow, -1);
-    QVERIFY(f.window.state().HintHold);
-    QCOMPARE(f.window.scoreText(), QStringLiteral("0"));
-    QCOMPARE(f.window.scoreCaption(), QStringLiteral("Score"));
+    f.play("hint");
+    QVERIFY(f.groupSize() > 0);
+    f.play("new-game");
+    QCOMPARE(f.groupSize(), 0);
+    QCOMPARE(f.score(), QStringLiteral("0"));
+    QCOMPARE(ScoreCaptionOf(f.window), QStringLiteral("Score"));
     // The hold survives: the first move marks nothing, a move into another cell does.
-    f.window.Picture1MouseMove(5, 5);
-    QCOMPARE(f.window.state().GroupSize, 0);
-    f.window.Picture1MouseMove(45, 5);
-    QVERIFY(f.window.state().GroupSize > 0);
+    f.play("at:5,5");
+    QCOMPARE(f.groupSize(), 0);
+    f.play("at:45,5");
+    QVERIFY(f.groupSize() > 0);
 }
 
 void TestApp::hintAppliesItsInterval()
@@ -247,9 +253,9 @@ void TestApp::hintAppliesItsInterval()
     Fixture f({0.0});
     f.storeTheme(BlockSheet());
     f.window.Load();
-    f.window.mnuHintClick();
-    QCOMPARE(f.window.state().GroupSize, 150);
-    QCOMPARE(f.window.timer()->interval(), 10);
+    f.play("hint");
+    QCOMPARE(f.groupSize(), 150);
+    QCOMPARE(f.timer()->interval(), 10);
 }
 
 void TestApp::timerRunsOnlyWithAGroupInView_data()
@@ -280,23 +286,22 @@ void TestApp::timerRunsOnlyWithAGroupInView()
     QFETCH(int, interval);
     Fixture f;
     f.storeTheme(BlockSheet());
-    f.window.Load();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    setBoard(f.window, TwoGroupsBoard);
-    QVERIFY(!f.window.timer()->isActive());
+    QVERIFY(f.startOn(TwoGroupsBoard));
+    QTimer *timer = f.timer();
+    QVERIFY(!timer->isActive());
     for (const QString &step : steps) {
         if (step == "group")
-            f.window.Picture1MouseMove(5, 9 * 40 + 5);
+            f.play("at:5,365");
         else if (step == "single")
-            f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+            f.play("at:125,365");
         else if (step == "empty")
-            f.window.Picture1MouseMove(5, 5);
+            f.play("at:5,5");
         else if (step == "click")
-            f.window.Picture1Click();
+            f.play("click");
         else if (step == "hint")
-            f.window.mnuHintClick();
+            f.play("hint");
         else if (step == "new game")
-            f.window.mnuNewGameClick();
+            f.play("new-game");
         else if (step == "hide")
             f.window.hide();
         else if (step == "minimise")
@@ -307,35 +312,61 @@ void TestApp::timerRunsOnlyWithAGroupInView()
         }
         QCoreApplication::processEvents();
     }
-    QCOMPARE(f.window.timer()->interval(), interval);
-    QVERIFY(f.window.animationEnabled());
+    QCOMPARE(timer->interval(), interval);
     if (!running) {
         // A group just gone leaves the timer to stop at its next tick.
-        QTRY_VERIFY(!f.window.timer()->isActive());
-        QCOMPARE(f.window.timer()->interval(), interval);
+        QTRY_VERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), interval);
+        // Still on for the next group the player finds in view.
+        f.window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const QString tiles = f.seenBoard().join(QString());
+        const qsizetype tile = tiles.indexOf(QRegularExpression("[012]"));
+        f.play("at:-20,-20");
+        f.player.pointAt(int(tile % BoardCols), int(tile / BoardCols));
+        QVERIFY(timer->isActive());
         return;
     }
-    QVERIFY(f.window.timer()->isActive());
+    QVERIFY(timer->isActive());
     // Running, it ticks: the group's tiles step on.
-    const int before = f.window.state().Board.Phase[3][9] + f.window.state().Board.Phase[0][9];
-    QTRY_VERIFY(f.window.state().Board.Phase[3][9] + f.window.state().Board.Phase[0][9] != before);
+    const auto tilesShown = [&] {
+        const QImage picture = f.picture();
+        return std::pair(picture.copy(cellRect(3, 9)), picture.copy(cellRect(0, 9)));
+    };
+    const auto before = tilesShown();
+    QTRY_VERIFY(tilesShown() != before);
 }
 
 void TestApp::phaseCountKeepsFraction()
 {
-    Fixture f;
-    f.storeTheme(BlockSheet(100, 120));
+    // Colour 2 everywhere, and a phase draw of 0.9: phase 2 of 2.5, shown round
+    // the sheet's two whole columns as the first; a count cut to 2 deals phase 1.
+    Fixture f({0.9});
+    const QImage sheet = BlockSheet(100, 120).convertToFormat(QImage::Format_RGB32);
+    f.storeTheme(sheet);
     f.window.Load();
-    QCOMPARE(f.window.state().PhaseCount, 2.5f);
     QVERIFY(f.prompts.messages.isEmpty());
+    QCOMPARE(f.picture().copy(cellRect(0, 0)), sheet.copy(0, 80, 40, 40));
 }
 
 void TestApp::emptyCellColorComesFromFirstTile()
 {
-    Fixture f({0.5, 0.9}); // colour 1, phase 7 everywhere
+    // Colour 1 in phase 7 at (0, 0), colour 2 in phase 7 everywhere else.
+    Fixture f({0.5, 0.9});
     f.storeTheme(BlockSheet());
     f.window.Load();
-    QCOMPARE(f.window.state().EmptyCellColor, ColorValueFromRgb(BlockColor(7, 1)));
+    // The hint's group is all but the first tile: it goes, the first tile falls
+    // to the bottom, and every cell emptied shows the first tile's top-left pixel.
+    f.play("hint click");
+    QStringList left = filled(u'.');
+    left[9][0] = u'1';
+    QCOMPARE(f.seenBoard(), left);
+    QImage cleared(QSize(600, 400), QImage::Format_RGB32);
+    cleared.fill(BlockColor(7, 1));
+    QImage picture = f.picture().copy(0, 0, 600, 400);
+    QCOMPARE(picture.copy(cellRect(0, 9)), BlockSheet().copy(7 * 40, 40, 40, 40).convertToFormat(QImage::Format_RGB32));
+    QPainter(&picture).fillRect(cellRect(0, 9), BlockColor(7, 1));
+    QCOMPARE(picture, cleared);
 }
 
 void TestApp::badThemeGivesMessageAndPlayableBoard_data()
@@ -357,14 +388,14 @@ void TestApp::badThemeGivesMessageAndPlayableBoard()
     if (!bytes.isNull())
         WriteBytes(path, bytes);
     f.store.WriteSetting("Theme", path);
-    f.window.Load();
+    QVERIFY(f.startOn(TwoGroupsBoard));
     QCOMPARE(f.prompts.messages.size(), 1);
     QVERIFY(f.prompts.messages[0].text.contains(path));
     QVERIFY2(f.prompts.messages[0].text.contains(reason), qPrintable(f.prompts.messages[0].text));
     QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Marbellan"));
-    QVERIFY(f.window.themeSheet().width() >= 40);
-    QVERIFY(surfaceShowsBoard(f.window));
-    QVERIFY(f.window.animationEnabled());
+    QCOMPARE(PictureFault(f.picture(), BuiltInThemeSheet(), TwoGroupsBoard), QString());
+    f.play("point:0,9");
+    QVERIFY(f.timer()->isActive());
     QCOMPARE(f.store.ReadSetting("Theme", ""), path);
 }
 
@@ -373,7 +404,7 @@ void TestApp::sameBadThemeIsReportedOnce()
     Fixture f;
     f.store.WriteSetting("Theme", f.dir.filePath("gone.bmp"));
     f.window.Load();
-    f.window.mnuNewGameClick();
+    f.play("new-game");
     QCOMPARE(f.prompts.messages.size(), 1);
 }
 
@@ -381,14 +412,17 @@ void TestApp::exitFromInsideThePump()
 {
     Fixture f;
     f.storeTheme(BlockSheet());
-    f.random.onReseed = [&] { QTimer::singleShot(0, &f.window, &MainWindow::mnuExitClick); };
+    f.random.onReseed = [&] { QTimer::singleShot(0, &f.window, [&] { f.play("exit"); }); };
     f.window.Load();
     QVERIFY(f.window.isUnloaded());
     QVERIFY(!f.window.isVisible());
-    QVERIFY(!f.window.animationEnabled());
-    QVERIFY(!f.window.timer()->isActive());
+    QVERIFY(!f.timer()->isActive());
     // Drawing stopped at the first cell.
-    QCOMPARE(f.window.surface()->backBuffer().pixel(0, 40), qRgb(0, 0, 0));
+    QCOMPARE(f.picture().pixel(0, 40), qRgb(0, 0, 0));
+    // And the animation stays off: a tile under the pointer starts nothing.
+    f.play("point:0,0");
+    QVERIFY(f.groupSize() > 0);
+    QVERIFY(!f.timer()->isActive());
 }
 
 void TestApp::newGameFromInsideThePump()
@@ -398,12 +432,16 @@ void TestApp::newGameFromInsideThePump()
     int deals = 0;
     f.random.onReseed = [&] {
         if (++deals == 1)
-            QTimer::singleShot(0, &f.window, &MainWindow::mnuNewGameClick);
+            QTimer::singleShot(0, &f.window, [&] { f.play("new-game"); });
     };
+    f.random.dealNext(TwoGroupsBoard);
+    f.random.dealNext(RingsBoard);
     f.window.Load();
     QCOMPARE(deals, 2);
-    QVERIFY(f.window.animationEnabled());
-    QVERIFY(surfaceShowsBoard(f.window));
+    QCOMPARE(f.seenBoard(), RingsBoard);
+    QCOMPARE(PictureFault(f.picture(), BlockSheet(), RingsBoard), QString());
+    f.play("point:0,0");
+    QVERIFY(f.timer()->isActive());
 }
 
 void TestApp::themeCancelKeepsEverything()
@@ -411,14 +449,16 @@ void TestApp::themeCancelKeepsEverything()
     Fixture f;
     f.window.Load();
     f.prompts.messages.clear();
-    const Board board = f.window.state().Board;
-    f.window.mnuLoadClick();
+    const QStringList board = f.seenBoard();
+    const QImage picture = f.picture();
+    f.play("load");
     QCOMPARE(f.prompts.fileRequests.size(), 1);
     const auto request = f.prompts.fileRequests[0];
     QCOMPARE(request.fileName, QCoreApplication::applicationDirPath() + "/planets.bmp");
     QCOMPARE(request.title, QStringLiteral("Select Theme"));
     QCOMPARE(request.filter, QStringLiteral("(*.BMP)|*.bmp"));
-    QCOMPARE(BoardToText(f.window.state().Board), BoardToText(board));
+    QCOMPARE(f.seenBoard(), board);
+    QCOMPARE(f.picture(), picture);
     QVERIFY(!QFileInfo::exists(f.settingsFile()));
     QVERIFY(f.prompts.messages.isEmpty());
 }
@@ -427,20 +467,28 @@ void TestApp::themeChoiceStartsGameAndLasts()
 {
     Fixture f;
     f.window.Load();
-    const QString chosen = WriteBmp(f.dir.filePath("chosen theme.bmp"), BlockSheet(80, 120));
+    const QImage sheet = BlockSheet(80, 120);
+    const QString chosen = WriteBmp(f.dir.filePath("chosen theme.bmp"), sheet);
     f.prompts.fileAnswers = {chosen};
     const int dealsBefore = f.random.reseeds;
-    f.window.mnuLoadClick();
+    f.random.dealNext(TwoGroupsBoard);
+    f.play("load");
     QCOMPARE(f.random.reseeds, dealsBefore + 1);
     QCOMPARE(f.store.ReadSetting("Theme", ""), chosen);
-    QCOMPARE(f.window.themeSheet(), BlockSheet(80, 120));
-    QCOMPARE(f.window.state().PhaseCount, 2.0f);
+    QCOMPARE(PictureFault(f.picture(), sheet, TwoGroupsBoard), QString());
+    // Two phases, whole: the group's tiles step to the second and back to the first.
+    f.player.holdTicks();
+    f.play("point:0,9 tick");
+    QCOMPARE(f.picture().copy(cellRect(0, 9)), sheet.copy(40, 0, 40, 40).convertToFormat(QImage::Format_RGB32));
+    f.play("tick");
+    QCOMPARE(f.picture().copy(cellRect(0, 9)), sheet.copy(0, 0, 40, 40).convertToFormat(QImage::Format_RGB32));
 
     // The next start of the program uses it too, and the dialog opens on it.
     MainWindow next({f.store, f.prompts, f.random, f.scores});
+    f.random.dealNext(TwoGroupsBoard);
     next.Load();
-    QCOMPARE(next.themeSheet(), BlockSheet(80, 120));
-    next.mnuLoadClick();
+    QCOMPARE(PictureFault(BoardPicture(next), sheet, TwoGroupsBoard), QString());
+    WindowPlayer(next).play("load");
     QCOMPARE(f.prompts.fileRequests.last().fileName, chosen);
 }
 
@@ -453,13 +501,14 @@ void TestApp::themeChoiceTheStoreRefusesStillHolds()
     // A folder where the settings file belongs: every write is refused.
     QVERIFY(QDir().mkpath(f.settingsFile()));
     for (int width : {80, 120}) {
-        const QString chosen = WriteBmp(f.dir.filePath(QString("theme %1.bmp").arg(width)),
-                                        BlockSheet(width, 120));
+        const QImage sheet = BlockSheet(width, 120);
+        const QString chosen = WriteBmp(f.dir.filePath(QString("theme %1.bmp").arg(width)), sheet);
         f.prompts.fileAnswers = {chosen};
-        f.window.mnuLoadClick();
-        QCOMPARE(f.window.themeSheet(), BlockSheet(width, 120));
-        f.window.mnuNewGameClick();
-        QCOMPARE(f.window.themeSheet(), BlockSheet(width, 120));
+        f.random.dealNext(TwoGroupsBoard);
+        f.play("load");
+        QCOMPARE(PictureFault(f.picture(), sheet, TwoGroupsBoard), QString());
+        f.newGame(TwoGroupsBoard);
+        QCOMPARE(PictureFault(f.picture(), sheet, TwoGroupsBoard), QString());
     }
     QCOMPARE(f.prompts.messages.size(), 1);
     QVERIFY2(f.prompts.messages[0].text.contains("is not a file"), qPrintable(f.prompts.messages[0].text));

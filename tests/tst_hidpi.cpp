@@ -1,18 +1,19 @@
 // Runs with QT_SCALE_FACTOR=2: two device pixels to every board pixel.
-#include "boardsurface.h"
-#include "gamestate.h"
+#include "boards.h"
+#include "boardtext.h"
 #include "highscoretable.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
-#include "seededrandom.h"
 #include "settingsstore.h"
+#include "textdeal.h"
 #include "themefiles.h"
 #include "themesheet.h"
+#include "windowplayer.h"
+#include "windowsight.h"
 
 #include <QBackingStore>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QtTest>
 
 using namespace Marbellan;
@@ -20,20 +21,34 @@ using namespace Marbellan::Testing;
 
 namespace {
 
+// Every tile a single one: the group under the pointer is its own cell.
+QStringList checkerboard()
+{
+    QStringList rows;
+    for (int row = 0; row < BoardRows; ++row) {
+        QString line;
+        for (int col = 0; col < BoardCols; ++col)
+            line += (col + row) % 2 ? u'1' : u'0';
+        rows.append(line);
+    }
+    return rows;
+}
+
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(const QStringList &board = RingsBoard)
         : store(dir.path())
         , scores(store)
         , window({store, prompts, random, scores})
     {
         store.WriteSetting("Theme", WriteBmp(dir.filePath("theme.bmp"), BuiltInThemeSheet()));
+        random.dealNext(board);
         window.Load();
     }
 
     QTemporaryDir dir;
     ScriptedPrompts prompts;
-    SeededRandom random{7};
+    TextDeal random;
     SettingsStore store;
     HighScoreTable scores;
     MainWindow window;
@@ -80,33 +95,34 @@ void TestHighDpi::windowKeepsItsLogicalSize()
     QCOMPARE(f.window.width(), 600);
     QCOMPARE(f.window.height() - f.window.menuBar()->height(), 427);
     QCOMPARE(f.window.windowHandle()->size(), f.window.size());
-    QCOMPARE(f.window.surface()->size(), QSize(601, 401));
+    QCOMPARE(SurfaceOf(f.window)->size(), QSize(601, 401));
     QCOMPARE(f.window.grab().size(), f.window.size() * 2);
 }
 
 void TestHighDpi::boardIsDrawnCrisp()
 {
     Fixture f;
-    const QPixmap shot = f.window.surface()->grab();
+    const QPixmap shot = SurfaceOf(f.window)->grab();
     QCOMPARE(shot.devicePixelRatio(), 2.0);
-    QCOMPARE(plain(shot), doubled(f.window.surface()->backBuffer()));
-}
-
-// One cell painted on the board as a move or a tick paints it.
-static void showCell(MainWindow &window, const CellLook &look)
-{
-    window.surface()->showCells({&look, 1}, CellChange::Tile);
+    const QImage board = BoardPicture(f.window);
+    QCOMPARE(plain(shot), doubled(board));
+    QCOMPARE(PictureFault(board, BuiltInThemeSheet(), RingsBoard), QString());
 }
 
 void TestHighDpi::repaintedCellsStayCrisp()
 {
-    Fixture f;
+    Fixture f(TwoGroupsBoard);
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    // Cells drawn after the first board reach the window through partial repaints;
-    // the window's backing store holds what the screen is given, in device pixels.
-    showCell(f.window, {{3, 4}, -1, -1});
-    showCell(f.window, {{14, 9}, 2, 7});
-    const BoardSurface *surface = f.window.surface();
+    // Cells drawn after the first board reach the window through partial repaints:
+    // an animation's steps, a removal's emptied cells and the tiles that moved.
+    // The window's backing store holds what the screen is given, in device pixels.
+    WindowPlayer player(f.window);
+    player.holdTicks();
+    player.play("point:3,9 tick*3 point:0,9 click");
+    QCOMPARE(SeenBoard(f.window).last(), QStringLiteral("120............"));
+    const QImage expected = doubled(BoardPicture(f.window));
+    QCOMPARE(plain(SurfaceOf(f.window)->grab()), expected);
+    const QWidget *surface = SurfaceOf(f.window);
     const QPoint origin = surface->mapTo(&f.window, QPoint(0, 0)) * 2;
     const auto shown = [&] {
         const auto *store = dynamic_cast<const QImage *>(f.window.backingStore()->paintDevice());
@@ -115,7 +131,6 @@ void TestHighDpi::repaintedCellsStayCrisp()
         image.setDevicePixelRatio(1);
         return image;
     };
-    const QImage expected = doubled(surface->backBuffer());
     QTRY_COMPARE(shown(), expected.copy(0, 0, shown().width(), shown().height()));
 }
 
@@ -134,19 +149,14 @@ void TestHighDpi::pointerMapsToLogicalPixels()
     QFETCH(QPoint, position);
     QFETCH(int, col);
     QFETCH(int, row);
-    Fixture f;
+    Fixture f(checkerboard());
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    QSignalSpy moves(f.window.surface(), &BoardSurface::pointerMoved);
-    // Through the window system: device pixels in, logical pixels out.
-    QTest::mouseMove(f.window.windowHandle(), f.window.surface()->mapTo(&f.window, position));
-    QTRY_VERIFY(!moves.isEmpty());
-    QCOMPARE(moves.last().at(0).toDouble(), double(position.x()));
-    QCOMPARE(moves.last().at(1).toDouble(), double(position.y()));
-    QCOMPARE(f.window.state().MouseCol, col);
-    QCOMPARE(f.window.state().MouseRow, row);
-    QCOMPARE(f.window.state().TrackedCol, col);
-    QCOMPARE(f.window.state().TrackedRow, row);
-    QCOMPARE(f.window.state().GroupMask[col][row], std::uint8_t(1));
+    QStringList marked = filled(u'.');
+    marked[row][col] = u'x';
+    // Through the window system: device pixels in, logical pixels out, and the
+    // tile under them marked.
+    QTest::mouseMove(f.window.windowHandle(), SurfaceOf(f.window)->mapTo(&f.window, position));
+    QTRY_COMPARE(SeenGroup(f.window), marked);
 }
 
 QTEST_MAIN(TestHighDpi)

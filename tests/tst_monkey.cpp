@@ -5,7 +5,6 @@
 //   MARBELLAN_MONKEY_EVENTS  how many events (default a few thousand)
 //   MARBELLAN_MONKEY_SEED    which run to replay, as a failure prints it
 #include "aboutservices.h"
-#include "boardsurface.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
 #include "mainwindow.h"
@@ -20,6 +19,9 @@
 #include "settingsstore.h"
 #include "showabout.h"
 #include "themefiles.h"
+#include "themesheet.h"
+#include "windowplayer.h"
+#include "windowsight.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,16 +61,6 @@ public:
 private:
     SeededRandom m_source;
 };
-
-int tileCount(const Board &board)
-{
-    int tiles = 0;
-    for (int col = 0; col < BoardCols; ++col) {
-        for (int row = 0; row < BoardRows; ++row)
-            tiles += board.Phase[col][row] != EmptyMark;
-    }
-    return tiles;
-}
 
 class Monkey
 {
@@ -112,7 +104,8 @@ private:
     void makeThemes();
     void startProgram();
     MainServices services();
-    void afterClick();
+    WindowPlayer player() { return WindowPlayer(*m_window); }
+    QWidget *surface() const { return SurfaceOf(*m_window); }
     void closeModalSoon(int ticksFirst);
 
     QPointF anyPoint();
@@ -137,6 +130,8 @@ private:
     RecordingLauncher m_launcher;
     MemoryMail m_mail;
     QStringList m_themes;
+    // The sheet the board is drawn from: the built-in one until a theme loads.
+    QImage m_sheet = BuiltInThemeSheet();
     std::unique_ptr<MainWindow> m_window;
     int m_expectedScore = 0;
     int m_tiles = 0;
@@ -185,22 +180,8 @@ void Monkey::startProgram()
 {
     m_window = std::make_unique<MainWindow>(services());
     // Ticks come only from the monkey, so a seed replays exactly.
-    m_window->timer()->blockSignals(true);
-    // Connected after the window's own handler, so this runs once the click is done.
-    QObject::connect(m_window->surface(), &BoardSurface::clicked, m_window.get(), [this] { afterClick(); });
+    player().holdTicks();
     m_window->Load();
-}
-
-void Monkey::afterClick()
-{
-    const int now = tileCount(m_window->state().Board);
-    const int removed = m_tiles - now;
-    if (removed > 0) {
-        m_expectedScore += (removed - 2) * (removed - 2);
-        if (now == 0)
-            m_expectedScore += ClearBonus;
-    }
-    m_tiles = now;
 }
 
 // Closes the modal window that is about to open, after a few ticks under it.
@@ -216,7 +197,7 @@ void Monkey::closeModalSoon(int ticksFirst)
             return;
         }
         for (int i = 0; i < ticksFirst; ++i)
-            m_window->Timer1Timer();
+            player().tick();
         auto *scores = qobject_cast<HighScoreWindow *>(modal);
         if (name && scores && scores->NewName()->isVisible()) {
             scores->NewName()->setText(QStringLiteral("Monkey"));
@@ -238,41 +219,49 @@ QPointF Monkey::anyPoint()
 
 void Monkey::move(QPointF at, Qt::MouseButtons held)
 {
-    QMouseEvent event(QEvent::MouseMove, at, m_window->surface()->mapToGlobal(at), Qt::NoButton, held,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window->surface(), &event);
+    QMouseEvent event(QEvent::MouseMove, at, surface()->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface(), &event);
 }
 
+// A press and a release at one place over the board are a click, which removes
+// the marked group when it has two tiles or more: the score it makes is counted
+// from the marks seen before it.
 void Monkey::click(QPointF at)
 {
-    QWidget *surface = m_window->surface();
-    QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton,
+    QWidget *board = surface();
+    const bool clicks = board->rect().contains(at.toPoint());
+    const int marked = SeenGroupSize(*m_window);
+    QMouseEvent press(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(surface, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton,
+    QCoreApplication::sendEvent(board, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, board->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(surface, &release);
+    QCoreApplication::sendEvent(board, &release);
+    if (clicks && marked >= 2) {
+        m_tiles -= marked;
+        m_expectedScore += PointsFor(marked) + (m_tiles == 0 ? ClearBonus : 0);
+    }
 }
 
 // Pressed on the board, moved out with the button held, released outside: no click.
 void Monkey::drag()
 {
-    QWidget *surface = m_window->surface();
+    QWidget *board = surface();
     const QPointF from(between(0, 600), between(0, 400));
     const QPointF to(between(-80, -1), between(-80, 480));
-    QMouseEvent press(QEvent::MouseButtonPress, from, surface->mapToGlobal(from), Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, from, board->mapToGlobal(from), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(surface, &press);
+    QCoreApplication::sendEvent(board, &press);
     move(to, Qt::LeftButton);
-    QMouseEvent release(QEvent::MouseButtonRelease, to, surface->mapToGlobal(to), Qt::LeftButton,
+    QMouseEvent release(QEvent::MouseButtonRelease, to, board->mapToGlobal(to), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(surface, &release);
+    QCoreApplication::sendEvent(board, &release);
 }
 
 // Points at a tile of some removable group and clicks, so games reach their end.
 void Monkey::clickAGroup()
 {
-    const std::vector<CellPos> tiles = removableTiles(m_window->state());
+    const std::vector<CellPos> tiles = removableTiles(SeenState(*m_window));
     if (tiles.empty()) {
         click(anyPoint());
         return;
@@ -285,8 +274,7 @@ void Monkey::clickAGroup()
 void Monkey::tick()
 {
     // Only while the timer runs, as a real tick would.
-    if (m_window->timer()->isActive())
-        m_window->Timer1Timer();
+    player().tick();
 }
 
 void Monkey::action(const char *name)
@@ -323,8 +311,13 @@ void Monkey::newGameWithEventsInThePump()
 
 void Monkey::chooseTheme()
 {
-    m_prompts.fileAnswers = {m_themes[below(int(m_themes.size()))]};
-    note(QStringLiteral("theme %1").arg(QFileInfo(m_prompts.fileAnswers[0]).fileName()));
+    const QString chosen = m_themes[below(int(m_themes.size()))];
+    m_prompts.fileAnswers = {chosen};
+    note(QStringLiteral("theme %1").arg(QFileInfo(chosen).fileName()));
+    if (!chosen.isEmpty()) {
+        const ThemeLoad load = LoadThemeSheet(chosen);
+        m_sheet = load.sheet.isNull() ? BuiltInThemeSheet() : load.sheet;
+    }
     action("mnuLoad");
 }
 
@@ -385,20 +378,18 @@ void Monkey::step()
 QString Monkey::fault() const
 {
     const MainWindow &window = *m_window;
-    GameState &state = m_window->state();
-    QString fault = shapeFault(state.Board);
+    const GameState seen = SeenState(window);
+    QString fault = shapeFault(seen.Board);
     if (fault.isEmpty())
-        fault = groupFault(state);
-    if (fault.isEmpty() && state.GameScore != m_expectedScore)
-        fault = QStringLiteral("GameScore %1, removed groups make %2").arg(state.GameScore).arg(m_expectedScore);
-    if (fault.isEmpty() && window.scoreText() != QString::number(state.GameScore))
-        fault = QStringLiteral("score panel shows %1").arg(window.scoreText());
-    if (fault.isEmpty() && !m_window->animationEnabled())
-        fault = QStringLiteral("Timer1 is off");
-    if (fault.isEmpty() && state.GroupSize > 0 && !m_window->timer()->isActive())
-        fault = QStringLiteral("Timer1 rests with a group of %1").arg(state.GroupSize);
+        fault = SeenGroupFault(seen);
+    if (fault.isEmpty() && seen.Board.tileCount() != m_tiles)
+        fault = QStringLiteral("%1 tiles seen, removed groups leave %2").arg(seen.Board.tileCount()).arg(m_tiles);
+    if (fault.isEmpty() && ScoreOf(window) != QString::number(m_expectedScore))
+        fault = QStringLiteral("score panel shows %1, removed groups make %2").arg(ScoreOf(window)).arg(m_expectedScore);
+    if (fault.isEmpty() && seen.GroupSize > 0 && !TimerOf(window)->isActive())
+        fault = QStringLiteral("Timer1 rests with a group of %1").arg(seen.GroupSize);
     if (fault.isEmpty())
-        fault = screenFault(window.surface()->backBuffer(), window.themeSheet(), state.Board);
+        fault = screenFault(BoardPicture(window), m_sheet, seen.Board);
     return fault;
 }
 

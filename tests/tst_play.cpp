@@ -97,7 +97,7 @@ void TestPlay::clicksThatDoNothing()
     f.storeTheme(BlockSheet());
     QVERIFY(f.startOn(situation == "ended" ? PairOverSinglesBoard : TwoGroupsBoard));
     // Ticks would change the pictures between the two looks.
-    f.timer()->blockSignals(true);
+    f.player.holdTicks();
     if (situation == "single") {
         f.play("point:3,9");
     } else if (situation == "empty") {

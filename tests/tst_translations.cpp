@@ -330,13 +330,13 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
     const auto entry = [&main](const char *name) { return main.window.findChild<QAction *>(name)->text(); };
     QLabel *scorePanel = nullptr;
     for (QLabel *panel : main.window.statusBar()->findChildren<QLabel *>()) {
-        if (panel->text() == main.window.scoreCaption())
+        if (panel->text() == ScoreCaptionOf(main.window))
             scorePanel = panel;
     }
     QVERIFY(scorePanel);
 
     // What a screen reader hears of the board and the score.
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(main.window.surface());
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(main.surface());
     QVERIFY(board && board->childCount() == 150);
     QAccessibleInterface *score =
         QAccessible::queryAccessibleInterface(main.window.statusBar()->findChild<QLabel *>(ScorePanelName));
@@ -368,7 +368,7 @@ void TestTranslations::everyWindowSpeaksTheLanguage()
         {"Picture1's last cell", board->child(149)->text(QAccessible::Description).section(u' ', -4), Access,
          "Column %1, row %2", {"15", "10"}},
         {"score panel for assistive technology", score->text(QAccessible::Name), "Marbellan::ScorePanel", "Score: %1",
-         {main.window.scoreText()}},
+         {main.score()}},
         {"frmHigh", high.windowTitle(), High, "High Score Table"},
         {"frmHigh Label1", high.Label1()->text(), High, "Name", {}, high.Label1()},
         {"frmHigh Label2", high.Label2()->text(), High, "Score", {}, high.Label2()},

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QtTest>
 
 namespace Marbellan::Testing {
@@ -59,6 +60,8 @@ bool WindowPlayer::playWord(const QString &word)
         moveTo({word.mid(3).section(u',', 0, 0).toDouble(), word.mid(3).section(u',', 1).toDouble()});
     } else if (word == QLatin1String("click")) {
         click();
+    } else if (word == QLatin1String("tick")) {
+        tick();
     } else if (const auto action = Actions.find(word); action != Actions.end()) {
         trigger(*action);
     } else {
@@ -89,6 +92,22 @@ void WindowPlayer::click()
 void WindowPlayer::trigger(const char *action)
 {
     m_window.findChild<QAction *>(QLatin1String(action))->trigger();
+}
+
+void WindowPlayer::holdTicks()
+{
+    TimerOf(m_window)->blockSignals(true);
+}
+
+void WindowPlayer::tick()
+{
+    QTimer *timer = TimerOf(m_window);
+    if (!timer->isActive())
+        return;
+    const bool held = timer->blockSignals(false);
+    QTimerEvent timeout(timer->timerId());
+    QCoreApplication::sendEvent(timer, &timeout);
+    timer->blockSignals(held);
 }
 
 } // namespace Marbellan::Testing

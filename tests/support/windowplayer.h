@@ -19,6 +19,7 @@ namespace Marbellan::Testing {
 //   at:x,y         the pointer moves to surface pixel (x, y), which may lie off the board
 //   click          a left press and release on the surface, with no move first: at
 //                  the pointer's last place on the board, its centre before any
+//   tick           one timeout of Timer1 while it runs, as its event loop delivers it
 //   hint new-game load exit high-scores about
 //                  that menu entry, triggered as a player chooses it
 // After each word played, afterEach(word) runs; an unknown word fails the test.
@@ -34,6 +35,10 @@ public:
     void pointAt(int col, int row);
     void click();
     void trigger(const char *action);
+    // From now on Timer1's own timeouts do not reach the window, so pictures
+    // stay put between two looks; only tick words step the animation.
+    void holdTicks();
+    void tick();
 
 private:
     bool playWord(const QString &word);

@@ -124,6 +124,30 @@ QString SeenGroupFault(const GameState &seen)
     return {};
 }
 
+QString PictureFault(const QImage &picture, const QImage &sheet, const QStringList &rows, const QStringList &phases)
+{
+    const QImage tiles = sheet.convertToFormat(QImage::Format_RGB32);
+    const Board board = BoardFromText(rows);
+    for (int col = 0; col < BoardCols; ++col) {
+        for (int row = 0; row < BoardRows; ++row) {
+            const QImage cell = picture.copy(CellSize * col, CellSize * row, CellSize, CellSize);
+            if (board.isEmptyAt(col, row)) {
+                QImage solid(cell.size(), cell.format());
+                solid.fill(cell.pixel(0, 0));
+                if (cell != solid)
+                    return QStringLiteral("empty cell (%1, %2) is not one colour").arg(col).arg(row);
+                continue;
+            }
+            const int phase = phases.isEmpty() ? 0 : qMax(0, phases[row][col].digitValue());
+            if (cell != tiles.copy(CellSize * phase, CellSize * board.Color[col][row], CellSize, CellSize)) {
+                return QStringLiteral("cell (%1, %2) does not show colour %3 in phase %4")
+                    .arg(col).arg(row).arg(board.Color[col][row]).arg(phase);
+            }
+        }
+    }
+    return {};
+}
+
 QPoint CellCentre(int col, int row)
 {
     return {CellSize * col + CellSize / 2, CellSize * row + CellSize / 2};

@@ -36,6 +36,12 @@ GameState SeenState(const QWidget &window);
 // What is wrong with the marks: they are one whole group of the board, or none.
 QString SeenGroupFault(const GameState &seen);
 
+// What picture shows wrongly of the board rows drawn from sheet: each tile is its
+// colour's block in phase 0, or in the phase a digit at its place in phases gives
+// (as TextDeal deals them), each empty cell one solid colour. Empty when nothing.
+QString PictureFault(const QImage &picture, const QImage &sheet, const QStringList &rows,
+                     const QStringList &phases = {});
+
 // The cell's centre in surface pixels.
 QPoint CellCentre(int col, int row);
 
