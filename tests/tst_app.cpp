@@ -224,7 +224,7 @@ void TestApp::firstRunWritesNoSettings()
     f.window.Load();
     // The default theme lies beside the executable; this test's folder has none,
     // so the built-in sheet stands in, and still nothing is written.
-    QCOMPARE(f.window.themePath(), QCoreApplication::applicationDirPath() + "/planets.bmp");
+    QCOMPARE(f.offeredTheme(), QCoreApplication::applicationDirPath() + "/planets.bmp");
     QVERIFY(!QFileInfo::exists(f.settingsFile()));
     QVERIFY(QDir(f.dir.path()).isEmpty());
 }

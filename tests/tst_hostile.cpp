@@ -55,7 +55,7 @@ void TestHostile::oddThemeSettingPlaysOnBuiltIn()
     const QByteArray content = "[Settings]\n" + line + "\n";
     WriteBytes(f.settingsFile(), content);
     QVERIFY(f.startOn(TwoGroupsBoard));
-    QCOMPARE(f.window.themePath(), path);
+    QCOMPARE(f.offeredTheme(), path);
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(PictureFault(f.picture(), BuiltInThemeSheet(), TwoGroupsBoard), QString());
     f.play("point:3,9");

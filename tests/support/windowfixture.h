@@ -72,6 +72,13 @@ struct Fixture
         player.trigger("mnuNewGame");
     }
     void play(const QString &script) { player.play(script); }
+    // The theme file that File, Load Theme... opens its dialog on, as the player
+    // sees it there; the dialog is cancelled.
+    QString offeredTheme()
+    {
+        player.trigger("mnuLoad");
+        return prompts.fileRequests.isEmpty() ? QString() : prompts.fileRequests.last().fileName;
+    }
 
     QWidget *surface() const { return SurfaceOf(window); }
     QTimer *timer() const { return TimerOf(window); }
@@ -92,47 +99,5 @@ struct Fixture
     MainWindow window;
     WindowPlayer player;
 };
-
-// On their way out: tst_access and tst_keyboard set their boards through these
-// until they start on a dealt board too.
-inline bool surfaceShowsBoard(MainWindow &window)
-{
-    const QImage &sheet = window.themeSheet();
-    const QImage buffer = window.surface()->backBuffer();
-    const Board &board = window.state().Board;
-    for (int col = 0; col < BoardCols; ++col) {
-        for (int row = 0; row < BoardRows; ++row) {
-            if (board.Phase[col][row] == EmptyMark)
-                continue;
-            const QImage cell = buffer.copy(40 * col, 40 * row, 40, 40);
-            if (cell != sheet.copy(40 * board.Phase[col][row], 40 * board.Color[col][row], 40, 40))
-                return false;
-        }
-    }
-    return true;
-}
-
-// Puts a board of text on the window, drawn, with the pointer nowhere.
-inline void setBoard(MainWindow &window, const QStringList &rows)
-{
-    window.state().Board = BoardFromText(rows);
-    window.state().GroupSize = 0;
-    window.state().TrackedCol = -1;
-    window.state().TrackedRow = -1;
-    window.DrawBoard();
-}
-
-// Shows the window, waits until its board holds the keyboard focus, and puts a
-// board of text on it. The timer's ticks are kept from the window: they would
-// change the pictures between two looks.
-inline void showWithBoard(Fixture &f, const QStringList &board)
-{
-    f.window.Load();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    QTRY_COMPARE(QApplication::focusWidget(), f.window.surface());
-    setBoard(f.window, board);
-    f.window.timer()->blockSignals(true);
-}
-
 
 } // namespace Marbellan::Testing
