@@ -170,11 +170,17 @@ void TestPlay::gameOver_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("slot"); // where the high-score window opens, 0 for not at all
     QTest::addColumn<QString>("score");
+    QTest::addColumn<bool>("exitDuringBox");
     QTest::newRow("cleared: 1000 goes below the stored 1000")
-        << LastPairBoard << "" << "You Have Won !" << 2 << "1000";
-    QTest::newRow("no more moves, 1 point: not above 100") << LastThreeBoard << "" << "No more moves !" << 0 << "1";
-    QTest::newRow("equal to the tenth score: not entered") << LastThreeBoard << "1" << "No more moves !" << 0 << "1";
-    QTest::newRow("one above the tenth score: slot 10") << LastThreeBoard << "0" << "No more moves !" << 10 << "1";
+        << LastPairBoard << "" << "You Have Won !" << 2 << "1000" << false;
+    QTest::newRow("no more moves, 1 point: not above 100")
+        << LastThreeBoard << "" << "No more moves !" << 0 << "1" << false;
+    QTest::newRow("equal to the tenth score: not entered")
+        << LastThreeBoard << "1" << "No more moves !" << 0 << "1" << false;
+    QTest::newRow("one above the tenth score: slot 10")
+        << LastThreeBoard << "0" << "No more moves !" << 10 << "1" << false;
+    QTest::newRow("Exit during the box: the score is not entered")
+        << LastPairBoard << "" << "You Have Won !" << 0 << "1000" << true;
 }
 
 void TestPlay::gameOver()
@@ -184,7 +190,10 @@ void TestPlay::gameOver()
     QFETCH(QString, message);
     QFETCH(int, slot);
     QFETCH(QString, score);
+    QFETCH(bool, exitDuringBox);
     Fixture f;
+    if (exitDuringBox)
+        f.prompts.whileMessageShown = [&] { f.player.trigger("mnuExit"); };
     if (!storedScore10.isEmpty())
         f.store.WriteSetting("Score10", storedScore10);
     QList<int> openedAt;
@@ -209,6 +218,7 @@ void TestPlay::gameOver()
         QCOMPARE(f.scores.ReadSlot(slot).name, QString());
     } else {
         QCOMPARE(f.scores.ReadSlot(10).score, storedScore10.isEmpty() ? QStringLiteral("100") : storedScore10);
+        QCOMPARE(f.scores.ReadSlot(2).score, QStringLiteral("900"));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace Marbellan {
 
 // Answers prompts from a script and records what was asked, for tests.
@@ -29,6 +31,9 @@ public:
                      const QString &filter) override;
 
     QList<Message> messages;
+    // Runs while a message box is up, after it is recorded: what a player does
+    // meanwhile (Exit, say).
+    std::function<void()> whileMessageShown;
     QList<FileRequest> fileRequests;
     // Answers for openFile, taken in order; "" once they run out.
     QStringList fileAnswers;
