@@ -500,23 +500,29 @@ void TestLooks::messageBoxHoldsItsTitle_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("game over") << "Game Over" << "No more moves !";
     QTest::newRow("program title") << "" << "System Information Is Unavailable At This Time";
+    // Where the title alone sets the width, as a long translated title can.
+    QTest::newRow("title longer than the text") << "A title far longer than its text, as translations make them" << "Short.";
 }
 
-// A title bar shows the window's picture and a few buttons beside the title, in a
-// bold face of 10 to 12 points as desktops ship them.
+// A title bar shows the window's picture and a few buttons beside the title, in
+// the desktop's title face made bold, of 10 to 12 points as desktops ship them:
+// the box holds the title at that size, and at 11 points where it is smaller.
 void TestLooks::messageBoxHoldsItsTitle()
 {
     QFETCH(QString, title);
     QFETCH(QString, text);
-    QFont titleFont(QStringLiteral("DejaVu Sans"));
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
-    titleFont.setPointSizeF(11);
+    titleFont.setPointSizeF(std::max(titleFont.pointSizeF(), 11.0));
     const QString shownTitle = title.isEmpty() ? QStringLiteral("Marbellan") : title;
-    const int needed = QFontMetrics(titleFont).horizontalAdvance(shownTitle) + 100;
+    // The picture and three buttons take some 120 pixels of the bar; no box is
+    // wider than the screen.
+    int needed = QFontMetrics(titleFont).horizontalAdvance(shownTitle) + 120;
     int width = 0;
     WhenMessageBoxOpens([&](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), shownTitle);
         width = box->width();
+        needed = std::min(needed, box->screen()->availableGeometry().width());
     });
     QtPrompts().messageBox(nullptr, text, title);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 wide, needs %2").arg(width).arg(needed)));
