@@ -46,6 +46,9 @@ private slots:
     void leftoversOfEveryShapeAreSwept_data();
     void leftoversOfEveryShapeAreSwept();
     void lockSwappedForALinkNeverChangesTheFileOutside();
+    void relativeLinkInALinkedFolderReplacesTheFileRead();
+    void besideAnyTargetOnlyOurOwnFilesAreTaken_data();
+    void besideAnyTargetOnlyOurOwnFilesAreTaken();
     void linkAtTheFilePathIsFollowed_data();
     void linkAtTheFilePathIsFollowed();
     void lockPathOfEveryKind_data();
@@ -474,10 +477,13 @@ void TestSettings::leftoversOfEveryShapeAreSwept()
     else if (left == "nothing")
         QVERIFY(QFile::remove(numbered) && QFile::remove(kept));
 
-    SetUnnamedFilesRefused(!unnamedFiles);
+    SetRefused(Refusal::UnnamedFiles, !unnamedFiles);
     const bool written = f.store.WriteSetting("Name2", "Bo");
-    SetUnnamedFilesRefused(false);
+    const int refusals = RefusalsMet();
+    SetRefused(Refusal::UnnamedFiles, false);
     QVERIFY2(written, qPrintable(f.reports.join('\n')));
+    // The named way ran: the system's refusal was met, under whichever name the build opens files.
+    QCOMPARE(refusals > 0, !unnamedFiles);
     QCOMPARE(ReadWholeFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
     QStringList expected {"Marbellan.conf"};
     if (left == "linked")
@@ -543,8 +549,19 @@ void TestSettings::lockPathOfEveryKind_data()
     // Its writer, if running, cannot be judged from here (kill() says EPERM).
     QTest::newRow("another user's file") << "other user" << "the lock file %1 belongs to another user";
     QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "";
-    // A copy killed between making its lock and filling it in.
-    QTest::newRow("a lock made a moment ago and left empty: taken over") << "empty" << "";
+    // A copy stopped between making its lock and taking the native lock on it
+    // (or killed there): never removed while it may be live, and told truly.
+    QTest::newRow("a lock made a moment ago and still empty: kept, and told")
+        << "empty" << "the lock file %1 is being made by another Marbellan, or was left empty by one that has ended";
+    QTest::newRow("a lock left empty ten seconds ago: taken over") << "old empty" << "";
+    // QLockFile would read it whole before judging it.
+    QTest::newRow("a file of 100 GB (sparse) at the lock path")
+        << "huge" << "the lock file %1 is no lock: at 102400 MB it is far larger than any lock";
+    // Where the file system refuses native locks (NFS with no lock service), a
+    // dead copy's lock cannot be taken over: the player is told what to do.
+    QTest::newRow("a lock of a copy that has ended, where native locks are refused")
+        << "no native locks" << "the lock file %1 may be left by a copy of Marbellan that has ended, and this file "
+                                "system offers no locks to take it over with; if no Marbellan is running, remove it";
     QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3";
     // The cases that wait, and the one message that speaks of another copy.
     QTest::newRow("a running writer holds it") << "held" << "another running Marbellan kept %4 locked";
@@ -580,8 +597,13 @@ void TestSettings::lockPathOfEveryKind()
         WriteWholeFile(target, "12345\n");
         QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
         QVERIFY(QFile::link(target, lockPath));
-    } else if (kind == "empty") {
+    } else if (kind == "empty" || kind == "old empty") {
         WriteWholeFile(lockPath, {});
+        if (kind == "old empty")
+            QVERIFY(makeOld(lockPath, 10));
+    } else if (kind == "huge") {
+        WriteWholeFile(lockPath, "1\nmarbellan\nhost\n");
+        QVERIFY(QFile(lockPath).resize(qint64(100) << 30));
     } else if (kind == "pipe") {
         QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
     } else if (kind == "socket") {
@@ -604,7 +626,7 @@ void TestSettings::lockPathOfEveryKind()
     } else if (kind == "held") {
         f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
-    } else if (kind == "ended" || kind.startsWith("helper")) {
+    } else if (kind == "ended" || kind.startsWith("helper") || kind == "no native locks") {
         // A writer that held the lock is killed; its lock loses every permission.
         f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
@@ -622,11 +644,15 @@ void TestSettings::lockPathOfEveryKind()
             QSKIP("This file system cannot make a folder read-only for f.root.");
     }
     const QByteArray before = ReadWholeFile(path);
+    struct stat lockBefore {};
+    ::lstat(lockName.constData(), &lockBefore);
 
     QElapsedTimer clock;
     clock.start();
+    SetRefused(Refusal::NativeLocks, kind == "no native locks");
     const bool written = f.store.WriteSetting("Name1", "Bo");
     const qint64 took = clock.elapsed();
+    SetRefused(Refusal::NativeLocks, false);
     if (holder.state() != QProcess::NotRunning) {
         holder.kill();
         holder.waitForFinished();
@@ -650,6 +676,12 @@ void TestSettings::lockPathOfEveryKind()
     QVERIFY2(f.reports[0].contains(phrase), qPrintable(f.reports[0]));
     if (!said.contains("another running"))
         QVERIFY2(!f.reports[0].contains("another running"), qPrintable(f.reports[0]));
+    // A lock that may be live stays where its copy made it.
+    struct stat lockAfter {};
+    if (kind == "empty") {
+        QCOMPARE(::lstat(lockName.constData(), &lockAfter), 0);
+        QCOMPARE(lockAfter.st_ino, lockBefore.st_ino);
+    }
     readOnly.reset();
     QCOMPARE(ReadWholeFile(path), before);
 }
@@ -695,6 +727,99 @@ void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
     QVERIFY(!changed);
     QVERIFY(QFile(outside).setPermissions(QFile::ReadOwner));
     QCOMPARE(ReadWholeFile(outside), QByteArray("not the player's lock\n"));
+}
+
+void TestSettings::relativeLinkInALinkedFolderReplacesTheFileRead()
+{
+    // As dotfile managers make them: the settings folder is a link, and the file
+    // in it a relative link with "..", which the system reads from the folder
+    // the link really lies in (data/), not from the path's text.
+    SettingsFixture f;
+    QVERIFY(QDir().mkpath(f.root.filePath("data/Marbellan")));
+    QVERIFY(QDir().mkpath(f.root.filePath("data/dot")));
+    QCOMPARE(::symlink("data/Marbellan", QFile::encodeName(f.folder()).constData()), 0);
+    QCOMPARE(::symlink("../dot/m.conf", QFile::encodeName(f.filePath()).constData()), 0);
+    const QString read = f.root.filePath("data/dot/m.conf");
+    const QString unrelated = f.root.filePath("dot/m.conf");
+    WriteWholeFile(read, "[Settings]\nName1=Ann\n");
+    WriteWholeFile(unrelated, "the player's own\n");
+    QCOMPARE(f.stored("Name1"), QStringLiteral("Ann"));
+
+    QVERIFY2(f.store.WriteSetting("Name2", "Bo"), qPrintable(f.reports.join('\n')));
+    QCOMPARE(ReadWholeFile(read), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+    QCOMPARE(ReadWholeFile(unrelated), QByteArray("the player's own\n"));
+    QCOMPARE(f.stored("Name2"), QStringLiteral("Bo"));
+    QVERIFY(QFileInfo(f.filePath()).isSymLink());
+}
+
+void TestSettings::besideAnyTargetOnlyOurOwnFilesAreTaken_data()
+{
+    QTest::addColumn<QString>("target"); // the name the file at the settings path links to
+    QTest::addColumn<QString>("refused"); // what the system refuses: "", "unnamed files" or "/proc"
+    QTest::addColumn<QString>("players"); // what of the player's lies at <target>.saving
+    for (const QString &refused : {QString(), QStringLiteral("unnamed files"), QStringLiteral("/proc")}) {
+        const QString where = refused.isEmpty() ? QString() : ", with no " + refused;
+        // A name filter would take them as wildcards.
+        QTest::newRow(qPrintable("a target named with [, * and ?" + where)) << "Marbellan[1]*?.conf" << refused << "";
+        QTest::newRow(qPrintable("a hidden target" + where)) << ".marbellan.conf" << refused << "";
+        QTest::newRow(qPrintable("a player's file at .saving" + where)) << "Marbellan.conf" << refused << "file";
+        QTest::newRow(qPrintable("a player's empty file at .saving" + where)) << "Marbellan.conf" << refused << "empty";
+        QTest::newRow(qPrintable("a player's folder at .saving" + where)) << "Marbellan.conf" << refused << "folder";
+        QTest::newRow(qPrintable("a player's link at .saving" + where)) << "Marbellan.conf" << refused << "link";
+    }
+}
+
+// Leftovers of a killed save are swept whatever the target is called; a file of
+// the player's is never in the way of a save, nor taken, nor written through.
+void TestSettings::besideAnyTargetOnlyOurOwnFilesAreTaken()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, refused);
+    QFETCH(QString, players);
+    SettingsFixture f;
+    const QDir folder(f.root.filePath("dot"));
+    QVERIFY(QDir().mkpath(folder.path()));
+    QVERIFY(QDir().mkpath(f.folder()));
+    const QString file = folder.filePath(target);
+    WriteWholeFile(file, "[Settings]\nName1=Ann\n");
+    QVERIFY(QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QCOMPARE(::symlink(QFile::encodeName(file).constData(), QFile::encodeName(f.filePath()).constData()), 0);
+    const QString saving = file + ".saving";
+    const QString outside = f.root.filePath("outside");
+    WriteWholeFile(outside, "outside\n");
+    if (players == "file" || players == "empty")
+        WriteWholeFile(saving, players == "file" ? "mine\n" : "");
+    else if (players == "folder")
+        QVERIFY(QDir().mkpath(saving));
+    else if (players == "link")
+        QVERIFY(QFile::link(outside, saving));
+    // What a save killed before its last rename leaves: the file under its own number.
+    const QString made = folder.filePath("made");
+    WriteWholeFile(made, "[Settings]\nName1=Left\n");
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(made).constData(), &status), 0);
+    QVERIFY(QFile::rename(made, saving + '-' + QString::number(status.st_ino)));
+
+    const Refusal refusal = refused == "/proc" ? Refusal::Proc : Refusal::UnnamedFiles;
+    SetRefused(refusal, !refused.isEmpty());
+    const bool written = f.store.WriteSetting("Name2", "Bo");
+    const int refusals = RefusalsMet();
+    SetRefused(refusal, false);
+    QVERIFY2(written, qPrintable(f.reports.join('\n')));
+    QCOMPARE(refusals > 0, !refused.isEmpty());
+    QCOMPARE(ReadWholeFile(file), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+    // The replacement keeps the file's permissions.
+    QCOMPARE(QFile(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QStringList expected {target};
+    if (!players.isEmpty())
+        expected.append(target + ".saving");
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), expected);
+    if (players == "file" || players == "empty")
+        QCOMPARE(ReadWholeFile(saving), players == "file" ? QByteArray("mine\n") : QByteArray());
+    if (players == "link")
+        QCOMPARE(QFileInfo(saving).symLinkTarget(), outside);
+    QCOMPARE(ReadWholeFile(outside), QByteArray("outside\n"));
 }
 
 void TestSettings::linkAtTheFilePathIsFollowed_data()
