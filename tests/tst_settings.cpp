@@ -5,9 +5,10 @@
 
 #include <QtTest>
 
-#include <array>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -35,11 +36,12 @@ private slots:
     void unusableTemporaryFoldersChangeNothing();
     void killsDuringReadsLeaveNothingBehind();
     void fileGrowingWhileReadIsNeverCalledNotAFile();
+    void fileRewrittenInPlaceIsNeverCalledNotOnDisk();
     void configFolderFollowsTheBaseDirectoryRules();
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
-    void twoInstancesLoseNoWrite();
-    void sixteenCopiesLoseNoWrite();
+    void copiesLoseNoWrite_data();
+    void copiesLoseNoWrite();
     void lockLeftByAKilledTakeoverIsTakenOver();
     void killAtTheRenameLeavesNothingAfterTheNextSave_data();
     void killAtTheRenameLeavesNothingAfterTheNextSave();
@@ -55,8 +57,6 @@ private slots:
     void lockPathOfEveryKind();
     void readHasABound_data();
     void readHasABound();
-    void sizeOverTheBoundIsStatedAboveIt_data();
-    void sizeOverTheBoundIsStatedAboveIt();
     void fileOfExactlyTheBoundIsRead();
     void fileChangingUnderTheReadIsNeverReadPastTheBound_data();
     void fileChangingUnderTheReadIsNeverReadPastTheBound();
@@ -249,6 +249,32 @@ void TestSettings::fileGrowingWhileReadIsNeverCalledNotAFile()
     appender.waitForFinished();
 }
 
+void TestSettings::fileRewrittenInPlaceIsNeverCalledNotOnDisk()
+{
+    SettingsFixture f;
+    const QByteArray content = "[Settings]\nName1=Ann\n;" + QByteArray(3000, 'x') + '\n';
+    f.writeFile(content);
+    const QString copy = f.root.filePath("copy");
+    WriteWholeFile(copy, content);
+    // Another program cuts the file and writes it again in place, over and over:
+    // within one tick of the clock it looks the same before and after a read.
+    QProcess rewriter;
+    rewriter.start("sh", {"-c", "while :; do cat \"$1\" > \"$0\"; done", f.filePath(), copy});
+    QVERIFY(rewriter.waitForStarted());
+    for (int i = 0; i < 3000; ++i) {
+        // A store of its own each time, as its report is made once until a good write.
+        SettingsStore store(f.root.path());
+        QString report;
+        store.setFailureReporter([&](const QString &message) { report = message; });
+        const QString name = store.ReadSetting("Name1", "Anon");
+        // Empty, cut in the moment between, is what the file held then.
+        QVERIFY2(!report.contains("is not a file on disk"), qPrintable(report));
+        QVERIFY2(name == "Ann" || name == "Anon", qPrintable(name));
+    }
+    rewriter.kill();
+    rewriter.waitForFinished();
+}
+
 void TestSettings::configFolderFollowsTheBaseDirectoryRules()
 {
     const QByteArray oldHome = qgetenv("HOME");
@@ -325,38 +351,32 @@ void TestSettings::changeByAnotherInstanceIsSeen()
     QCOMPARE(f.store.ReadSetting("Score1", ""), QStringLiteral("3"));
 }
 
-void TestSettings::twoInstancesLoseNoWrite()
+void TestSettings::copiesLoseNoWrite_data()
 {
-    SettingsFixture f;
-    constexpr int Writes = 150;
-    QProcess first;
-    QProcess second;
-    f.startWriter(first, SETTINGS_WRITER, {"count", "Name1", QString::number(Writes)});
-    f.startWriter(second, SETTINGS_WRITER, {"count", "Score1", QString::number(Writes)});
-    QVERIFY(first.waitForFinished(60000));
-    QVERIFY(second.waitForFinished(60000));
-    QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(second.exitCode(), 0);
-    // Each write read the file afresh under the lock, so neither undid the other's.
-    QCOMPARE(f.store.ReadSetting("Name1", ""), QString::number(Writes));
-    QCOMPARE(f.store.ReadSetting("Score1", ""), QString::number(Writes));
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("two copies, 150 writes each") << 2 << 150;
+    QTest::newRow("sixteen copies, 20 writes each") << 16 << 20;
 }
 
-void TestSettings::sixteenCopiesLoseNoWrite()
+void TestSettings::copiesLoseNoWrite()
 {
+    QFETCH(int, copies);
+    QFETCH(int, writes);
     SettingsFixture f;
-    constexpr int Copies = 16;
-    constexpr int Writes = 20;
-    std::array<QProcess, Copies> copies;
-    for (int i = 0; i < Copies; ++i)
-        f.startWriter(copies[i], SETTINGS_WRITER, {"count", "Key" + QString::number(i), QString::number(Writes)});
-    for (QProcess &copy : copies) {
-        QVERIFY(copy.waitForFinished(120000));
-        QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int i = 0; i < copies; ++i) {
+        running.push_back(std::make_unique<QProcess>());
+        f.startWriter(*running.back(), SETTINGS_WRITER, {"count", "Key" + QString::number(i), QString::number(writes)});
     }
-    // Taking turns, none waited in vain, and none undid another's write.
-    for (int i = 0; i < Copies; ++i)
-        QCOMPARE(f.stored("Key" + QString::number(i)), QString::number(Writes));
+    for (const auto &copy : running) {
+        QVERIFY(copy->waitForFinished(120000));
+        QVERIFY2(copy->exitCode() == 0, copy->readAllStandardError().constData());
+    }
+    // Each write read the file afresh under the lock: taking turns, none waited
+    // in vain, and none undid another's write.
+    for (int i = 0; i < copies; ++i)
+        QCOMPARE(f.stored("Key" + QString::number(i)), QString::number(writes));
 }
 
 void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
@@ -872,6 +892,7 @@ void TestSettings::readHasABound_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said");
     QTest::newRow("one byte over the bound") << "over" << "is too large (16.1 MB, more than the 16 MB";
+    QTest::newRow("17 MiB") << "17 MiB" << "is too large (17 MB, more than the 16 MB";
     QTest::newRow("3 GB, sparse") << "huge" << "is too large (3072 MB, more than the 16 MB";
     QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "is not a file on disk";
     QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "is not a file on disk";
@@ -891,11 +912,11 @@ void TestSettings::readHasABound()
     const QString path = f.filePath();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     int socketFd = -1;
-    if (kind == "over" || kind == "huge") {
+    if (kind == "over" || kind == "huge" || kind == "17 MiB") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("[Settings]\nName1=Ann\n") > 0);
-        QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : qint64(3) << 30));
+        QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : kind == "huge" ? qint64(3) << 30 : qint64(17) << 20));
     } else if (kind.startsWith("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "socket") {
@@ -925,6 +946,14 @@ void TestSettings::readHasABound()
     QCOMPARE(f.store.ReadSetting("Score1", "1000"), QStringLiteral("1000"));
     QCOMPARE(f.reports.size(), 1);
     QVERIFY2(f.reports[0].contains(said) && f.reports[0].contains(path), qPrintable(f.reports[0]));
+    if (said.contains("too large")) {
+        // A size over the bound never reads as the bound itself.
+        const QRegularExpressionMatch sizes =
+            QRegularExpression(R"(\((\d+(?:\.\d)?) MB, more than the (\d+) MB)").match(f.reports[0]);
+        QVERIFY2(sizes.hasMatch(), qPrintable(f.reports[0]));
+        QVERIFY2(sizes.captured(1).toDouble() > sizes.captured(2).toDouble(), qPrintable(f.reports[0]));
+        QCOMPARE(sizes.captured(2), QStringLiteral("16"));
+    }
 
     struct stat after {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
@@ -943,30 +972,6 @@ void TestSettings::readHasABound()
         pipeWriter.kill();
         pipeWriter.waitForFinished();
     }
-}
-
-void TestSettings::sizeOverTheBoundIsStatedAboveIt_data()
-{
-    QTest::addColumn<qint64>("size");
-    QTest::newRow("16 MiB and a byte") << qint64(MaxSettingsBytes + 1);
-    QTest::newRow("17 MiB") << qint64(17) * 1024 * 1024;
-    QTest::newRow("3 GiB") << (qint64(3) << 30);
-}
-
-void TestSettings::sizeOverTheBoundIsStatedAboveIt()
-{
-    QFETCH(qint64, size);
-    SettingsFixture f;
-    f.writeFile("[Settings]\nName1=Ann\n");
-    QVERIFY(QFile(f.filePath()).resize(size));
-    QString report;
-    f.store.setFailureReporter([&](const QString &message) { report = message; });
-    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
-    const QRegularExpressionMatch sizes =
-        QRegularExpression(R"(\((\d+(?:\.\d)?) MB, more than the (\d+) MB)").match(report);
-    QVERIFY2(sizes.hasMatch(), qPrintable(report));
-    QVERIFY2(sizes.captured(1).toDouble() > sizes.captured(2).toDouble(), qPrintable(report));
-    QCOMPARE(sizes.captured(2), QStringLiteral("16"));
 }
 
 void TestSettings::fileOfExactlyTheBoundIsRead()
@@ -990,6 +995,8 @@ void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound_data()
     // Another program writes a new text in place, of another size, and puts the
     // file's time back: only the size tells.
     QTest::newRow("rewritten midway, the time put back: read again") << "rewrite" << "";
+    // Of the same size, its time within the same second: only the nanoseconds tell.
+    QTest::newRow("rewritten midway at the same size, within the same second: read again") << "same second" << "";
 }
 
 void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound()
@@ -1011,6 +1018,14 @@ void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound()
             QVERIFY(writer.resize(reads % 2 ? qint64(100) << 30 : 1024));
             // A new time at each flip, so that no two looks at the file agree.
             const timespec times[2] = {{first.st_mtim.tv_sec + reads, 0}, {first.st_mtim.tv_sec + reads, 0}};
+            QCOMPARE(::futimens(writer.handle(), times), 0);
+        } else if (change == "same second" && reads == 2) {
+            QVERIFY(writer.seek(0));
+            const QByteArray text = "[Settings]\nName1=Bob\n;";
+            QCOMPARE(writer.write(text), text.size());
+            QVERIFY(writer.flush());
+            const timespec at = {first.st_mtim.tv_sec, (first.st_mtim.tv_nsec + 1) % 1000000000};
+            const timespec times[2] = {at, at};
             QCOMPARE(::futimens(writer.handle(), times), 0);
         } else if (change == "rewrite" && reads == 2) {
             // After the first block was read.
