@@ -43,7 +43,13 @@ struct Watched
 };
 
 Watched beforeRead;
-Watched afterOpen;
+// Openings of a path, by its text, as the store opens its file.
+struct
+{
+    QByteArray path;
+    std::function<void()> call;
+    bool running = false;
+} afterOpen;
 bool refused[3] = {};
 int refusalsMet = 0;
 
@@ -83,7 +89,11 @@ int opened(OpenAt system, int at, const char *path, int flags, mode_t mode)
     if (isProc(path) && refuses(Refusal::Proc, ENOENT))
         return -1;
     const int fd = system(at, path, flags, mode);
-    afterOpen.callFor(fd);
+    if (afterOpen.call && !afterOpen.running && path && afterOpen.path == path) {
+        afterOpen.running = true;
+        afterOpen.call();
+        afterOpen.running = false;
+    }
     return fd;
 }
 
@@ -96,7 +106,8 @@ void Marbellan::Testing::SetBeforeEachRead(const QString &path, std::function<vo
 
 void Marbellan::Testing::SetAfterEachOpen(const QString &path, std::function<void()> call)
 {
-    afterOpen.set(path, std::move(call));
+    afterOpen.path = QFile::encodeName(path);
+    afterOpen.call = std::move(call);
 }
 
 void Marbellan::Testing::SetRefused(Refusal refusal, bool refuse)

@@ -12,8 +12,8 @@ namespace Marbellan::Testing {
 
 // Sets the call for reads of the file now at path; an empty call ends it.
 void SetBeforeEachRead(const QString &path, std::function<void()> call);
-// Sets the call made after each opening of the file now at path (not while the
-// call itself runs); an empty call ends it.
+// Sets the call made after each opening (or try) of the file by the path path (not while
+// the call itself runs); an empty call ends it.
 void SetAfterEachOpen(const QString &path, std::function<void()> call);
 
 // What the stand-ins refuse, as a system would.
