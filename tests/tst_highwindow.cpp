@@ -402,9 +402,10 @@ void TestHighWindow::loadReadsTheTableOnce()
     Fixture f;
     f.writeSettings("Name1=Ann\nScore1=2000\n");
     OtherCopy other(f);
-    ChangingTable table(f.store, other.table);
+    HighScoreTable table(f.store);
+    ChangingTable changing(f.filePath(), other.table);
     HighScoreWindow window(table, nullptr);
-    QCOMPARE(table.reads, 1);
+    QCOMPARE(changing.reads, 1);
     // Every row as the file held it at that one read, none from the later ones.
     QStringList names = anons();
     names[0] = "Ann";
@@ -414,9 +415,10 @@ void TestHighWindow::loadReadsTheTableOnce()
     QCOMPARE(rowScores(window), scores);
 
     // Reset Scores shows the table from one read after its change, too.
-    table.reads = 0;
+    changing.reads = 0;
     QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
-    QCOMPARE(table.reads, 1);
+    // The change's own read, under the lock, then the one read the rows show.
+    QCOMPARE(changing.reads, 2);
     QCOMPARE(rowNames(window), anons());
     QCOMPARE(rowScores(window), defaultScores());
 }
@@ -551,25 +553,6 @@ void TestHighWindow::aLonePlayersResetAfterAnEmptyNameAddsNothing()
     QCOMPARE(f.fileBytes(), reset);
 }
 
-namespace {
-
-// Counts the table's changes of the store.
-class CountingTable : public HighScoreTable
-{
-public:
-    using HighScoreTable::HighScoreTable;
-
-    int changes = 0;
-
-protected:
-    bool changeTable(const Change &change) override
-    {
-        ++changes;
-        return HighScoreTable::changeTable(change);
-    }
-};
-
-} // namespace
 
 void TestHighWindow::resetIsOneChangeShownInEveryRow()
 {
@@ -578,10 +561,12 @@ void TestHighWindow::resetIsOneChangeShownInEveryRow()
     for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
         lines += "Score" + QByteArray::number(k) + "=7\n";
     f.writeSettings(lines);
-    CountingTable table(f.store);
+    HighScoreTable table(f.store);
     HighScoreWindow window(table, nullptr);
+    OpeningCount count(f.filePath());
     QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
-    QCOMPARE(table.changes, 1);
+    // One change, then one read for the rows.
+    QCOMPARE(count.openings, 2);
     QCOMPARE(rowNames(window), anons());
     QCOMPARE(rowScores(window), defaultScores());
 }

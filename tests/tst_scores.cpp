@@ -1,4 +1,5 @@
 #include "changingtable.h"
+#include "settingsfile.h"
 #include "highscoretable.h"
 #include "numbertext.h"
 #include "settingsfixture.h"
@@ -15,31 +16,21 @@ namespace {
 
 const QString Digits30 = QStringLiteral("123456789012345678901234567890");
 
-// Every write of every change the table makes, as "key=text".
-class RecordingTable : public HighScoreTable
+// The writes an insertion at slot makes, as "key=text", for the table it leaves
+// (names and scores): from the bottom up, score before name, then the new
+// entry, its name first. Keys a file lacks are added in this order.
+QStringList insertionWrites(int slot, const QStringList &names, const QStringList &scores)
 {
-public:
-    using HighScoreTable::HighScoreTable;
-
     QStringList writes;
-    int changes = 0;
-
-protected:
-    bool changeTable(const Change &change) override
-    {
-        ++changes;
-        return HighScoreTable::changeTable([&](const IniReader &now) {
-            const QList<SettingWrite> made = change(now);
-            for (const SettingWrite &write : made)
-                writes.append(write.key + u'=' + write.text);
-            return made;
-        });
-    }
-};
+    for (int i = 10; i > slot; --i)
+        writes << QStringLiteral("Score%1=%2").arg(i).arg(scores[i - 1]) << QStringLiteral("Name%1=%2").arg(i).arg(names[i - 1]);
+    writes << QStringLiteral("Name%1=").arg(slot) << QStringLiteral("Score%1=%2").arg(slot).arg(scores[slot - 1]);
+    return writes;
+}
 
 struct Fixture : SettingsFixture
 {
-    RecordingTable table {store};
+    HighScoreTable table {store};
 
     // Each entry "Key=text", stored through the store so the text is exact.
     void storeEntries(const QStringList &entries)
@@ -345,17 +336,20 @@ void TestScores::addHighScore()
     f.storeEntries(stored);
     const QByteArray before = f.fileBytes();
 
+    OpeningCount count(f.filePath());
     QCOMPARE(f.table.AddHighScore(score), slot);
+    // One change: one read of the file, under the lock.
+    QCOMPARE(count.openings, 1);
     QCOMPARE(f.names(), names);
     QCOMPARE(f.scores(), scores);
-    if (slot == HighScoreTable::NoSlot)
+    if (slot == HighScoreTable::NoSlot) {
         QCOMPARE(f.fileBytes(), before);
-
-    // One change, whose file is byte for byte what its writes give one at a time.
-    QCOMPARE(f.table.changes, 1);
+        return;
+    }
+    // Its file is byte for byte what its writes give one at a time.
     Fixture oneByOne;
     oneByOne.storeEntries(stored);
-    oneByOne.storeEntries(f.table.writes);
+    oneByOne.storeEntries(insertionWrites(slot, names, scores));
     QCOMPARE(f.fileBytes(), oneByOne.fileBytes());
 }
 
@@ -377,7 +371,8 @@ void TestScores::addHighScoreWriteOrder()
     QFETCH(QStringList, writes);
     Fixture f;
     f.table.AddHighScore(score);
-    QCOMPARE(f.table.writes, writes);
+    // On an empty store every key is added, in the order written.
+    QCOMPARE(f.fileBytes(), writes.isEmpty() ? QByteArray("(no file)") : ("[Settings]\n" + writes.join('\n') + '\n').toUtf8());
 }
 
 void TestScores::movedSlotsAreStoredInFull()
@@ -425,12 +420,17 @@ void TestScores::resetTableIsOneChangeInSlotOrder()
 {
     Fixture f;
     f.writeSettings("; mine\nName3=Cy\nScore3=abc\nTheme=/t.bmp\n");
+    OpeningCount count(f.filePath());
     QVERIFY(f.table.ResetTable());
-    QCOMPARE(f.table.changes, 1);
+    QCOMPARE(count.openings, 1);
     QStringList expected;
     for (int k = 1; k <= HighScoreTable::SlotCount; ++k)
         expected << QStringLiteral("Name%1=Anon").arg(k) << QStringLiteral("Score%1=%2").arg(k).arg(1100 - 100 * k);
-    QCOMPARE(f.table.writes, expected);
+    // In slot order: the keys the file lacked are added so, after Theme.
+    QStringList added = expected;
+    added.removeAll("Name3=Anon");
+    added.removeAll("Score3=800");
+    QVERIFY2(f.fileBytes().endsWith("Theme=/t.bmp\n" + added.join('\n').toUtf8() + '\n'), f.fileBytes().constData());
     QCOMPARE(f.names(), anons());
     QCOMPARE(f.scores(), defaultScores());
 
@@ -507,16 +507,17 @@ void TestScores::newEntryIsNamedWhereverItWasPushed()
         QVERIFY(other.ResetTable());
     const QStringList namesBefore = f.names();
     const QStringList scoresBefore = f.scores();
-    f.table.changes = 0;
-
+    OpeningCount count(f.filePath());
     const Naming naming = f.table.NameNewEntry(6, "Max");
+    const int openings = count.openings;
     QCOMPARE(naming, namedSlot ? Naming::Stored : Naming::EntryGone);
     QStringList names = namesBefore;
     if (namedSlot)
         names[namedSlot - 1] = "Max";
     QCOMPARE(f.names(), names);
     QCOMPARE(f.scores(), scoresBefore);
-    QCOMPARE(f.table.changes, 1);
+    // One change: one read of the file, under the lock.
+    QCOMPARE(openings, 1);
 }
 
 void TestScores::equalScoresAreNamedInTheirOrder_data()
@@ -744,23 +745,13 @@ void TestScores::aCopyThatEndedNoLongerWaits()
 void TestScores::aRefusedEntryDoesNotWait()
 {
     Fixture f;
-    // A copy whose store takes in the change, then fails to write it.
-    class RefusingTable : public HighScoreTable
-    {
-    public:
-        using HighScoreTable::HighScoreTable;
-
-    protected:
-        bool changeTable(const Change &change) override
-        {
-            change(readTable());
-            return false;
-        }
-    };
-    f.writeSettings("Name1=Ann\n");
+    // A copy whose store takes in the change, then refuses to write it: the
+    // entry would make the file larger than a settings file may hold.
+    f.writeSettings("Name1=Ann\n;" + QByteArray(MaxSettingsBytes - 40, 'x') + '\n');
     SettingsStore storeB(f.root.path());
-    RefusingTable b(storeB);
+    HighScoreTable b(storeB);
     QCOMPARE(b.AddHighScore(500), int(HighScoreTable::NoSlot));
+    f.writeSettings("Name1=Ann\n");
     QVERIFY(f.table.ResetTable());
     QVERIFY2(!f.fileBytes().contains("Resets"), f.fileBytes().constData());
 }
@@ -769,9 +760,10 @@ void TestScores::readTableIsOneRead()
 {
     Fixture f;
     HighScoreTable other(f.store);
-    ChangingTable table(f.store, other);
-    const QList<HighScoreSlot> rows = table.ReadTable();
-    QCOMPARE(table.reads, 1);
+    QVERIFY(f.store.WriteSetting("Theme", "/t.bmp"));
+    ChangingTable changing(f.filePath(), other);
+    const QList<HighScoreSlot> rows = f.table.ReadTable();
+    QCOMPARE(changing.reads, 1);
     QCOMPARE(rows.size(), HighScoreTable::SlotCount);
     for (int k = 1; k <= HighScoreTable::SlotCount; ++k) {
         QCOMPARE(rows[k - 1].name, QStringLiteral("Anon"));
@@ -849,6 +841,14 @@ void TestScores::killedWriterLeavesTheOldTableOrTheNew()
             writer.terminate();
         QVERIFY(writer.waitForFinished());
         readLines();
+        // Killed between making its lock and filling it in, a writer leaves it
+        // empty: that may be a live copy's, so it is taken over only at its
+        // stale time (3 s). The next round comes after it.
+        QFile lock(f.filePath() + ".lock");
+        if (lock.exists() && lock.size() == 0) {
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+        }
 
         QVERIFY2(f.fileBytes().startsWith(notes), "the other keys were touched");
         const Table stored = storedTable(f);

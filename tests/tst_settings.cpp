@@ -5,9 +5,10 @@
 
 #include <QtTest>
 
-#include <array>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -35,25 +36,27 @@ private slots:
     void unusableTemporaryFoldersChangeNothing();
     void killsDuringReadsLeaveNothingBehind();
     void fileGrowingWhileReadIsNeverCalledNotAFile();
+    void fileRewrittenInPlaceIsNeverCalledNotOnDisk();
     void configFolderFollowsTheBaseDirectoryRules();
     void unwritableFolderIsReportedAndKept();
     void changeByAnotherInstanceIsSeen();
-    void twoInstancesLoseNoWrite();
-    void sixteenCopiesLoseNoWrite();
+    void copiesLoseNoWrite_data();
+    void copiesLoseNoWrite();
     void lockLeftByAKilledTakeoverIsTakenOver();
     void killAtTheRenameLeavesNothingAfterTheNextSave_data();
     void killAtTheRenameLeavesNothingAfterTheNextSave();
     void leftoversOfEveryShapeAreSwept_data();
     void leftoversOfEveryShapeAreSwept();
     void lockSwappedForALinkNeverChangesTheFileOutside();
+    void relativeLinkInALinkedFolderReplacesTheFileRead();
+    void besideAnyTargetOnlyOurOwnFilesAreTaken_data();
+    void besideAnyTargetOnlyOurOwnFilesAreTaken();
     void linkAtTheFilePathIsFollowed_data();
     void linkAtTheFilePathIsFollowed();
     void lockPathOfEveryKind_data();
     void lockPathOfEveryKind();
     void readHasABound_data();
     void readHasABound();
-    void sizeOverTheBoundIsStatedAboveIt_data();
-    void sizeOverTheBoundIsStatedAboveIt();
     void fileOfExactlyTheBoundIsRead();
     void fileChangingUnderTheReadIsNeverReadPastTheBound_data();
     void fileChangingUnderTheReadIsNeverReadPastTheBound();
@@ -246,6 +249,32 @@ void TestSettings::fileGrowingWhileReadIsNeverCalledNotAFile()
     appender.waitForFinished();
 }
 
+void TestSettings::fileRewrittenInPlaceIsNeverCalledNotOnDisk()
+{
+    SettingsFixture f;
+    const QByteArray content = "[Settings]\nName1=Ann\n;" + QByteArray(3000, 'x') + '\n';
+    f.writeFile(content);
+    const QString copy = f.root.filePath("copy");
+    WriteWholeFile(copy, content);
+    // Another program cuts the file and writes it again in place, over and over:
+    // within one tick of the clock it looks the same before and after a read.
+    QProcess rewriter;
+    rewriter.start("sh", {"-c", "while :; do cat \"$1\" > \"$0\"; done", f.filePath(), copy});
+    QVERIFY(rewriter.waitForStarted());
+    for (int i = 0; i < 3000; ++i) {
+        // A store of its own each time, as its report is made once until a good write.
+        SettingsStore store(f.root.path());
+        QString report;
+        store.setFailureReporter([&](const QString &message) { report = message; });
+        const QString name = store.ReadSetting("Name1", "Anon");
+        // Empty, cut in the moment between, is what the file held then.
+        QVERIFY2(!report.contains("is not a file on disk"), qPrintable(report));
+        QVERIFY2(name == "Ann" || name == "Anon", qPrintable(name));
+    }
+    rewriter.kill();
+    rewriter.waitForFinished();
+}
+
 void TestSettings::configFolderFollowsTheBaseDirectoryRules()
 {
     const QByteArray oldHome = qgetenv("HOME");
@@ -322,38 +351,32 @@ void TestSettings::changeByAnotherInstanceIsSeen()
     QCOMPARE(f.store.ReadSetting("Score1", ""), QStringLiteral("3"));
 }
 
-void TestSettings::twoInstancesLoseNoWrite()
+void TestSettings::copiesLoseNoWrite_data()
 {
-    SettingsFixture f;
-    constexpr int Writes = 150;
-    QProcess first;
-    QProcess second;
-    f.startWriter(first, SETTINGS_WRITER, {"count", "Name1", QString::number(Writes)});
-    f.startWriter(second, SETTINGS_WRITER, {"count", "Score1", QString::number(Writes)});
-    QVERIFY(first.waitForFinished(60000));
-    QVERIFY(second.waitForFinished(60000));
-    QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(second.exitCode(), 0);
-    // Each write read the file afresh under the lock, so neither undid the other's.
-    QCOMPARE(f.store.ReadSetting("Name1", ""), QString::number(Writes));
-    QCOMPARE(f.store.ReadSetting("Score1", ""), QString::number(Writes));
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("two copies, 150 writes each") << 2 << 150;
+    QTest::newRow("sixteen copies, 20 writes each") << 16 << 20;
 }
 
-void TestSettings::sixteenCopiesLoseNoWrite()
+void TestSettings::copiesLoseNoWrite()
 {
+    QFETCH(int, copies);
+    QFETCH(int, writes);
     SettingsFixture f;
-    constexpr int Copies = 16;
-    constexpr int Writes = 20;
-    std::array<QProcess, Copies> copies;
-    for (int i = 0; i < Copies; ++i)
-        f.startWriter(copies[i], SETTINGS_WRITER, {"count", "Key" + QString::number(i), QString::number(Writes)});
-    for (QProcess &copy : copies) {
-        QVERIFY(copy.waitForFinished(120000));
-        QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int i = 0; i < copies; ++i) {
+        running.push_back(std::make_unique<QProcess>());
+        f.startWriter(*running.back(), SETTINGS_WRITER, {"count", "Key" + QString::number(i), QString::number(writes)});
     }
-    // Taking turns, none waited in vain, and none undid another's write.
-    for (int i = 0; i < Copies; ++i)
-        QCOMPARE(f.stored("Key" + QString::number(i)), QString::number(Writes));
+    for (const auto &copy : running) {
+        QVERIFY(copy->waitForFinished(120000));
+        QVERIFY2(copy->exitCode() == 0, copy->readAllStandardError().constData());
+    }
+    // Each write read the file afresh under the lock: taking turns, none waited
+    // in vain, and none undid another's write.
+    for (int i = 0; i < copies; ++i)
+        QCOMPARE(f.stored("Key" + QString::number(i)), QString::number(writes));
 }
 
 void TestSettings::lockLeftByAKilledTakeoverIsTakenOver()
@@ -474,10 +497,13 @@ void TestSettings::leftoversOfEveryShapeAreSwept()
     else if (left == "nothing")
         QVERIFY(QFile::remove(numbered) && QFile::remove(kept));
 
-    SetUnnamedFilesRefused(!unnamedFiles);
+    SetRefused(Refusal::UnnamedFiles, !unnamedFiles);
     const bool written = f.store.WriteSetting("Name2", "Bo");
-    SetUnnamedFilesRefused(false);
+    const int refusals = RefusalsMet();
+    SetRefused(Refusal::UnnamedFiles, false);
     QVERIFY2(written, qPrintable(f.reports.join('\n')));
+    // The named way ran: the system's refusal was met, under whichever name the build opens files.
+    QCOMPARE(refusals > 0, !unnamedFiles);
     QCOMPARE(ReadWholeFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
     QStringList expected {"Marbellan.conf"};
     if (left == "linked")
@@ -543,8 +569,19 @@ void TestSettings::lockPathOfEveryKind_data()
     // Its writer, if running, cannot be judged from here (kill() says EPERM).
     QTest::newRow("another user's file") << "other user" << "the lock file %1 belongs to another user";
     QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "";
-    // A copy killed between making its lock and filling it in.
-    QTest::newRow("a lock made a moment ago and left empty: taken over") << "empty" << "";
+    // A copy stopped between making its lock and taking the native lock on it
+    // (or killed there): never removed while it may be live, and told truly.
+    QTest::newRow("a lock made a moment ago and still empty: kept, and told")
+        << "empty" << "the lock file %1 is being made by another Marbellan, or was left empty by one that has ended";
+    QTest::newRow("a lock left empty ten seconds ago: taken over") << "old empty" << "";
+    // QLockFile would read it whole before judging it.
+    QTest::newRow("a file of 100 GB (sparse) at the lock path")
+        << "huge" << "the lock file %1 is no lock: at 102400 MB it is far larger than any lock";
+    // Where the file system refuses native locks (NFS with no lock service), a
+    // dead copy's lock cannot be taken over: the player is told what to do.
+    QTest::newRow("a lock of a copy that has ended, where native locks are refused")
+        << "no native locks" << "the lock file %1 may be left by a copy of Marbellan that has ended, and this file "
+                                "system offers no locks to take it over with; if no Marbellan is running, remove it";
     QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3";
     // The cases that wait, and the one message that speaks of another copy.
     QTest::newRow("a running writer holds it") << "held" << "another running Marbellan kept %4 locked";
@@ -580,8 +617,13 @@ void TestSettings::lockPathOfEveryKind()
         WriteWholeFile(target, "12345\n");
         QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
         QVERIFY(QFile::link(target, lockPath));
-    } else if (kind == "empty") {
+    } else if (kind == "empty" || kind == "old empty") {
         WriteWholeFile(lockPath, {});
+        if (kind == "old empty")
+            QVERIFY(makeOld(lockPath, 10));
+    } else if (kind == "huge") {
+        WriteWholeFile(lockPath, "1\nmarbellan\nhost\n");
+        QVERIFY(QFile(lockPath).resize(qint64(100) << 30));
     } else if (kind == "pipe") {
         QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
     } else if (kind == "socket") {
@@ -604,7 +646,7 @@ void TestSettings::lockPathOfEveryKind()
     } else if (kind == "held") {
         f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
-    } else if (kind == "ended" || kind.startsWith("helper")) {
+    } else if (kind == "ended" || kind.startsWith("helper") || kind == "no native locks") {
         // A writer that held the lock is killed; its lock loses every permission.
         f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
@@ -622,11 +664,15 @@ void TestSettings::lockPathOfEveryKind()
             QSKIP("This file system cannot make a folder read-only for f.root.");
     }
     const QByteArray before = ReadWholeFile(path);
+    struct stat lockBefore {};
+    ::lstat(lockName.constData(), &lockBefore);
 
     QElapsedTimer clock;
     clock.start();
+    SetRefused(Refusal::NativeLocks, kind == "no native locks");
     const bool written = f.store.WriteSetting("Name1", "Bo");
     const qint64 took = clock.elapsed();
+    SetRefused(Refusal::NativeLocks, false);
     if (holder.state() != QProcess::NotRunning) {
         holder.kill();
         holder.waitForFinished();
@@ -650,6 +696,12 @@ void TestSettings::lockPathOfEveryKind()
     QVERIFY2(f.reports[0].contains(phrase), qPrintable(f.reports[0]));
     if (!said.contains("another running"))
         QVERIFY2(!f.reports[0].contains("another running"), qPrintable(f.reports[0]));
+    // A lock that may be live stays where its copy made it.
+    struct stat lockAfter {};
+    if (kind == "empty") {
+        QCOMPARE(::lstat(lockName.constData(), &lockAfter), 0);
+        QCOMPARE(lockAfter.st_ino, lockBefore.st_ino);
+    }
     readOnly.reset();
     QCOMPARE(ReadWholeFile(path), before);
 }
@@ -695,6 +747,99 @@ void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
     QVERIFY(!changed);
     QVERIFY(QFile(outside).setPermissions(QFile::ReadOwner));
     QCOMPARE(ReadWholeFile(outside), QByteArray("not the player's lock\n"));
+}
+
+void TestSettings::relativeLinkInALinkedFolderReplacesTheFileRead()
+{
+    // As dotfile managers make them: the settings folder is a link, and the file
+    // in it a relative link with "..", which the system reads from the folder
+    // the link really lies in (data/), not from the path's text.
+    SettingsFixture f;
+    QVERIFY(QDir().mkpath(f.root.filePath("data/Marbellan")));
+    QVERIFY(QDir().mkpath(f.root.filePath("data/dot")));
+    QCOMPARE(::symlink("data/Marbellan", QFile::encodeName(f.folder()).constData()), 0);
+    QCOMPARE(::symlink("../dot/m.conf", QFile::encodeName(f.filePath()).constData()), 0);
+    const QString read = f.root.filePath("data/dot/m.conf");
+    const QString unrelated = f.root.filePath("dot/m.conf");
+    WriteWholeFile(read, "[Settings]\nName1=Ann\n");
+    WriteWholeFile(unrelated, "the player's own\n");
+    QCOMPARE(f.stored("Name1"), QStringLiteral("Ann"));
+
+    QVERIFY2(f.store.WriteSetting("Name2", "Bo"), qPrintable(f.reports.join('\n')));
+    QCOMPARE(ReadWholeFile(read), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+    QCOMPARE(ReadWholeFile(unrelated), QByteArray("the player's own\n"));
+    QCOMPARE(f.stored("Name2"), QStringLiteral("Bo"));
+    QVERIFY(QFileInfo(f.filePath()).isSymLink());
+}
+
+void TestSettings::besideAnyTargetOnlyOurOwnFilesAreTaken_data()
+{
+    QTest::addColumn<QString>("target"); // the name the file at the settings path links to
+    QTest::addColumn<QString>("refused"); // what the system refuses: "", "unnamed files" or "/proc"
+    QTest::addColumn<QString>("players"); // what of the player's lies at <target>.saving
+    for (const QString &refused : {QString(), QStringLiteral("unnamed files"), QStringLiteral("/proc")}) {
+        const QString where = refused.isEmpty() ? QString() : ", with no " + refused;
+        // A name filter would take them as wildcards.
+        QTest::newRow(qPrintable("a target named with [, * and ?" + where)) << "Marbellan[1]*?.conf" << refused << "";
+        QTest::newRow(qPrintable("a hidden target" + where)) << ".marbellan.conf" << refused << "";
+        QTest::newRow(qPrintable("a player's file at .saving" + where)) << "Marbellan.conf" << refused << "file";
+        QTest::newRow(qPrintable("a player's empty file at .saving" + where)) << "Marbellan.conf" << refused << "empty";
+        QTest::newRow(qPrintable("a player's folder at .saving" + where)) << "Marbellan.conf" << refused << "folder";
+        QTest::newRow(qPrintable("a player's link at .saving" + where)) << "Marbellan.conf" << refused << "link";
+    }
+}
+
+// Leftovers of a killed save are swept whatever the target is called; a file of
+// the player's is never in the way of a save, nor taken, nor written through.
+void TestSettings::besideAnyTargetOnlyOurOwnFilesAreTaken()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, refused);
+    QFETCH(QString, players);
+    SettingsFixture f;
+    const QDir folder(f.root.filePath("dot"));
+    QVERIFY(QDir().mkpath(folder.path()));
+    QVERIFY(QDir().mkpath(f.folder()));
+    const QString file = folder.filePath(target);
+    WriteWholeFile(file, "[Settings]\nName1=Ann\n");
+    QVERIFY(QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QCOMPARE(::symlink(QFile::encodeName(file).constData(), QFile::encodeName(f.filePath()).constData()), 0);
+    const QString saving = file + ".saving";
+    const QString outside = f.root.filePath("outside");
+    WriteWholeFile(outside, "outside\n");
+    if (players == "file" || players == "empty")
+        WriteWholeFile(saving, players == "file" ? "mine\n" : "");
+    else if (players == "folder")
+        QVERIFY(QDir().mkpath(saving));
+    else if (players == "link")
+        QVERIFY(QFile::link(outside, saving));
+    // What a save killed before its last rename leaves: the file under its own number.
+    const QString made = folder.filePath("made");
+    WriteWholeFile(made, "[Settings]\nName1=Left\n");
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(made).constData(), &status), 0);
+    QVERIFY(QFile::rename(made, saving + '-' + QString::number(status.st_ino)));
+
+    const Refusal refusal = refused == "/proc" ? Refusal::Proc : Refusal::UnnamedFiles;
+    SetRefused(refusal, !refused.isEmpty());
+    const bool written = f.store.WriteSetting("Name2", "Bo");
+    const int refusals = RefusalsMet();
+    SetRefused(refusal, false);
+    QVERIFY2(written, qPrintable(f.reports.join('\n')));
+    QCOMPARE(refusals > 0, !refused.isEmpty());
+    QCOMPARE(ReadWholeFile(file), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
+    // The replacement keeps the file's permissions.
+    QCOMPARE(QFile(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QStringList expected {target};
+    if (!players.isEmpty())
+        expected.append(target + ".saving");
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), expected);
+    if (players == "file" || players == "empty")
+        QCOMPARE(ReadWholeFile(saving), players == "file" ? QByteArray("mine\n") : QByteArray());
+    if (players == "link")
+        QCOMPARE(QFileInfo(saving).symLinkTarget(), outside);
+    QCOMPARE(ReadWholeFile(outside), QByteArray("outside\n"));
 }
 
 void TestSettings::linkAtTheFilePathIsFollowed_data()
@@ -747,6 +892,7 @@ void TestSettings::readHasABound_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said");
     QTest::newRow("one byte over the bound") << "over" << "is too large (16.1 MB, more than the 16 MB";
+    QTest::newRow("17 MiB") << "17 MiB" << "is too large (17 MB, more than the 16 MB";
     QTest::newRow("3 GB, sparse") << "huge" << "is too large (3072 MB, more than the 16 MB";
     QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "is not a file on disk";
     QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "is not a file on disk";
@@ -766,11 +912,11 @@ void TestSettings::readHasABound()
     const QString path = f.filePath();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     int socketFd = -1;
-    if (kind == "over" || kind == "huge") {
+    if (kind == "over" || kind == "huge" || kind == "17 MiB") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("[Settings]\nName1=Ann\n") > 0);
-        QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : qint64(3) << 30));
+        QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : kind == "huge" ? qint64(3) << 30 : qint64(17) << 20));
     } else if (kind.startsWith("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "socket") {
@@ -800,6 +946,14 @@ void TestSettings::readHasABound()
     QCOMPARE(f.store.ReadSetting("Score1", "1000"), QStringLiteral("1000"));
     QCOMPARE(f.reports.size(), 1);
     QVERIFY2(f.reports[0].contains(said) && f.reports[0].contains(path), qPrintable(f.reports[0]));
+    if (said.contains("too large")) {
+        // A size over the bound never reads as the bound itself.
+        const QRegularExpressionMatch sizes =
+            QRegularExpression(R"(\((\d+(?:\.\d)?) MB, more than the (\d+) MB)").match(f.reports[0]);
+        QVERIFY2(sizes.hasMatch(), qPrintable(f.reports[0]));
+        QVERIFY2(sizes.captured(1).toDouble() > sizes.captured(2).toDouble(), qPrintable(f.reports[0]));
+        QCOMPARE(sizes.captured(2), QStringLiteral("16"));
+    }
 
     struct stat after {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
@@ -818,30 +972,6 @@ void TestSettings::readHasABound()
         pipeWriter.kill();
         pipeWriter.waitForFinished();
     }
-}
-
-void TestSettings::sizeOverTheBoundIsStatedAboveIt_data()
-{
-    QTest::addColumn<qint64>("size");
-    QTest::newRow("16 MiB and a byte") << qint64(MaxSettingsBytes + 1);
-    QTest::newRow("17 MiB") << qint64(17) * 1024 * 1024;
-    QTest::newRow("3 GiB") << (qint64(3) << 30);
-}
-
-void TestSettings::sizeOverTheBoundIsStatedAboveIt()
-{
-    QFETCH(qint64, size);
-    SettingsFixture f;
-    f.writeFile("[Settings]\nName1=Ann\n");
-    QVERIFY(QFile(f.filePath()).resize(size));
-    QString report;
-    f.store.setFailureReporter([&](const QString &message) { report = message; });
-    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
-    const QRegularExpressionMatch sizes =
-        QRegularExpression(R"(\((\d+(?:\.\d)?) MB, more than the (\d+) MB)").match(report);
-    QVERIFY2(sizes.hasMatch(), qPrintable(report));
-    QVERIFY2(sizes.captured(1).toDouble() > sizes.captured(2).toDouble(), qPrintable(report));
-    QCOMPARE(sizes.captured(2), QStringLiteral("16"));
 }
 
 void TestSettings::fileOfExactlyTheBoundIsRead()
@@ -865,6 +995,8 @@ void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound_data()
     // Another program writes a new text in place, of another size, and puts the
     // file's time back: only the size tells.
     QTest::newRow("rewritten midway, the time put back: read again") << "rewrite" << "";
+    // Of the same size, its time within the same second: only the nanoseconds tell.
+    QTest::newRow("rewritten midway at the same size, within the same second: read again") << "same second" << "";
 }
 
 void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound()
@@ -886,6 +1018,14 @@ void TestSettings::fileChangingUnderTheReadIsNeverReadPastTheBound()
             QVERIFY(writer.resize(reads % 2 ? qint64(100) << 30 : 1024));
             // A new time at each flip, so that no two looks at the file agree.
             const timespec times[2] = {{first.st_mtim.tv_sec + reads, 0}, {first.st_mtim.tv_sec + reads, 0}};
+            QCOMPARE(::futimens(writer.handle(), times), 0);
+        } else if (change == "same second" && reads == 2) {
+            QVERIFY(writer.seek(0));
+            const QByteArray text = "[Settings]\nName1=Bob\n;";
+            QCOMPARE(writer.write(text), text.size());
+            QVERIFY(writer.flush());
+            const timespec at = {first.st_mtim.tv_sec, (first.st_mtim.tv_nsec + 1) % 1000000000};
+            const timespec times[2] = {at, at};
             QCOMPARE(::futimens(writer.handle(), times), 0);
         } else if (change == "rewrite" && reads == 2) {
             // After the first block was read.

@@ -313,6 +313,11 @@
 <context>
     <name>Marbellan::IniWriter</name>
     <message>
+        <source></source>
+        <comment>The reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;, so &lt;file&gt; was left unchanged.&quot;; a line is counted from 1 at the top of the file.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>the text for %1 cannot be stored</source>
         <translation>Der Text für %1 lässt sich nicht speichern</translation>
     </message>
@@ -503,6 +508,18 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     <message>
         <source>another running Marbellan kept %1 locked</source>
         <translation>%1 war von einer anderen laufenden Marbellan-Instanz gesperrt</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no lock: at %2 it is far larger than any lock</source>
+        <translation>Die Sperrdatei %1 ist keine Sperre: Mit %2 ist sie weit größer als jede Sperre</translation>
+    </message>
+    <message>
+        <source>the lock file %1 may be left by a copy of Marbellan that has ended, and this file system offers no locks to take it over with; if no Marbellan is running, remove it</source>
+        <translation>Die Sperrdatei %1 stammt womöglich von einer beendeten Marbellan-Instanz, und dieses Dateisystem bietet keine Sperren, mit denen sie sich übernehmen ließe; wenn kein Marbellan läuft, löschen Sie sie</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is being made by another Marbellan, or was left empty by one that has ended, which is judged when it is %2 seconds old</source>
+        <translation>Die Sperrdatei %1 wird gerade von einer anderen Marbellan-Instanz angelegt oder wurde von einer beendeten leer zurückgelassen, was sich erst zeigt, wenn sie %2 Sekunden alt ist</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be read</source>

@@ -313,6 +313,11 @@
 <context>
     <name>Marbellan::IniWriter</name>
     <message>
+        <source></source>
+        <comment>The reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;, so &lt;file&gt; was left unchanged.&quot;; a line is counted from 1 at the top of the file.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>the text for %1 cannot be stored</source>
         <translation>el texto de %1 no se puede guardar</translation>
     </message>
@@ -503,6 +508,18 @@ En su lugar se usa el tema integrado.</translation>
     <message>
         <source>another running Marbellan kept %1 locked</source>
         <translation>otra instancia de Marbellan en ejecución mantuvo bloqueado %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no lock: at %2 it is far larger than any lock</source>
+        <translation>el archivo de bloqueo %1 no es un bloqueo: con %2 es mucho mayor que cualquier bloqueo</translation>
+    </message>
+    <message>
+        <source>the lock file %1 may be left by a copy of Marbellan that has ended, and this file system offers no locks to take it over with; if no Marbellan is running, remove it</source>
+        <translation>el archivo de bloqueo %1 puede haberlo dejado una instancia de Marbellan ya terminada, y este sistema de archivos no ofrece bloqueos con los que recuperarlo; si no hay ningún Marbellan en ejecución, elimínelo</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is being made by another Marbellan, or was left empty by one that has ended, which is judged when it is %2 seconds old</source>
+        <translation>el archivo de bloqueo %1 lo está creando otra instancia de Marbellan, o lo dejó vacío una ya terminada, lo que se juzgará cuando tenga %2 segundos</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be read</source>

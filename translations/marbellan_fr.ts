@@ -313,6 +313,11 @@
 <context>
     <name>Marbellan::IniWriter</name>
     <message>
+        <source></source>
+        <comment>The reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;, so &lt;file&gt; was left unchanged.&quot;; a line is counted from 1 at the top of the file.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>the text for %1 cannot be stored</source>
         <translation>le texte de %1 ne peut pas être enregistré</translation>
     </message>
@@ -503,6 +508,18 @@ Le thème intégré est utilisé à la place.</translation>
     <message>
         <source>another running Marbellan kept %1 locked</source>
         <translation>une autre instance de Marbellan en cours d’exécution a gardé %1 verrouillé</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no lock: at %2 it is far larger than any lock</source>
+        <translation>le fichier de verrouillage %1 n’est pas un verrou : avec %2, il est bien plus grand que tout verrou</translation>
+    </message>
+    <message>
+        <source>the lock file %1 may be left by a copy of Marbellan that has ended, and this file system offers no locks to take it over with; if no Marbellan is running, remove it</source>
+        <translation>le fichier de verrouillage %1 a peut-être été laissé par une instance de Marbellan terminée, et ce système de fichiers n’offre pas de verrous pour le reprendre ; si aucun Marbellan n’est en cours d’exécution, supprimez-le</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is being made by another Marbellan, or was left empty by one that has ended, which is judged when it is %2 seconds old</source>
+        <translation>le fichier de verrouillage %1 est en cours de création par une autre instance de Marbellan, ou a été laissé vide par une instance terminée, ce qui sera jugé quand il aura %2 secondes</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be read</source>

@@ -313,6 +313,11 @@
 <context>
     <name>Marbellan::IniWriter</name>
     <message>
+        <source></source>
+        <comment>The reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;, so &lt;file&gt; was left unchanged.&quot;; a line is counted from 1 at the top of the file.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>the text for %1 cannot be stored</source>
         <translation>il testo di %1 non può essere salvato</translation>
     </message>
@@ -503,6 +508,18 @@ Al suo posto viene usato il tema incorporato.</translation>
     <message>
         <source>another running Marbellan kept %1 locked</source>
         <translation>un’altra istanza di Marbellan in esecuzione ha tenuto bloccato %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no lock: at %2 it is far larger than any lock</source>
+        <translation>il file di blocco %1 non è un blocco: con %2 è molto più grande di qualsiasi blocco</translation>
+    </message>
+    <message>
+        <source>the lock file %1 may be left by a copy of Marbellan that has ended, and this file system offers no locks to take it over with; if no Marbellan is running, remove it</source>
+        <translation>il file di blocco %1 potrebbe essere stato lasciato da un’istanza di Marbellan terminata, e questo file system non offre blocchi con cui rilevarlo; se nessun Marbellan è in esecuzione, eliminalo</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is being made by another Marbellan, or was left empty by one that has ended, which is judged when it is %2 seconds old</source>
+        <translation>il file di blocco %1 è in corso di creazione da parte di un’altra istanza di Marbellan, oppure è stato lasciato vuoto da una terminata, il che si giudicherà quando avrà %2 secondi</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be read</source>

@@ -313,6 +313,11 @@
 <context>
     <name>Marbellan::IniWriter</name>
     <message>
+        <source></source>
+        <comment>The reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;, so &lt;file&gt; was left unchanged.&quot;; a line is counted from 1 at the top of the file.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>the text for %1 cannot be stored</source>
         <translation>de tekst voor %1 kan niet worden opgeslagen</translation>
     </message>
@@ -503,6 +508,18 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     <message>
         <source>another running Marbellan kept %1 locked</source>
         <translation>%1 was vergrendeld door een andere actieve instantie van Marbellan</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no lock: at %2 it is far larger than any lock</source>
+        <translation>het vergrendelingsbestand %1 is geen vergrendeling: met %2 is het veel groter dan welke vergrendeling ook</translation>
+    </message>
+    <message>
+        <source>the lock file %1 may be left by a copy of Marbellan that has ended, and this file system offers no locks to take it over with; if no Marbellan is running, remove it</source>
+        <translation>het vergrendelingsbestand %1 is mogelijk achtergelaten door een beëindigde instantie van Marbellan, en dit bestandssysteem biedt geen vergrendelingen om het over te nemen; verwijder het als Marbellan nergens meer draait</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is being made by another Marbellan, or was left empty by one that has ended, which is judged when it is %2 seconds old</source>
+        <translation>het vergrendelingsbestand %1 wordt aangemaakt door een andere instantie van Marbellan, of is leeg achtergelaten door een beëindigde, wat pas blijkt als het %2 seconden oud is</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be read</source>

@@ -322,6 +322,11 @@
 <context>
     <name>Marbellan::IniWriter</name>
     <message>
+        <source></source>
+        <comment>The reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;, so &lt;file&gt; was left unchanged.&quot;; a line is counted from 1 at the top of the file.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>the text for %1 cannot be stored</source>
         <translation>tekstu dla %1 nie da się zapisać</translation>
     </message>
@@ -512,6 +517,18 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     <message>
         <source>another running Marbellan kept %1 locked</source>
         <translation>inna uruchomiona instancja Marbellan blokowała plik %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no lock: at %2 it is far larger than any lock</source>
+        <translation>plik blokady %1 nie jest blokadą: ma %2, znacznie więcej niż jakakolwiek blokada</translation>
+    </message>
+    <message>
+        <source>the lock file %1 may be left by a copy of Marbellan that has ended, and this file system offers no locks to take it over with; if no Marbellan is running, remove it</source>
+        <translation>plik blokady %1 mógł zostać po zakończonej instancji Marbellan, a ten system plików nie oferuje blokad, którymi można by go przejąć; jeśli żaden Marbellan nie działa, usuń go</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is being made by another Marbellan, or was left empty by one that has ended, which is judged when it is %2 seconds old</source>
+        <translation>plik blokady %1 jest właśnie tworzony przez inną instancję Marbellan albo został pusty po zakończonej, co okaże się, gdy będzie miał %2 s</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be read</source>

@@ -313,6 +313,11 @@
 <context>
     <name>Marbellan::IniWriter</name>
     <message>
+        <source></source>
+        <comment>The reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;, so &lt;file&gt; was left unchanged.&quot;; a line is counted from 1 at the top of the file.</comment>
+        <translation></translation>
+    </message>
+    <message>
         <source>the text for %1 cannot be stored</source>
         <translation>o texto de %1 não pode ser salvo</translation>
     </message>
@@ -503,6 +508,18 @@ O tema embutido será usado no lugar dele.</translation>
     <message>
         <source>another running Marbellan kept %1 locked</source>
         <translation>outra instância do Marbellan em execução manteve %1 bloqueado</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no lock: at %2 it is far larger than any lock</source>
+        <translation>o arquivo de bloqueio %1 não é um bloqueio: com %2, é muito maior do que qualquer bloqueio</translation>
+    </message>
+    <message>
+        <source>the lock file %1 may be left by a copy of Marbellan that has ended, and this file system offers no locks to take it over with; if no Marbellan is running, remove it</source>
+        <translation>o arquivo de bloqueio %1 pode ter sido deixado por uma instância do Marbellan já encerrada, e este sistema de arquivos não oferece bloqueios para assumi-lo; se nenhum Marbellan estiver em execução, remova-o</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is being made by another Marbellan, or was left empty by one that has ended, which is judged when it is %2 seconds old</source>
+        <translation>o arquivo de bloqueio %1 está sendo criado por outra instância do Marbellan, ou foi deixado vazio por uma já encerrada, o que será julgado quando tiver %2 segundos</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be read</source>

@@ -52,13 +52,13 @@ static QString scoreIn(const IniReader &now, int k)
 
 HighScoreSlot HighScoreTable::ReadSlot(int k) const
 {
-    const IniReader now = readTable();
+    const IniReader now = m_store.ReadSection();
     return {nameIn(now, k), scoreIn(now, k)};
 }
 
 QList<HighScoreSlot> HighScoreTable::ReadTable() const
 {
-    const IniReader now = readTable();
+    const IniReader now = m_store.ReadSection();
     QList<HighScoreSlot> rows;
     for (int k = 1; k <= SlotCount; ++k)
         rows.append({nameIn(now, k), scoreIn(now, k)});
@@ -67,7 +67,7 @@ QList<HighScoreSlot> HighScoreTable::ReadTable() const
 
 double HighScoreTable::SlotScore(int k) const
 {
-    return LeadingNumber(scoreIn(readTable(), k));
+    return LeadingNumber(scoreIn(m_store.ReadSection(), k));
 }
 
 bool HighScoreTable::IsHighScore(int score) const
@@ -104,9 +104,11 @@ static int slotFor(const IniReader &now, int score)
     return HighScoreTable::NoSlot;
 }
 
-// From the bottom up, score before name, so each slot is copied before it is
-// overwritten; then the new entry, its name first. Texts are copied as read, so a
-// hand-edited score keeps its exact text.
+// Each slot moved down takes the texts the slot above it holds in now, so the
+// writes could come in any order; the order decides only where keys the file
+// lacks are added: from the bottom up, score before name, then the new entry,
+// its name first, as the game has always added them. Texts are copied as read,
+// so a hand-edited score keeps its exact text.
 static QList<SettingWrite> insertion(const IniReader &now, int k, int score)
 {
     QList<SettingWrite> writes;
@@ -124,7 +126,7 @@ int HighScoreTable::AddHighScore(int score)
     int k = NoSlot;
     int rank = 0;
     QString resets;
-    const bool stored = changeTable([&](const IniReader &now) {
+    const bool stored = m_store.ChangeSettings([&](const IniReader &now) {
         k = slotFor(now, score);
         // Every equal score above stays above, so the new entry comes after them.
         rank = k == NoSlot ? 0 : rankAt(now, k - 1, score) + 1;
@@ -146,7 +148,7 @@ int HighScoreTable::AddHighScore(int score)
 
 bool HighScoreTable::SetSlotName(int k, const QString &name)
 {
-    return changeTable([&](const IniReader &) { return QList<SettingWrite> {{nameKey(k), name}}; });
+    return m_store.ChangeSettings([&](const IniReader &) { return QList<SettingWrite> {{nameKey(k), name}}; });
 }
 
 // Where the entry waiting for its name stands in now; NoSlot when it is gone.
@@ -155,6 +157,12 @@ bool HighScoreTable::SetSlotName(int k, const QString &name)
 int HighScoreTable::newEntrySlot(const IniReader &now) const
 {
     if (!m_newEntry || now.text(ResetsKey).value_or(QString()) != m_newEntry->resets)
+        return NoSlot;
+    // Unseen by others for a while (the lock never taken, or the folder made
+    // anew since), a reset may have counted nothing: the entry counts as gone,
+    // so the name never lands on another copy's entry. Where no copy can look at
+    // the folder, every reset counted itself.
+    if (!m_naming.heldOnFolder() && m_naming.canBeLookedAt())
         return NoSlot;
     const int k = slotOfRank(now, LeadingNumber(m_newEntry->score), m_newEntry->rank);
     if (k == NoSlot || scoreIn(now, k) != m_newEntry->score || nameIn(now, k) != m_newEntry->name)
@@ -168,7 +176,7 @@ Naming HighScoreTable::NameNewEntry(int k, const QString &name)
     if (!m_newEntry || m_newEntry->slot != k)
         return SetSlotName(k, name) ? Naming::Stored : Naming::Refused;
     int named = NoSlot;
-    const bool stored = changeTable([&](const IniReader &now) {
+    const bool stored = m_store.ChangeSettings([&](const IniReader &now) {
         named = newEntrySlot(now);
         return named == NoSlot ? QList<SettingWrite>() : QList<SettingWrite> {{nameKey(named), name}};
     });
@@ -198,21 +206,11 @@ QList<SettingWrite> HighScoreTable::resetWrites(const IniReader &now, QString &r
 bool HighScoreTable::ResetTable()
 {
     QString resets;
-    const bool stored = changeTable([&](const IniReader &now) { return resetWrites(now, resets); });
+    const bool stored = m_store.ChangeSettings([&](const IniReader &now) { return resetWrites(now, resets); });
     // The entry waiting for a name is now its slot's reset one.
     if (stored && m_newEntry)
         m_newEntry = NewEntry {m_newEntry->slot, DigitsText(DefaultScore(m_newEntry->slot)), DefaultName, 1, resets};
     return stored;
-}
-
-bool HighScoreTable::changeTable(const Change &change)
-{
-    return m_store.ChangeSettings(change);
-}
-
-IniReader HighScoreTable::readTable() const
-{
-    return m_store.ReadSection();
 }
 
 } // namespace Marbellan

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace Marbellan {
@@ -34,7 +33,6 @@ public:
     static constexpr int NoSlot = 0;
 
     explicit HighScoreTable(SettingsStore &store);
-    virtual ~HighScoreTable() = default;
 
     // 1 <= k <= SlotCount for every slot argument below.
     static int DefaultScore(int k);
@@ -65,13 +63,6 @@ public:
     // For slots 1 to 10 in order, name "Anon", then the slot's default score, as
     // one change of the store.
     bool ResetTable();
-
-protected:
-    using Change = std::function<QList<SettingWrite>(const IniReader &now)>;
-    // The one place the table writes; a test can watch the writes of each change here.
-    virtual bool changeTable(const Change &change);
-    // The one place the table reads, once for each call.
-    virtual IniReader readTable() const;
 
 private:
     // An entry the table made that still waits for its name.

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -45,7 +46,7 @@ int NamingLock::openFolder() const
 
 bool NamingLock::take()
 {
-    if (isHeld())
+    if (m_fd >= 0)
         return true;
     const int fd = openFolder();
     if (fd < 0)
@@ -61,19 +62,35 @@ bool NamingLock::take()
 
 void NamingLock::release()
 {
-    if (isHeld())
+    if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+}
+
+bool NamingLock::heldOnFolder() const
+{
+    struct stat held {};
+    struct stat now {};
+    return m_fd >= 0 && ::fstat(m_fd, &held) == 0 && ::stat(QFile::encodeName(m_folder).constData(), &now) == 0
+           && held.st_dev == now.st_dev && held.st_ino == now.st_ino;
+}
+
+bool NamingLock::canBeLookedAt() const
+{
+    const int fd = openFolder();
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
 }
 
 bool NamingLock::heldByOthers() const
 {
     // Asked through the holder's own description, its own lock is no conflict.
-    const int fd = isHeld() ? m_fd : openFolder();
+    const int fd = heldOnFolder() ? m_fd : openFolder();
     if (fd < 0)
-        return false;
+        return true;
     flock byte = folderByte(F_WRLCK);
-    const bool held = ::fcntl(fd, F_OFD_GETLK, &byte) == 0 && byte.l_type != F_UNLCK;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &byte) != 0 || byte.l_type != F_UNLCK;
     if (fd != m_fd)
         ::close(fd);
     return held;

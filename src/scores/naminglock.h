@@ -19,9 +19,15 @@ public:
     // False when the folder cannot be opened or locked: the copy then waits unseen.
     bool take();
     void release();
-    bool isHeld() const { return m_fd >= 0; }
-    // Whether a holder other than this one holds it.
+    // Whether this copy holds it on the settings folder as it is now: false when
+    // never taken, or when the folder has been removed and made again since.
+    bool heldOnFolder() const;
+    // Whether a holder other than this one may hold it: true also when the
+    // folder cannot be looked at, so a reset then counts itself and loses nothing.
     bool heldByOthers() const;
+    // Whether the folder can be looked at now: where it cannot, no copy can see
+    // any holder, and every reset counts itself.
+    bool canBeLookedAt() const;
 
 private:
     int openFolder() const;

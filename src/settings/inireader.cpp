@@ -124,9 +124,7 @@ void IniCodec::unescapeKey(QByteArrayView key, QString &out)
 
 QByteArray IniCodec::escapedText(const QString &text)
 {
-    const QString marked = text.contains(QChar::Null) ? QStringLiteral("@String(") + text + u')'
-                           : text.startsWith(u'@')       ? u'@' + text
-                                                         : text;
+    const QString marked = text.startsWith(u'@') ? u'@' + text : text;
     QByteArray result;
     result.reserve(marked.size() * 3 / 2);
     QStringEncoder utf8(QStringEncoder::Utf8);
@@ -354,7 +352,15 @@ QList<IniReader::Found> IniReader::find(const QStringList &keys, qsizetype *last
 {
     QList<Found> found(keys.size());
     const QString wanted = m_section.isEmpty() ? QString() : m_section + u'/';
+    // No escape is longer than %UXXXX, so a header or key of more bytes than six
+    // times the longest key wanted can be none of them, and is never unescaped:
+    // a single long line costs no copy of itself.
+    qsizetype longest = wanted.size();
+    for (const QString &key : keys)
+        longest = std::max(longest, wanted.size() + key.size() + 1);
+    const auto tooLong = [&](QByteArrayView escaped) { return escaped.size() > 6 * longest; };
     QString prefix; // of the section met last
+    bool inReach = true; // whether keys of that section can be any wanted
     QString full;   // each line's key after its section's
     qsizetype header = -1;
     qsizetype end = -1;
@@ -362,20 +368,23 @@ QList<IniReader::Found> IniReader::find(const QStringList &keys, qsizetype *last
     for (IniLine line; lines.next(line);) {
         const QByteArrayView bytes = QByteArrayView(m_text).sliced(line.start, line.end - line.start);
         if (const std::optional<QByteArrayView> name = headerName(bytes)) {
-            headerPrefix(*name, prefix);
+            inReach = !tooLong(*name);
+            if (inReach)
+                headerPrefix(*name, prefix);
             if (header >= 0 && end < 0)
                 end = line.start;
-            if (prefix == wanted) {
+            if (inReach && prefix == wanted) {
                 header = line.start;
                 end = -1;
             }
             continue;
         }
-        if (line.equals < 0)
+        const QByteArrayView key = bytes.first(std::max<qsizetype>(line.equals - line.start, 0)).trimmed();
+        if (line.equals < 0 || !inReach || tooLong(key))
             continue;
         full.resize(0);
         full.append(prefix);
-        IniCodec::unescapeKey(bytes.first(line.equals - line.start).trimmed(), full);
+        IniCodec::unescapeKey(key, full);
         const qsizetype k = full.startsWith(wanted) ? keys.indexOf(QStringView(full).sliced(wanted.size())) : -1;
         // QSettings reads its sections in the order of their names, each whole,
         // so the last line of the last such section counts.

@@ -21,8 +21,8 @@ public:
     // Appends key unescaped to out, a buffer kept over many lines.
     static void unescapeKey(QByteArrayView key, QString &out);
 
-    // A text after "=": "@" first doubled, a NUL making it @String(...), control
-    // characters, '"' and '\' escaped, quoted where ';', ',', '=' or end blanks are.
+    // A text after "=": "@" first doubled, control characters, '"' and '\'
+    // escaped, quoted where ';', ',', '=' or end blanks are.
     static QByteArray escapedText(const QString &text);
     // The bytes after "=" as the program reads them; nothing for a typed value. A
     // list read as it stands if written plain by hand, else as its parts joined by ", ".

@@ -6,6 +6,10 @@
 
 namespace Marbellan {
 
+/* TRANSLATOR Marbellan::IniWriter
+   The reasons complete "Marbellan could not save its settings: <reason>, so <file> was
+   left unchanged."; a line is counted from 1 at the top of the file. */
+
 // The number, from 1, of the line of text that holds the byte at: CR LF is one
 // line break, a CR or an LF alone another.
 static qsizetype lineNumber(QByteArrayView text, qsizetype at)
@@ -95,20 +99,13 @@ Edit addition(const IniReader &now, const QByteArrayList &added, const QByteArra
 // The edits that make the writes, in the order of the text; or why there are none.
 QString plan(const IniReader &now, const QList<SettingWrite> &writes, QList<Edit> &edits)
 {
-    // The last text of each key, in the order the keys were first written.
-    QStringList keys;
-    QHash<QString, QString> texts;
-    for (const SettingWrite &write : writes) {
-        if (!texts.contains(write.key))
-            keys.append(write.key);
-        texts.insert(write.key, write.text);
-    }
     const QByteArray &text = now.bytes();
     const QByteArray eol = IniWriter::lineEnding(text).toByteArray();
     QByteArrayList added;
-    for (const QString &key : std::as_const(keys)) {
-        const QByteArray value = IniCodec::escapedText(texts.value(key));
-        if (!readsBack(value, texts.value(key)))
+    for (const auto &[key, written] : writes) {
+        const QByteArray value = IniCodec::escapedText(written);
+        // QSettings keeps a text holding a NUL as a typed value, which reads as no text.
+        if (written.contains(QChar::Null) || !readsBack(value, written))
             return IniWriter::tr("the text for %1 cannot be stored").arg(key);
         const std::optional<IniLine> line = now.line(key);
         if (!line) {

@@ -33,8 +33,8 @@ public:
     // The first line break of text ("\r\n", "\r" or "\n"), "\n" when it has none.
     static QByteArrayView lineEnding(QByteArrayView text);
 
-    // The text now read, with the writes made to its section in order (a key
-    // written twice keeps its last text): each key's line replaced, or added at the
+    // The text now read, with the writes made to its section in order (each key
+    // written once, and read by now): each key's line replaced, or added at the
     // end of the section, or a new section at the end; new lines take the text's
     // own line ending, and the text ends with one. Refused when a key's line runs
     // on into the lines after it, when a text would not read back as given, or

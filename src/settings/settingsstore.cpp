@@ -7,13 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <cerrno>
-#include <optional>
 #include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -66,36 +68,32 @@ static bool isDiskFull(const QString &folder)
 
 // The lock is the one QSettings also takes beside a settings file, so copies of
 // the program change the file one at a time. QLockFile judges who holds it
-// (process, program, host and boot); this adds a look at the path, so that a lock
-// path that can never work is told at once instead of waited for, and has
-// QLockFile remove a lock left empty by a copy killed as it made it, which it
-// would judge by age.
+// (process, program, host) and removes a stale lock only after taking the native
+// lock on it, which a live holder keeps. One look at the path comes first, so
+// that a lock path that can never work is told at once instead of waited for,
+// and a file far larger than any lock is never read whole.
 
-// How long a write waits for the lock to change hands. A write holds it for
-// milliseconds, so only a copy that is stopped or hung keeps it this long; the
-// window does not answer meanwhile, so the wait is kept to a moment. Copies
-// that take turns keep it changing hands, and are waited for.
+// How long a write waits for the lock. A write holds it for milliseconds, so
+// only a copy that is stopped or hung keeps it this long; the window does not
+// answer meanwhile, so the wait is kept to a moment.
 constexpr int LockWaitMs = 1000;
-// The longest a write waits in all, however often the lock changes hands.
-constexpr int LockTurnsMs = 5000;
-// A lock still empty this long after it was met was left by a copy killed as it
-// made it: a running copy fills its lock in at once.
-constexpr int EmptyLockMs = 200;
-// How often a waiting write tries again.
+// How often a waiting write tries again: Qt's own wait sleeps ever longer
+// between tries, and would lose its turn to copies that keep taking it.
 constexpr int LockRetryMs = 10;
 // A lock whose writer cannot be judged (from another host, or never filled in)
 // is taken over at this age; Qt's default is 30 s, and a write takes milliseconds.
 constexpr int LockStaleMs = 3000;
+// A lock holds a process number and two names: a larger file is no lock.
+constexpr qint64 MaxLockBytes = 4096;
 
 // QLockFile fails alike for a lock held by a running copy and for a lock path
 // that can never work (a folder, a link, a pipe, another user's file, a folder it
-// may not write in): it would wait. A look at the path tells them apart, and
-// gives what is there (zeros when nothing is).
-static QString unusableLock(const QString &path, struct stat &status)
+// may not write in): it would wait. A look at the path tells them apart; status
+// gets what is there (zeros when nothing is).
+static QString lockPathTrouble(const QString &path, struct stat &status)
 {
-    const QByteArray name = QFile::encodeName(path);
     status = {};
-    if (::lstat(name.constData(), &status) == 0) {
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
             return SettingsStore::tr("the lock file %1 is a folder").arg(path);
         if (S_ISLNK(status.st_mode)) {
@@ -108,13 +106,9 @@ static QString unusableLock(const QString &path, struct stat &status)
             return SettingsStore::tr("the lock file %1 is not a file").arg(path);
         if (status.st_uid != ::geteuid())
             return SettingsStore::tr("the lock file %1 belongs to another user").arg(path);
-        // Every lock a running copy makes can be read: one of ours that cannot was
-        // left behind or spoilt, and made readable its writer can be judged. A link
-        // swapped in since the look is never followed; a lock gone meanwhile is fine.
-        if (::geteuid() != 0 && !(status.st_mode & S_IRUSR)
-            && ::fchmodat(AT_FDCWD, name.constData(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) != 0
-            && errno != ENOENT)
-            return SettingsStore::tr("the lock file %1 cannot be read").arg(path);
+        if (status.st_size > MaxLockBytes)
+            return SettingsStore::tr("the lock file %1 is no lock: at %2 it is far larger than any lock")
+                .arg(path, SizeText(status.st_size));
     } else if (errno != ENOENT) {
         return SettingsStore::tr("the lock file %1 cannot be looked at (%2)").arg(path, qt_error_string(errno));
     }
@@ -124,43 +118,75 @@ static QString unusableLock(const QString &path, struct stat &status)
     return QString();
 }
 
-// Takes the lock of the file at settingsPath, looking at its path before each
-// try; nothing, or what kept it, naming the lock path.
+// Every lock a running copy makes can be read: one of ours that cannot was left
+// behind or spoilt, and made readable its writer can be judged. A link swapped in
+// since the look is never followed; a lock gone meanwhile is fine.
+static QString makeOwnLockReadable(const QString &path, const struct stat &status)
+{
+    if (!S_ISREG(status.st_mode) || ::geteuid() == 0 || (status.st_mode & S_IRUSR)
+        || ::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0
+        || errno == ENOENT)
+        return QString();
+    return SettingsStore::tr("the lock file %1 cannot be read").arg(path);
+}
+
+// Whether the file system of the lock at path refuses native locks (NFS with no
+// lock service): there QLockFile can never take over a lock whose copy has ended.
+static bool nativeLocksRefused(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool refused = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == ENOLCK;
+    ::close(fd);
+    return refused;
+}
+
+// Why the lock at path stayed taken for the whole wait, as truly as can be told.
+static QString heldTrouble(const QLockFile &lock, const QString &path, const QString &settingsPath)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    const bool filledIn = lock.getLockInfo(&pid, &host, &program);
+    const bool runningHere = filledIn && host == QSysInfo::machineHostName() && pid > 0
+                             && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    if (!runningHere && nativeLocksRefused(path))
+        return SettingsStore::tr("the lock file %1 may be left by a copy of Marbellan that has ended, and this "
+                                 "file system offers no locks to take it over with; if no Marbellan is running, "
+                                 "remove it")
+            .arg(path);
+    if (!filledIn)
+        return SettingsStore::tr("the lock file %1 is being made by another Marbellan, or was left empty by one "
+                                 "that has ended, which is judged when it is %2 seconds old")
+            .arg(path)
+            .arg(LockStaleMs / 1000);
+    return SettingsStore::tr("another running Marbellan kept %1 locked").arg(settingsPath);
+}
+
+// Takes the lock of the file at settingsPath; nothing, or what kept it, naming the lock path.
 static QString takeLock(QLockFile &lock, const QString &settingsPath)
 {
     const QString path = settingsPath + QStringLiteral(".lock");
+    struct stat status {};
+    if (const QString trouble = lockPathTrouble(path, status); !trouble.isEmpty())
+        return trouble;
+    if (const QString trouble = makeOwnLockReadable(path, status); !trouble.isEmpty())
+        return trouble;
     lock.setStaleLockTime(LockStaleMs);
-    const QDeadlineTimer turns(LockTurnsMs);
-    QDeadlineTimer deadline(LockWaitMs);
-    std::optional<std::pair<ino_t, qint64>> holder;
-    for (;;) {
-        struct stat status {};
-        if (const QString trouble = unusableLock(path, status); !trouble.isEmpty())
-            return trouble;
-        if (lock.tryLock(LockRetryMs))
-            return QString();
+    const QDeadlineTimer deadline(LockWaitMs);
+    while (!lock.tryLock(LockRetryMs)) {
         // The path changed since the look (a folder no longer writable), or the disk is full.
-        if (lock.error() == QLockFile::PermissionError || lock.error() == QLockFile::UnknownError) {
+        if (lock.error() != QLockFile::LockFailedError) {
             if (isDiskFull(QFileInfo(path).path()))
                 return SettingsStore::tr("the lock file %1 could not be made (%2)").arg(path, diskFull());
-            const QString trouble = unusableLock(path, status);
+            const QString trouble = lockPathTrouble(path, status);
             return trouble.isEmpty() ? SettingsStore::tr("the lock file %1 could not be made").arg(path) : trouble;
         }
-        // Each take makes a lock file of its own, so a new inode or time means
-        // the lock changed hands; none there at the look means it did just now.
-        const std::pair now {status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
-        if (now != holder || status.st_nlink == 0) {
-            holder = now;
-            deadline = QDeadlineTimer(LockWaitMs);
-        } else if (status.st_size == 0 && deadline.remainingTime() < LockWaitMs - EmptyLockMs) {
-            // A copy killed between making its lock and filling it in leaves it
-            // empty. A copy holds Qt's native lock on its lock file from the
-            // moment it makes it, so Qt removes only one whose copy has ended.
-            lock.removeStaleLockFile();
-        }
-        if (deadline.hasExpired() || turns.hasExpired())
-            return SettingsStore::tr("another running Marbellan kept %1 locked").arg(settingsPath);
+        if (deadline.hasExpired())
+            return heldTrouble(lock, path, settingsPath);
     }
+    return QString();
 }
 
 SettingsStore::SettingsStore(QString rootFolder)
@@ -184,11 +210,10 @@ QString SettingsStore::ReadSetting(const QString &key, const QString &defaultTex
 
 IniReader SettingsStore::ReadSection() const
 {
-    QString failure;
-    const std::optional<QByteArray> bytes = SettingsFile(m_path).read(failure);
-    if (!bytes)
+    QByteArray bytes;
+    if (const QString failure = ReadSettingsFile(m_path, bytes); !failure.isEmpty())
         report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
-    return IniReader(bytes.value_or(QByteArray()), Section, m_keys);
+    return IniReader(bytes, Section, m_keys);
 }
 
 bool SettingsStore::WriteSetting(const QString &key, const QString &text)
@@ -198,11 +223,10 @@ bool SettingsStore::WriteSetting(const QString &key, const QString &text)
 
 bool SettingsStore::ChangeSettings(const Change &change)
 {
-    const SettingsFile file(m_path);
     // A file that cannot be read is never written over; the folder is made only
     // for a file that can be. The file itself is read once, under the lock.
-    if (const std::optional<QString> trouble = file.problem())
-        return refuse(tr("%1, so it was left unchanged.").arg(*trouble));
+    if (const QString trouble = SettingsFileProblem(m_path); !trouble.isEmpty())
+        return refuse(tr("%1, so it was left unchanged.").arg(trouble));
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder)) {
         if (isDiskFull(QFileInfo(m_root).exists() ? m_root : QDir::rootPath()))
@@ -212,11 +236,10 @@ bool SettingsStore::ChangeSettings(const Change &change)
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (const QString trouble = takeLock(lock, m_path); !trouble.isEmpty())
         return refuse(tr("%1, so %2 was left unchanged.").arg(trouble, m_path));
-    QString failure;
-    const std::optional<QByteArray> before = file.read(failure);
-    if (!before)
+    QByteArray before;
+    if (const QString failure = ReadSettingsFile(m_path, before); !failure.isEmpty())
         return refuse(tr("%1, so it was left unchanged.").arg(failure));
-    const IniReader now(*before, Section, m_keys);
+    const IniReader now(before, Section, m_keys);
     const QList<SettingWrite> writes = change(now);
     if (writes.isEmpty())
         return true;
@@ -226,8 +249,8 @@ bool SettingsStore::ChangeSettings(const Change &change)
     if (after.text.size() > MaxSettingsBytes)
         return refuse(tr("the change would make %1 larger than the %2 a settings file may hold, so it was left "
                           "unchanged.")
-                           .arg(m_path, SettingsFile::sizeText(MaxSettingsBytes)));
-    if (!file.replace(after.text, failure)) {
+                           .arg(m_path, SizeText(MaxSettingsBytes)));
+    if (const QString failure = ReplaceSettingsFile(m_path, after.text); !failure.isEmpty()) {
         // The disk first, as the system's own error may only say that writing failed.
         const QString reason = isDiskFull(folder) ? diskFull() : failure;
         return refuse(tr("%1 could not be written (%2).").arg(m_path, reason));

@@ -1,31 +1,55 @@
 #pragma once
 
 #include "highscoretable.h"
-#include "settingsstore.h"
+#include "readhook.h"
 
-namespace Marbellan {
+#include <QFileInfo>
+#include <QString>
 
-// Counts the table's reads of the store, and lets another copy of the game
-// enter a score right after each, so a view made of two reads shows a table
-// that no file ever held.
-class ChangingTable : public HighScoreTable
+namespace Marbellan::Testing {
+
+// Counts the openings of the settings file at path while it lives, and after
+// each one made outside a change (no lock beside the file) lets another copy of
+// the game enter a score, so a view made of two reads would show a table that no
+// file ever held. Needs readhook.cpp.
+class ChangingTable
 {
 public:
-    ChangingTable(SettingsStore &store, HighScoreTable &other) : HighScoreTable(store), m_other(other) {}
-
-    mutable int reads = 0;
-
-protected:
-    IniReader readTable() const override
+    ChangingTable(const QString &path, HighScoreTable &other) : m_path(path)
     {
-        ++reads;
-        const IniReader now = HighScoreTable::readTable();
-        m_other.AddHighScore(5000 + reads);
-        return now;
+        SetAfterEachOpen(m_path, [this, &other] {
+            ++reads;
+            if (!QFileInfo::exists(m_path + QStringLiteral(".lock")))
+                other.AddHighScore(5000 + reads);
+        });
     }
+    ~ChangingTable() { SetAfterEachOpen(m_path, {}); }
+    ChangingTable(const ChangingTable &) = delete;
+    ChangingTable &operator=(const ChangingTable &) = delete;
+
+    int reads = 0;
 
 private:
-    HighScoreTable &m_other;
+    QString m_path;
 };
 
-} // namespace Marbellan
+// Counts the openings of the settings file at path while it lives: each change
+// and each read of the store opens it once.
+class OpeningCount
+{
+public:
+    explicit OpeningCount(const QString &path) : m_path(path)
+    {
+        SetAfterEachOpen(m_path, [this] { ++openings; });
+    }
+    ~OpeningCount() { SetAfterEachOpen(m_path, {}); }
+    OpeningCount(const OpeningCount &) = delete;
+    OpeningCount &operator=(const OpeningCount &) = delete;
+
+    int openings = 0;
+
+private:
+    QString m_path;
+};
+
+} // namespace Marbellan::Testing

@@ -4,58 +4,176 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstring>
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::function<void()> beforeRead;
-dev_t hookedDevice = 0;
-ino_t hookedInode = 0;
-bool unnamedRefused = false;
+struct Watched
+{
+    std::function<void()> call;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool running = false;
+
+    void set(const QString &path, std::function<void()> next)
+    {
+        struct stat status {};
+        if (next && ::stat(QFile::encodeName(path).constData(), &status) != 0)
+            qFatal("%s cannot be looked at", qPrintable(path));
+        device = status.st_dev;
+        inode = status.st_ino;
+        call = std::move(next);
+    }
+    void callFor(int fd)
+    {
+        struct stat status {};
+        if (!call || running || fd < 0 || ::fstat(fd, &status) != 0 || status.st_dev != device
+            || status.st_ino != inode)
+            return;
+        running = true;
+        call();
+        running = false;
+    }
+};
+
+Watched beforeRead;
+// Openings of a path, by its text, as the store opens its file.
+struct
+{
+    QByteArray path;
+    std::function<void()> call;
+    bool running = false;
+} afterOpen;
+bool refused[3] = {};
+int refusalsMet = 0;
+
+bool refuses(Marbellan::Testing::Refusal refusal, int error)
+{
+    if (!refused[int(refusal)])
+        return false;
+    ++refusalsMet;
+    errno = error;
+    return true;
+}
+
+bool isProc(const char *path)
+{
+    return path && (std::strcmp(path, "/proc") == 0 || std::strncmp(path, "/proc/", 6) == 0);
+}
+
+template <typename Call>
+Call systemCall(const char *name)
+{
+    return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
+}
+
+mode_t modeOf(int flags, va_list arguments)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+}
+
+using OpenAt = int (*)(int, const char *, int, ...);
+
+// Every open of the program comes here, whichever name it was called by.
+int opened(OpenAt system, int at, const char *path, int flags, mode_t mode)
+{
+    using Marbellan::Testing::Refusal;
+    if ((flags & O_TMPFILE) == O_TMPFILE && refuses(Refusal::UnnamedFiles, EOPNOTSUPP))
+        return -1;
+    if (isProc(path) && refuses(Refusal::Proc, ENOENT))
+        return -1;
+    const int fd = system(at, path, flags, mode);
+    if (afterOpen.call && !afterOpen.running && path && afterOpen.path == path) {
+        afterOpen.running = true;
+        afterOpen.call();
+        afterOpen.running = false;
+    }
+    return fd;
+}
 
 } // namespace
 
 void Marbellan::Testing::SetBeforeEachRead(const QString &path, std::function<void()> call)
 {
-    struct stat status {};
-    if (call && ::stat(QFile::encodeName(path).constData(), &status) != 0)
-        qFatal("%s cannot be looked at", qPrintable(path));
-    hookedDevice = status.st_dev;
-    hookedInode = status.st_ino;
-    beforeRead = std::move(call);
+    beforeRead.set(path, std::move(call));
 }
 
-void Marbellan::Testing::SetUnnamedFilesRefused(bool refused)
+void Marbellan::Testing::SetAfterEachOpen(const QString &path, std::function<void()> call)
 {
-    unnamedRefused = refused;
+    afterOpen.path = QFile::encodeName(path);
+    afterOpen.call = std::move(call);
 }
 
-extern "C" int open(const char *path, int flags, ...)
+void Marbellan::Testing::SetRefused(Refusal refusal, bool refuse)
 {
-    using Open = int (*)(const char *, int, ...);
-    static const Open systemOpen = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open"));
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
-    va_end(arguments);
-    if (unnamedRefused && (flags & O_TMPFILE) == O_TMPFILE) {
-        errno = EOPNOTSUPP;
-        return -1;
+    refused[int(refusal)] = refuse;
+    refusalsMet = 0;
+}
+
+int Marbellan::Testing::RefusalsMet()
+{
+    return refusalsMet;
+}
+
+#define MARBELLAN_OPEN(name, systemName)                                                                     \
+    extern "C" int name(const char *path, int flags, ...)                                                    \
+    {                                                                                                        \
+        static const OpenAt system = systemCall<OpenAt>(systemName);                                          \
+        va_list arguments;                                                                                   \
+        va_start(arguments, flags);                                                                          \
+        const mode_t mode = modeOf(flags, arguments);                                                        \
+        va_end(arguments);                                                                                   \
+        return opened(system, AT_FDCWD, path, flags, mode);                                                  \
     }
-    return systemOpen(path, flags, mode);
+#define MARBELLAN_OPENAT(name)                                                                               \
+    extern "C" int name(int at, const char *path, int flags, ...)                                            \
+    {                                                                                                        \
+        static const OpenAt system = systemCall<OpenAt>(#name);                                               \
+        va_list arguments;                                                                                   \
+        va_start(arguments, flags);                                                                          \
+        const mode_t mode = modeOf(flags, arguments);                                                        \
+        va_end(arguments);                                                                                   \
+        return opened(system, at, path, flags, mode);                                                        \
+    }
+MARBELLAN_OPEN(open, "openat")
+MARBELLAN_OPEN(open64, "openat64")
+MARBELLAN_OPENAT(openat)
+MARBELLAN_OPENAT(openat64)
+
+extern "C" int flock(int fd, int operation)
+{
+    static const auto system = systemCall<int (*)(int, int)>("flock");
+    if (refuses(Marbellan::Testing::Refusal::NativeLocks, ENOLCK))
+        return -1;
+    return system(fd, operation);
+}
+
+extern "C" int linkat(int fromAt, const char *from, int toAt, const char *to, int flags)
+{
+    static const auto system = systemCall<int (*)(int, const char *, int, const char *, int)>("linkat");
+    if (isProc(from) && refuses(Marbellan::Testing::Refusal::Proc, ENOENT))
+        return -1;
+    return system(fromAt, from, toAt, to, flags);
+}
+
+extern "C" int access(const char *path, int mode)
+{
+    static const auto system = systemCall<int (*)(const char *, int)>("access");
+    if (isProc(path) && refuses(Marbellan::Testing::Refusal::Proc, ENOENT))
+        return -1;
+    return system(path, mode);
 }
 
 // The program's own calls to read(2) come here first, and go on to the system's.
 extern "C" ssize_t read(int fd, void *buffer, size_t count)
 {
-    using Read = ssize_t (*)(int, void *, size_t);
-    static const Read systemRead = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "read"));
-    struct stat status {};
-    if (beforeRead && ::fstat(fd, &status) == 0 && status.st_dev == hookedDevice && status.st_ino == hookedInode)
-        beforeRead();
-    return systemRead(fd, buffer, count);
+    static const auto system = systemCall<ssize_t (*)(int, void *, size_t)>("read");
+    beforeRead.callFor(fd);
+    return system(fd, buffer, count);
 }
