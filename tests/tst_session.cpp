@@ -123,6 +123,10 @@ void TestSession::intents_data()
         "group 0; removed 4, closed 1, left 5, continue, score 4; 10 tiles; score 4; rests");
     row("a second removal before a new search does nothing", FourZeros, "hint remove remove",
         "group 0; refused: no tile; score 4; rests");
+    row("a removal keeps a hint's hold against the pointer", FourZeros, "hint remove point:2,9",
+        "group 0; score 4; rests");
+    row("while the key cursor's next step lets it go", FourZeros, "hint remove key:2,9",
+        "group 2; score 4; interval 46; runs");
     row("after a removal the key cursor's cell is looked up afresh", FourZeros, "point:0,9 remove key:0,9",
         "group 1; score 4; interval 72; runs");
     row("so is the pointer's, even where it stands", FourZeros, "point:0,9 remove point:0,9",

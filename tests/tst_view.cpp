@@ -8,6 +8,7 @@
 #include "themefiles.h"
 #include "themesheet.h"
 
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace Marbellan;
@@ -470,7 +471,16 @@ void TestView::pointerMapping()
     QCOMPARE(state.GroupSize, onBoard ? 150 : 0);
 }
 
-enum class Gesture { Click, ReleaseOffSurface, RightClick, DoubleClick, PairedElsewhere, TwoSlowClicks };
+enum class Gesture {
+    Click,
+    ReleaseOffSurface,
+    RightClick,
+    DoubleClick,
+    DoubleClickAtTheInterval,
+    DoubleClickPastTheInterval,
+    PairedElsewhere,
+    TwoSlowClicks,
+};
 Q_DECLARE_METATYPE(Gesture)
 
 void TestView::surfaceClicks_data()
@@ -481,6 +491,9 @@ void TestView::surfaceClicks_data()
     QTest::newRow("release off it") << Gesture::ReleaseOffSurface << 0;
     QTest::newRow("right button") << Gesture::RightClick << 0;
     QTest::newRow("a double-click is one click") << Gesture::DoubleClick << 1;
+    QTest::newRow("its second press at exactly the interval after the click: one click")
+        << Gesture::DoubleClickAtTheInterval << 1;
+    QTest::newRow("a millisecond later: two clicks") << Gesture::DoubleClickPastTheInterval << 2;
     QTest::newRow("paired with a press on a menu: a click") << Gesture::PairedElsewhere << 1;
     QTest::newRow("a click, then one paired with a menu's later") << Gesture::TwoSlowClicks << 2;
 }
@@ -507,6 +520,18 @@ void TestView::surfaceClicks()
     case Gesture::DoubleClick:
         DoubleClick(&surface, at);
         break;
+    case Gesture::DoubleClickAtTheInterval:
+    case Gesture::DoubleClickPastTheInterval: {
+        // Counted from the release that ended the first click.
+        const quint64 second = 1080 + quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+                               + (gesture == Gesture::DoubleClickPastTheInterval ? 1 : 0);
+        SendMouse(&surface, QEvent::MouseButtonPress, at, 1000);
+        SendMouse(&surface, QEvent::MouseButtonRelease, at, 1080);
+        SendMouse(&surface, QEvent::MouseButtonPress, at, second);
+        SendMouse(&surface, QEvent::MouseButtonDblClick, at, second);
+        SendMouse(&surface, QEvent::MouseButtonRelease, at, second + 80);
+        break;
+    }
     case Gesture::PairedElsewhere:
         ClickPairedElsewhere(&surface, at);
         break;

@@ -77,4 +77,38 @@ inline const QStringList RingsBoard = {
     "012012011111110",
 };
 
+// The keyboard's boards.
+
+// Settled tiles: a group of four 0s under a single 1 in columns 7 and 8, a pair
+// of 1s in column 11 so that removing the four leaves a move, single tiles in
+// the corners of the bottom rows, everything above empty. The first move closes
+// the empty columns: the tiles then stand in columns 0 to 4.
+inline const QStringList KeysBoard = {
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    ".......1.......",
+    "0......00..1...",
+    "1......002.1..2",
+};
+
+// The largest group, three 0s in an L, has two tiles four steps from the
+// middle cell (7, 5): (6, 8) and (7, 9). A single 1 in the corner.
+inline const QStringList EquallyNearBoard = {
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "......0........",
+    "1.....00.......",
+};
+
 } // namespace Marbellan::Testing

@@ -50,8 +50,12 @@ void WindowPlayer::play(const QString &script, const std::function<void(const QS
 bool WindowPlayer::playWord(const QString &word)
 {
     const bool shift = word.startsWith(QLatin1String("shift-"));
-    if (const auto key = Keys.find(shift ? word.mid(6) : word); key != Keys.end()) {
-        QTest::keyClick(m_window.windowHandle(), *key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    const bool held = word.startsWith(QLatin1String("held-"));
+    if (const auto key = Keys.find(word.mid(shift ? 6 : held ? 5 : 0)); key != Keys.end()) {
+        if (held)
+            holdKey(*key);
+        else
+            QTest::keyClick(m_window.windowHandle(), *key, shift ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (word == QLatin1String("keypad-enter")) {
         QTest::keyClick(m_window.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
     } else if (word.startsWith(QLatin1String("point:"))) {
@@ -68,6 +72,18 @@ bool WindowPlayer::playWord(const QString &word)
         return false;
     }
     return true;
+}
+
+void WindowPlayer::holdKey(Qt::Key key)
+{
+    QWindow *window = m_window.windowHandle();
+    const QString text = QTest::keyToAscii(key) ? QString(QChar(QTest::keyToAscii(key))) : QString();
+    QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
+    for (int i = 0; i < 2; ++i) {
+        QTest::simulateEvent(window, false, key, Qt::NoModifier, text, true);
+        QTest::simulateEvent(window, true, key, Qt::NoModifier, text, true);
+    }
+    QTest::simulateEvent(window, false, key, Qt::NoModifier, text, false);
 }
 
 void WindowPlayer::moveTo(QPointF at)

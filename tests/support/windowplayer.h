@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QtCore/qnamespace.h>
 #include <QString>
 
 #include <functional>
@@ -13,7 +14,9 @@ namespace Marbellan::Testing {
 // "word*n" plays a word n times.
 //   left right up down space enter home end pgup pgdn tab backtab h r c s f1 x
 //       a key click through the window, so it reaches the widget with the focus
-//       as a key of the window system does; "shift-" before a key holds Shift
+//       as a key of the window system does; "shift-" before a key holds Shift;
+//       "held-" before one holds it down: a press, two auto-repeated presses
+//       (each after an auto-repeated release, as X11 sends them), a release
 //   keypad-enter   Enter on the keypad
 //   point:col,row  the pointer moves to the centre of that cell (40*col+20, 40*row+20)
 //   at:x,y         the pointer moves to surface pixel (x, y), which may lie off the board
@@ -42,6 +45,7 @@ public:
 
 private:
     bool playWord(const QString &word);
+    void holdKey(Qt::Key key);
 
     QWidget &m_window;
     QPointF m_pointer{300, 200};
