@@ -6,6 +6,7 @@
 #include "boardaccessible.h"
 #include "scorepanel.h"
 #include "highscorewindow.h"
+#include "keycursor.h"
 #include "memorymail.h"
 #include "memoryregistry.h"
 #include "prompts.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -58,19 +60,83 @@ void record(QAccessibleEvent *event)
     recorded.append({event->type(), event->object(), event->child(), value, description, name});
 }
 
-QList<Recorded> eventsOf(QAccessible::Event type)
+// The events of one type among events (all recorded so far unless given),
+// about object if one is given.
+QList<Recorded> eventsOf(QAccessible::Event type, const QObject *object = nullptr,
+                         const QList<Recorded> &events = recorded)
 {
-    QList<Recorded> events;
-    for (const Recorded &event : recorded) {
-        if (event.type == type)
-            events.append(event);
+    QList<Recorded> found;
+    for (const Recorded &event : events) {
+        if (event.type == type && (!object || event.object == object))
+            found.append(event);
     }
-    return events;
+    return found;
 }
 
-QAccessibleInterface *boardOf(MainWindow &window)
+// Turns the platform's accessibility on or off, as a screen reader that starts
+// or ends listening does. The public QAccessible::setActive only tells
+// observers; the platform's switch is private.
+bool setListening(bool on)
 {
-    return QAccessible::queryAccessibleInterface(window.surface());
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!platform)
+        return false;
+    platform->setActive(on);
+    return QAccessible::isActive() == on;
+}
+
+QAccessibleInterface *boardOf(const Fixture &f)
+{
+    return QAccessible::queryAccessibleInterface(f.surface());
+}
+
+QAccessibleInterface *cellOf(const Fixture &f, int col, int row)
+{
+    return boardOf(f)->child(BoardCellIndex({col, row}));
+}
+
+const int StartIndex = BoardCellIndex(KeyCursor::StartCell);
+
+// The sheet a test starts with: BlockSheet's numbered colours, the built-in
+// planets written to a file, or whatever the store already names.
+enum class Theme { Blocks, Planets, Stored };
+
+// Starts the window on board, dealt by its own New Game, and hears the news
+// of the new game on the cursor's cell as a screen reader does when the board
+// gets the keys. Use it as QVERIFY(startOn(f, board)).
+[[nodiscard]] bool startOn(Fixture &f, const QStringList &board, Theme theme = Theme::Blocks)
+{
+    if (theme != Theme::Stored)
+        f.storeTheme(theme == Theme::Blocks ? BlockSheet() : BuiltInThemeSheet());
+    return f.startOn(board) && QTest::qWaitFor([] {
+               for (const Recorded &event : eventsOf(QAccessible::Focus)) {
+                   if (event.child == StartIndex && event.description.startsWith("New game, score 0. "))
+                       return true;
+               }
+               return false;
+           });
+}
+
+// The events that playing script sent.
+QList<Recorded> after(Fixture &f, const QString &script)
+{
+    recorded.clear();
+    f.play(script);
+    return recorded;
+}
+
+// The last focus event told, on the board or elsewhere.
+Recorded lastFocus()
+{
+    const QList<Recorded> focus = eventsOf(QAccessible::Focus);
+    return focus.isEmpty() ? Recorded{QAccessible::Focus, nullptr, -2, {}, {}, {}} : focus.last();
+}
+
+// Waits for the focus to come to a cell of the board, after Qt has told the
+// board's own focus.
+[[nodiscard]] bool focusComesToACell()
+{
+    return QTest::qWaitFor([] { return lastFocus().child >= 0; });
 }
 
 // The cell names a board of text should have, row by row.
@@ -90,11 +156,6 @@ QStringList cellNames(QAccessibleInterface *board)
     for (int index = 0; index < board->childCount(); ++index)
         names.append(board->child(index)->text(QAccessible::Name));
     return names;
-}
-
-QAccessibleInterface *cellOf(MainWindow &window, int col, int row)
-{
-    return boardOf(window)->child(BoardCellIndex(col, row));
 }
 
 int selectedCount(QAccessibleInterface *board)
@@ -152,7 +213,21 @@ QStringList textsOfModal(const std::function<void()> &open, const std::function<
 const QStringList Numbered = {"colour 1", "colour 2", "colour 3"};
 const QStringList Planets = {"blue", "orange", "moon"};
 
+// Moons in a row of four above three blue, and two orange apart.
+const QStringList PlanetsBoard = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "2222...........", "0001.1.........",
+};
+
+// One tile in the bottom left corner.
+const QStringList LoneTileBoard = {
+    "...............", "...............", "...............", "...............", "...............",
+    "...............", "...............", "...............", "...............", "0..............",
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Theme)
 
 class TestAccess : public QObject
 {
@@ -164,19 +239,24 @@ private slots:
     void cleanupTestCase();
     void boardIsAPanelOfNamedCells_data();
     void boardIsAPanelOfNamedCells();
+    void aPointFindsTheCellUnderIt_data();
+    void aPointFindsTheCellUnderIt();
     void aMoveRenamesTheCellsItChanged();
     void animationFramesAreNotTold();
     void groupIsTheSelection();
+    void aClickThatRemovesNothingIsNotTold_data();
+    void aClickThatRemovesNothingIsNotTold();
     void focusedCellFollowsTheCursor();
     void eachStepOfAKeyScriptTellsItsCell();
+    void theGameOverBoxCarriesTheMoveOnlyWhenTold_data();
+    void theGameOverBoxCarriesTheMoveOnlyWhenTold();
     void anUnfocusedBoardHasNoFocusedCell();
     void eachKeyIsAnswered_data();
     void eachKeyIsAnswered();
-    void boardKeysAreAnswered_data();
-    void boardKeysAreAnswered();
     void aNewGameIsToldOnTheCursorsCell();
     void aNewGameNoOneHeardIsToldAtTheFocus_data();
     void aNewGameNoOneHeardIsToldAtTheFocus();
+    void aClosedWindowLeavesNoOldNews_data();
     void aClosedWindowLeavesNoOldNews();
     void cellDescriptionTellsTheGroup_data();
     void cellDescriptionTellsTheGroup();
@@ -192,16 +272,13 @@ private slots:
 void TestAccess::initTestCase()
 {
     QAccessible::installUpdateHandler(record);
-    // As when a screen reader is listening: only then are events sent. The public
-    // QAccessible::setActive only tells observers; the platform's switch is private.
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    QVERIFY(QAccessible::isActive());
+    // As when a screen reader is listening: only then are events sent.
+    QVERIFY(setListening(true));
 }
 
 void TestAccess::init()
 {
+    QVERIFY(setListening(true));
     recorded.clear();
 }
 
@@ -224,15 +301,12 @@ void TestAccess::boardIsAPanelOfNamedCells()
     QFETCH(QString, theme);
     QFETCH(QStringList, colours);
     Fixture f;
-    if (theme == "blocks")
-        f.storeTheme(BlockSheet());
-    else if (theme == "planets file")
-        f.storeTheme(BuiltInThemeSheet());
-    else
+    if (theme == "missing")
         f.store.WriteSetting("Theme", f.dir.filePath("gone.bmp"));
-    showWithBoard(f, TwoGroupsBoard);
+    QVERIFY(startOn(f, TwoGroupsBoard,
+                    theme == "blocks" ? Theme::Blocks : theme == "planets file" ? Theme::Planets : Theme::Stored));
 
-    QAccessibleInterface *board = boardOf(f.window);
+    QAccessibleInterface *board = boardOf(f);
     QVERIFY(board);
     // No table: a screen reader would read a table's whole row at each step down.
     QCOMPARE(board->role(), QAccessible::Grouping);
@@ -252,64 +326,94 @@ void TestAccess::boardIsAPanelOfNamedCells()
         QVERIFY2(cell->text(QAccessible::Description)
                      .endsWith(QString("Column %1, row %2").arg(index % 15 + 1).arg(index / 15 + 1)),
                  qPrintable(cell->text(QAccessible::Description)));
-        QCOMPARE(cell->rect().topLeft(), f.window.surface()->mapToGlobal(QPoint(40 * (index % 15), 40 * (index / 15))));
+        QCOMPARE(cell->rect().topLeft(), f.surface()->mapToGlobal(QPoint(40 * (index % 15), 40 * (index / 15))));
         QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     }
     QCOMPARE(board->child(150), nullptr);
 }
 
+// A screen reader's review cursor or a magnifier asks which cell is under a
+// point of the screen; beyond the board there is none.
+void TestAccess::aPointFindsTheCellUnderIt_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("index");
+    QTest::newRow("the first pixel") << QPoint(0, 0) << 0;
+    QTest::newRow("the last pixel of the first row") << QPoint(599, 0) << 14;
+    QTest::newRow("just right of the first row, not the next row's first cell") << QPoint(600, 0) << -1;
+    QTest::newRow("just right of the last row") << QPoint(600, 399) << -1;
+    QTest::newRow("the last pixel") << QPoint(599, 399) << 149;
+    QTest::newRow("just below the board") << QPoint(0, 400) << -1;
+    QTest::newRow("just left of the board") << QPoint(-1, 0) << -1;
+    QTest::newRow("just above the board") << QPoint(0, -1) << -1;
+}
+
+void TestAccess::aPointFindsTheCellUnderIt()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, index);
+    Fixture f;
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    QAccessibleInterface *board = boardOf(f);
+    const QPoint global = f.surface()->mapToGlobal(at);
+    QCOMPARE(board->childAt(global.x(), global.y()), index < 0 ? nullptr : board->child(index));
+}
+
 void TestAccess::aMoveRenamesTheCellsItChanged()
 {
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, TwoGroupsBoard);
-    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    f.play("at:5,365");
     recorded.clear();
-    f.window.Picture1Click();
+    f.play("click");
     const QStringList after = {
         "...............", "...............", "...............", "...............", "...............",
         "...............", "...............", "...............", "...............", "120............",
     };
-    QCOMPARE(BoardToText(f.window.state().Board), after);
-    QCOMPARE(cellNames(boardOf(f.window)), namesFor(after, Numbered));
+    QCOMPARE(f.seenBoard(), after);
+    QCOMPARE(cellNames(boardOf(f)), namesFor(after, Numbered));
     QSet<int> renamed;
-    for (const Recorded &event : eventsOf(QAccessible::NameChanged)) {
-        if (event.object == f.window.surface())
-            renamed.insert(event.child);
-    }
+    for (const Recorded &event : eventsOf(QAccessible::NameChanged, f.surface()))
+        renamed.insert(event.child);
     // (0, 8), where the 1 came down from, and the bottom row but for (2, 9), which
     // shows a 0 again, from the column that closed up.
-    QCOMPARE(renamed, (QSet<int>{BoardCellIndex(0, 8), BoardCellIndex(0, 9), BoardCellIndex(1, 9),
-                                 BoardCellIndex(3, 9), BoardCellIndex(4, 9)}));
+    QCOMPARE(renamed, (QSet<int>{BoardCellIndex({0, 8}), BoardCellIndex({0, 9}), BoardCellIndex({1, 9}),
+                                 BoardCellIndex({3, 9}), BoardCellIndex({4, 9})}));
 }
 
 // A screen reader would speak a renamed cell at every tick of the animation.
 void TestAccess::animationFramesAreNotTold()
 {
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, TwoGroupsBoard);
-    QTest::keyClick(f.window.windowHandle(), Qt::Key_Down);
-    f.window.Picture1MouseMove(5, 9 * 40 + 5);
-    const QImage before = f.window.surface()->backBuffer();
-    const int phase = f.window.state().Board.Phase[0][9];
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    f.play("down at:5,365");
+    const QImage before = f.picture();
     recorded.clear();
-    for (int tick = 0; tick < 3; ++tick)
-        f.window.Timer1Timer();
-    QCOMPARE(f.window.state().Board.Phase[0][9], phase + 3);
-    QVERIFY(f.window.surface()->backBuffer() != before);
+    // Three ticks of Timer1, as the window runs it while the group is current.
+    QTimer *timer = f.timer();
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    const QMetaObject::Connection stop = connect(timer, &QTimer::timeout, timer, [&] {
+        if (ticks.size() >= 3)
+            timer->stop();
+    });
+    QTRY_COMPARE(ticks.size(), 3);
+    disconnect(stop);
+    // The group's tiles show their fourth phase: the picture changed three times.
+    const QImage now = f.picture();
+    QVERIFY(now != before);
+    QCOMPARE(now.pixel(CellCentre(0, 9)), BlockColor(3, 0));
+    QCOMPARE(before.pixel(CellCentre(0, 9)), BlockColor(0, 0));
     QCOMPARE(recorded.size(), 0);
 }
 
 void TestAccess::groupIsTheSelection()
 {
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, TwoGroupsBoard);
-    QAccessibleInterface *board = boardOf(f.window);
-    const auto cell = [&](int col, int row) { return cellOf(f.window, col, row); };
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    QAccessibleInterface *board = boardOf(f);
+    const auto cell = [&](int col, int row) { return cellOf(f, col, row); };
 
-    f.window.Picture1MouseMove(5, 9 * 40 + 5);
+    f.play("at:5,365");
     QCOMPARE(selectedCount(board), 3);
     QVERIFY(cell(2, 9)->state().selected);
     QCOMPARE(cell(2, 9)->text(QAccessible::Description), QString("Group of 3, scores 1. Column 3, row 10"));
@@ -319,244 +423,312 @@ void TestAccess::groupIsTheSelection()
     QVERIFY(!cell(5, 5)->state().selectable);
     QCOMPARE(cell(5, 5)->text(QAccessible::Name), QString("empty"));
 
-    f.window.Picture1MouseMove(3 * 40 + 5, 9 * 40 + 5);
+    f.play("at:125,365");
     QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("Single tile. Column 4, row 10"));
     QVERIFY(cell(3, 9)->state().selected);
     QVERIFY(!cell(2, 9)->state().selected);
 
     // Over an empty position no group is current, whatever the flags still say.
-    f.window.Picture1MouseMove(5 * 40 + 5, 5 * 40 + 5);
+    f.play("at:205,205");
     QCOMPARE(selectedCount(board), 0);
     QCOMPARE(cell(3, 9)->text(QAccessible::Description), QString("Column 4, row 10"));
+}
+
+// The pointer player sees that nothing went; only Space and Enter are told why.
+void TestAccess::aClickThatRemovesNothingIsNotTold_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("on a single tile") << 3 << 9 << "Single tile. Column 4, row 10";
+    QTest::newRow("on an empty cell") << 5 << 5 << "Column 6, row 6";
+}
+
+void TestAccess::aClickThatRemovesNothingIsNotTold()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, description);
+    Fixture f;
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    f.player.pointAt(col, row);
+    const QList<Recorded> clicked = after(f, "click");
+    QCOMPARE(f.seenBoard(), TwoGroupsBoard);
+    QVERIFY(eventsOf(QAccessible::Focus, nullptr, clicked).isEmpty());
+    QCOMPARE(cellOf(f, col, row)->text(QAccessible::Description), description);
 }
 
 void TestAccess::focusedCellFollowsTheCursor()
 {
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, TwoGroupsBoard);
-    QAccessibleInterface *board = boardOf(f.window);
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    QAccessibleInterface *board = boardOf(f);
     recorded.clear();
 
-    QTest::keyClick(f.window.windowHandle(), Qt::Key_Down);
-    QTest::keyClick(f.window.windowHandle(), Qt::Key_Left);
-    QCOMPARE(board->focusChild(), cellOf(f.window, 6, 5));
-    QVERIFY(cellOf(f.window, 6, 5)->state().focused);
-    QVERIFY(!cellOf(f.window, 7, 5)->state().focused);
+    f.play("down left");
+    QCOMPARE(board->focusChild(), cellOf(f, 6, 5));
+    QVERIFY(cellOf(f, 6, 5)->state().focused);
+    QVERIFY(!cellOf(f, 7, 5)->state().focused);
     QList<int> focused;
-    for (const Recorded &event : eventsOf(QAccessible::Focus)) {
-        if (event.object == f.window.surface())
-            focused.append(event.child);
-    }
-    QCOMPARE(focused, (QList<int>{BoardCellIndex(7, 5), BoardCellIndex(6, 5)}));
+    for (const Recorded &event : eventsOf(QAccessible::Focus, f.surface()))
+        focused.append(event.child);
+    QCOMPARE(focused, (QList<int>{BoardCellIndex({7, 5}), BoardCellIndex({6, 5})}));
 
     // The pointer takes the cursor, and the focus, along.
     recorded.clear();
-    f.window.Picture1MouseMove(2 * 40 + 5, 9 * 40 + 5);
-    QCOMPARE(board->focusChild(), cellOf(f.window, 2, 9));
+    f.play("at:85,365");
+    QCOMPARE(board->focusChild(), cellOf(f, 2, 9));
     QCOMPARE(eventsOf(QAccessible::Focus).size(), 1);
-    QCOMPARE(eventsOf(QAccessible::Focus).front().child, BoardCellIndex(2, 9));
-    f.window.Picture1MouseMove(2 * 40 + 30, 9 * 40 + 30);
+    QCOMPARE(eventsOf(QAccessible::Focus).front().child, BoardCellIndex({2, 9}));
+    f.play("at:110,390");
     QCOMPARE(eventsOf(QAccessible::Focus).size(), 1);
-}
-
-// The events one step of a key script sent.
-static QList<Recorded> afterKeys(MainWindow &window, const QList<Qt::Key> &keys)
-{
-    recorded.clear();
-    for (Qt::Key key : keys)
-        QTest::keyClick(window.windowHandle(), key);
-    return recorded;
-}
-
-static QList<Recorded> ofType(const QList<Recorded> &events, QAccessible::Event type, QObject *object = nullptr)
-{
-    QList<Recorded> found;
-    for (const Recorded &event : events) {
-        if (event.type == type && (!object || event.object == object))
-            found.append(event);
-    }
-    return found;
 }
 
 void TestAccess::eachStepOfAKeyScriptTellsItsCell()
 {
     Fixture f;
-    f.storeTheme(BlockSheet());
     // Eight 0s, and a pair of 1s that is left for last.
-    showWithBoard(f, {"...............", "...............", "...............", "...............",
-                      "...............", ".......00......", ".......00......", ".......00......",
-                      ".......10......", "212121210......"});
-    QAccessibleInterface *board = boardOf(f.window);
+    QVERIFY(startOn(f, {"...............", "...............", "...............", "...............",
+                        "...............", ".......00......", ".......00......", ".......00......",
+                        ".......10......", "212121210......"}));
+    QAccessibleInterface *board = boardOf(f);
     const auto focusOnly = [&](const QList<Recorded> &events, int col, int row, const QString &description) {
-        const QList<Recorded> focus = ofType(events, QAccessible::Focus);
+        const QList<Recorded> focus = eventsOf(QAccessible::Focus, nullptr, events);
         QCOMPARE(focus.size(), 1);
-        QCOMPARE(focus.front().object, f.window.surface());
-        QCOMPARE(focus.front().child, BoardCellIndex(col, row));
+        QCOMPARE(focus.front().object, f.surface());
+        QCOMPARE(focus.front().child, BoardCellIndex({col, row}));
         QCOMPARE(focus.front().description, description);
-        QCOMPARE(board->focusChild(), cellOf(f.window, col, row));
+        QCOMPARE(board->focusChild(), cellOf(f, col, row));
     };
     const QString eight = "Group of 8, scores 36.";
 
     // Arrive: the first arrow shows the cursor in the middle, where the board's
     // focus already was, under a new interface, so that it is told again.
-    const QAccessible::Id middle = QAccessible::uniqueId(cellOf(f.window, 7, 5));
-    QList<Recorded> step = afterKeys(f.window, {Qt::Key_Right});
+    const QAccessible::Id middle = QAccessible::uniqueId(cellOf(f, 7, 5));
+    QList<Recorded> step = after(f, "right");
     focusOnly(step, 7, 5, eight + " Column 8, row 6");
-    QVERIFY(QAccessible::uniqueId(cellOf(f.window, 7, 5)) != middle);
-    QVERIFY(ofType(step, QAccessible::NameChanged, f.window.surface()).isEmpty());
-    // A step along, a step down: within the group, the cell alone.
-    focusOnly(afterKeys(f.window, {Qt::Key_Right}), 8, 5, "Column 9, row 6");
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 8, 6, "Column 9, row 7");
+    QVERIFY(QAccessible::uniqueId(cellOf(f, 7, 5)) != middle);
+    QVERIFY(eventsOf(QAccessible::NameChanged, f.surface(), step).isEmpty());
+    // A step along, a step down: within the group, the cell alone; the group's
+    // other cells still say their group to a reader who looks at them.
+    focusOnly(after(f, "right"), 8, 5, "Column 9, row 6");
+    QCOMPARE(cellOf(f, 7, 5)->text(QAccessible::Description), eight + " Column 8, row 6");
+    focusOnly(after(f, "down"), 8, 6, "Column 9, row 7");
 
     // Remove a group: the cells are renamed, the score said, and the focus comes
     // to the cursor's cell again, last, with what the move did and the tiles left.
-    const QAccessible::Id before = QAccessible::uniqueId(cellOf(f.window, 8, 6));
-    step = afterKeys(f.window, {Qt::Key_Space});
-    QCOMPARE(ofType(step, QAccessible::NameChanged, f.window.surface()).size(), 8);
-    QCOMPARE(ofType(step, QAccessible::ValueChanged).size(), 1);
+    const QAccessible::Id before = QAccessible::uniqueId(cellOf(f, 8, 6));
+    step = after(f, "space");
+    QCOMPARE(eventsOf(QAccessible::NameChanged, f.surface(), step).size(), 8);
+    QCOMPARE(eventsOf(QAccessible::ValueChanged, nullptr, step).size(), 1);
     const QString removed = "8 removed, plus 36. Score 36. 9 tiles left.";
     focusOnly(step, 8, 6, removed + " Column 9, row 7");
     QCOMPARE(step.last().type, QAccessible::Focus);
     // A new interface for the same cell: to a screen reader the focus moved.
-    QVERIFY(QAccessible::uniqueId(cellOf(f.window, 8, 6)) != before);
-    QCOMPARE(cellOf(f.window, 8, 6)->text(QAccessible::Name), QString("empty"));
+    QVERIFY(QAccessible::uniqueId(cellOf(f, 8, 6)) != before);
+    QCOMPARE(cellOf(f, 8, 6)->text(QAccessible::Name), QString("empty"));
+    // The news is the cursor's cell's alone.
+    QCOMPARE(cellOf(f, 0, 0)->text(QAccessible::Description), QString("Column 1, row 1"));
     QVERIFY(f.prompts.messages.isEmpty());
 
     // The report lasts until the cursor moves on.
-    focusOnly(afterKeys(f.window, {Qt::Key_Left}), 7, 6, "Column 8, row 7");
-    QCOMPARE(cellOf(f.window, 8, 6)->text(QAccessible::Description), QString("Column 9, row 7"));
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 7, "Column 8, row 8");
-    focusOnly(afterKeys(f.window, {Qt::Key_Down}), 7, 8, "Group of 2, scores 0. Column 8, row 9");
+    focusOnly(after(f, "left"), 7, 6, "Column 8, row 7");
+    QCOMPARE(cellOf(f, 8, 6)->text(QAccessible::Description), QString("Column 9, row 7"));
+    focusOnly(after(f, "down"), 7, 7, "Column 8, row 8");
+    focusOnly(after(f, "down"), 7, 8, "Group of 2, scores 0. Column 8, row 9");
 
     // Remove the last pair: the game-over box, which takes the focus at once,
     // carries the report too, with the tiles left.
-    step = afterKeys(f.window, {Qt::Key_Space});
+    step = after(f, "space");
     const QString last = "2 removed, plus 0. Score 36. 7 tiles left.";
     focusOnly(step, 7, 8, last + " Column 8, row 9");
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.messages.front().text, QString("No more moves !"));
     QCOMPARE(f.prompts.messages.front().title, QString("Game Over"));
     QCOMPARE(f.prompts.messages.front().heard, "Game Over. " + last);
-    // A new game tells no old move.
-    f.window.mnuNewGameClick();
-    QCOMPARE(f.window.surface()->news(), QString("New game, score 0."));
-    QCOMPARE(cellOf(f.window, 7, 8)->text(QAccessible::Description).contains("removed"), false);
+
+    // A new game tells no old move, not even while it deals and draws, before
+    // its own news is told.
+    QString whileDealt;
+    QTimer::singleShot(0, [&] { whileDealt = board->focusChild()->text(QAccessible::Description); });
+    step = after(f, "new-game");
+    QVERIFY2(!whileDealt.isEmpty() && !whileDealt.contains("removed"), qPrintable(whileDealt));
+    const QList<Recorded> focus = eventsOf(QAccessible::Focus, f.surface(), step);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last().child, BoardCellIndex({7, 8}));
+    QVERIFY2(focus.last().description.startsWith("New game, score 0. "), qPrintable(focus.last().description));
+    QCOMPARE(cellOf(f, 7, 8)->text(QAccessible::Description).contains("removed"), false);
+}
+
+// The box takes the focus before a screen reader has spoken the move, so it
+// says the move itself; but only one that was told, or it would be news twice
+// or news of nothing.
+void TestAccess::theGameOverBoxCarriesTheMoveOnlyWhenTold_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("told: the board has the keys and a reader listens")
+        << "focused" << "Game Over. 2 removed, plus 0. Score 0. 2 tiles left.";
+    QTest::newRow("not told: the board has no focus") << "unfocused" << QString();
+    QTest::newRow("not told: no reader listens") << "no reader" << QString();
+}
+
+void TestAccess::theGameOverBoxCarriesTheMoveOnlyWhenTold()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, heard);
+    Fixture f;
+    QVERIFY(startOn(f, PairOverSinglesBoard));
+    f.play("point:0,8");
+    if (situation == "unfocused")
+        f.surface()->clearFocus();
+    if (situation == "no reader")
+        QVERIFY(setListening(false));
+    f.play("click");
+    QVERIFY(setListening(true));
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QCOMPARE(f.prompts.messages.front().text, QString("No more moves !"));
+    QCOMPARE(f.prompts.messages.front().heard, heard);
 }
 
 void TestAccess::anUnfocusedBoardHasNoFocusedCell()
 {
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, TwoGroupsBoard);
-    QTest::keyClick(f.window.windowHandle(), Qt::Key_Down);
-    f.window.surface()->clearFocus();
-    QVERIFY(!f.window.surface()->hasFocus());
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    // The pointer on the group of three, and the summary told on its cell.
+    f.play("down at:5,365 s");
+    QVERIFY2(lastFocus().description.startsWith("Score 0. "), qPrintable(lastFocus().description));
+    f.surface()->clearFocus();
+    QVERIFY(!f.surface()->hasFocus());
     recorded.clear();
 
-    // The pointer moves the cursor and the removal goes on, but nothing claims the focus.
-    f.window.Picture1MouseMove(5, 9 * 40 + 5);
-    f.window.Picture1Click();
-    QAccessibleInterface *board = boardOf(f.window);
+    // The removal goes on, but nothing claims the focus, and the news told
+    // before is news no more.
+    f.play("click");
+    QCOMPARE(f.seenBoard().last(), QString("120............"));
+    QAccessibleInterface *board = boardOf(f);
     QCOMPARE(board->focusChild(), nullptr);
     for (int index = 0; index < board->childCount(); ++index)
         QVERIFY2(!board->child(index)->state().focused, qPrintable(QString::number(index)));
+    QCOMPARE(board->child(BoardCellIndex({0, 9}))->text(QAccessible::Description), QString("Column 1, row 10"));
+    // The pointer moves the cursor, and nothing claims the focus either.
+    f.play("at:125,365 at:5,365");
     QVERIFY(eventsOf(QAccessible::Focus).isEmpty());
-    QCOMPARE(f.window.surface()->news(), QString());
-    QCOMPARE(board->child(BoardCellIndex(0, 9))->text(QAccessible::Description), QString("Column 1, row 10"));
 
     // Given the keys again, as when a window over it closes, the board hands the
     // focus on to the cursor's cell, after Qt has told the board's own.
     recorded.clear();
-    f.window.surface()->setFocus();
-    QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0);
-    QCOMPARE(eventsOf(QAccessible::Focus).last().child, BoardCellIndex(0, 9));
-    QCOMPARE(board->focusChild(), board->child(BoardCellIndex(0, 9)));
-}
-
-// Settled tiles: a group of four 0s under a single 1 in columns 7 and 8, a pair
-// of 1s in column 11, single tiles in the corners of the bottom rows.
-static const QStringList AnswersBoard = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", ".......1.......", "0......00..1...", "1......002.1..2",
-};
-
-// Plays words apart by spaces: left, right, up, down (with *n for n times),
-// space, hint (the menu's), and the board's keys: home, end, pgup, pgdn, tab,
-// backtab, h, r, c, s, f1.
-static void playKeys(MainWindow &window, const QString &script)
-{
-    for (const QString &entry : script.split(u' ', Qt::SkipEmptyParts)) {
-        const QString word = entry.section(u'*', 0, 0);
-        const int times = entry.contains(u'*') ? entry.section(u'*', 1).toInt() : 1;
-        static const QHash<QString, Qt::Key> keys = {
-            {"left", Qt::Key_Left},     {"right", Qt::Key_Right},  {"up", Qt::Key_Up},   {"down", Qt::Key_Down},
-            {"space", Qt::Key_Space},   {"home", Qt::Key_Home},    {"end", Qt::Key_End}, {"pgup", Qt::Key_PageUp},
-            {"pgdn", Qt::Key_PageDown}, {"tab", Qt::Key_Tab},      {"backtab", Qt::Key_Backtab},
-            {"h", Qt::Key_H},           {"r", Qt::Key_R},          {"c", Qt::Key_C},     {"s", Qt::Key_S},
-            {"f1", Qt::Key_F1}};
-        QVERIFY2(word == "hint" || keys.contains(word), qPrintable("unknown word " + word));
-        for (int i = 0; i < times; ++i) {
-            if (word == "hint")
-                window.mnuHintClick();
-            else
-                QTest::keyClick(window.windowHandle(), keys.value(word));
-        }
-    }
+    f.surface()->setFocus();
+    QVERIFY(focusComesToACell());
+    QCOMPARE(lastFocus().child, BoardCellIndex({0, 9}));
+    QCOMPARE(board->focusChild(), board->child(BoardCellIndex({0, 9})));
 }
 
 void TestAccess::eachKeyIsAnswered_data()
 {
+    QTest::addColumn<Theme>("theme");
+    QTest::addColumn<QStringList>("board");
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
+    const auto keys = [](const char *what, const QString &script, int col, int row, const QString &name,
+                         const QString &description) {
+        QTest::newRow(what) << Theme::Blocks << KeysBoard << script << col << row << name << description;
+    };
+    const auto planets = [](const char *what, const QStringList &board, const QString &script, int col, int row,
+                            const QString &name, const QString &description) {
+        QTest::newRow(what) << Theme::Planets << board << script << col << row << name << description;
+    };
+
     const QString four = "Group of 4, scores 4.";
-    QTest::newRow("the left edge") << "down*5 left*8" << 0 << 9
-                                   << "Left edge. Column 1, row 10";
-    QTest::newRow("the top edge") << "up*7" << 7 << 0 << "Top edge. Column 8, row 1";
-    QTest::newRow("the right edge") << "right*9" << 14 << 5 << "Right edge. Column 15, row 6";
-    QTest::newRow("the bottom edge") << "down*6" << 7 << 9 << "Bottom edge. Column 8, row 10";
-    QTest::newRow("space on a single tile")
-        << "down*3 space" << 7 << 7 << "Nothing removed. Single tile. Column 8, row 8";
-    QTest::newRow("space on an empty cell") << "down space" << 7 << 5
-                                            << "Nothing removed: the cell is empty. Column 8, row 6";
-    QTest::newRow("the hint moves the cursor in use onto its group")
-        << "up*2 hint" << 7 << 8 << "Hint: the largest group. " + four + " Column 8, row 9";
-    QTest::newRow("the hint before any key is told where the first arrow will show the cursor")
-        << "hint" << 7 << 5 << "Hint: colour 1 at column 8, row 9. " + four + " Column 8, row 6";
-    QTest::newRow("a removal marks the group that closed up under the cursor")
-        << "down*5 space left*4 space" << 3 << 9
-        << "2 removed, plus 0. Score 4. 5 tiles left. One column closed up. Group of 2, scores 0. Column 4, row 10";
-    QTest::newRow("and space again removes it")
-        << "down*5 space left*4 space space" << 3 << 9
-        << "2 removed, plus 0. Score 4. 3 tiles left. Column 4, row 10";
-    QTest::newRow("the next step tells its cell alone") << "down*3 space right" << 8 << 7 << "Column 9, row 8";
-    QTest::newRow("a row read with a theme of one's own")
-        << "down*6 r" << 7 << 9
-        << "Row 10: 1 of colour 2, 6 empty, 2 of colour 1, 1 of colour 3, 1 empty, 1 of colour 2, 2 empty, "
-           "1 of colour 3. Column 8, row 10";
-    QTest::newRow("the summary with a theme of one's own")
-        << "s" << 7 << 5 << "Score 0. 11 tiles left. Columns: 6. 5 of colour 1, 4 of colour 2, 2 of colour 3. Column 8, row 6";
+    keys("the left edge", "down*5 left*8", 0, 9, "colour 2", "Left edge. Column 1, row 10");
+    keys("the top edge", "up*7", 7, 0, "empty", "Top edge. Column 8, row 1");
+    keys("the right edge", "right*9", 14, 5, "empty", "Right edge. Column 15, row 6");
+    keys("the bottom edge", "down*6", 7, 9, "colour 1", "Bottom edge. Column 8, row 10");
+    keys("home against the edge", "down*6 home home", 0, 9, "colour 2", "Left edge. Column 1, row 10");
+    keys("end against the edge", "down*6 end end", 14, 9, "colour 3", "Right edge. Column 15, row 10");
+    keys("space on a single tile", "down*3 space", 7, 7, "colour 2", "Nothing removed. Single tile. Column 8, row 8");
+    keys("space on a single tile after the summary, the group still the reason", "down*3 s space", 7, 7,
+         "colour 2", "Nothing removed. Single tile. Column 8, row 8");
+    keys("space on an empty cell", "down space", 7, 5, "empty",
+         "Nothing removed: the cell is empty. Column 8, row 6");
+    keys("the hint moves the cursor in use onto its group", "up*2 hint", 7, 8, "colour 1",
+         "Hint: the largest group. " + four + " Column 8, row 9");
+    keys("the hint before any key is told where the first arrow will show the cursor", "hint", 7, 5, "empty",
+         "Hint: colour 1 at column 8, row 9. " + four + " Column 8, row 6");
+    keys("a removal marks the group that closed up under the cursor", "down*5 space left*4 space", 3, 9,
+         "colour 3",
+         "2 removed, plus 0. Score 4. 5 tiles left. One column closed up. Group of 2, scores 0. Column 4, row 10");
+    keys("and space again removes it", "down*5 space left*4 space space", 3, 9, "empty",
+         "2 removed, plus 0. Score 4. 3 tiles left. Column 4, row 10");
+    keys("the next step tells its cell alone", "down*3 space right", 8, 7, "empty", "Column 9, row 8");
+    keys("a row read with a theme of one's own", "down*6 r", 7, 9, "colour 1",
+         "Row 10: 1 of colour 2, 6 empty, 2 of colour 1, 1 of colour 3, 1 empty, 1 of colour 2, 2 empty, "
+         "1 of colour 3. Column 8, row 10");
+    keys("the summary with a theme of one's own", "s", 7, 5, "empty",
+         "Score 0. 11 tiles left. Columns: 6. 5 of colour 1, 4 of colour 2, 2 of colour 3. Column 8, row 6");
+
+    const QString three = "Group of 3, scores 1.";
+    planets("r reads the row as runs", PlanetsBoard, "pgdn r", 7, 9, "empty",
+            "Row 10: 3 blue, 1 orange, 1 empty, 1 orange, 9 empty. Column 8, row 10");
+    planets("a run of four moons", PlanetsBoard, "pgdn up r", 7, 8, "empty",
+            "Row 9: 4 moons, 11 empty. Column 8, row 9");
+    planets("c reads the column, one moon", PlanetsBoard, "pgdn home c", 0, 9, "blue",
+            "Column 1: 8 empty, 1 moon, 1 blue. Column 1, row 10");
+    planets("s sums the board up", PlanetsBoard, "s", 7, 5, "empty",
+            "Score 0. 9 tiles left. Columns: 5. 3 blue, 2 orange, 4 moons. Column 8, row 6");
+    planets("one tile left", LoneTileBoard, "s", 7, 5, "empty",
+            "Score 0. One tile left. Columns: 1. 1 blue. Column 8, row 6");
+    planets("no tile left", LastPairBoard, "pgdn home space s", 0, 9, "empty",
+            "Score 1000. 0 tiles left. Columns: 0. Column 1, row 10");
+    planets("a removal that leaves one tile and closes two columns", PairBeforeASingleBoard, "pgdn home space", 0,
+            9, "orange", "2 removed, plus 0. Score 0. One tile left. 2 columns closed up. Single tile. Column 1, row 10");
+    planets("tab tells the largest group", PlanetsBoard, "tab", 0, 8, "moon", four + " Column 1, row 9");
+    planets("shift tab the smallest", PlanetsBoard, "backtab", 0, 9, "blue", three + " Column 1, row 10");
+    planets("tab past the last goes back to the largest", PlanetsBoard, "tab tab tab", 0, 8, "moon",
+            "Back to the largest group. " + four + " Column 1, row 9");
+    planets("shift tab past the first goes to the smallest", PlanetsBoard, "tab backtab", 0, 9, "blue",
+            "Back to the smallest group. " + three + " Column 1, row 10");
+    planets("tab with no group", LoneTileBoard, "tab", 7, 5, "empty", "No groups left. Column 8, row 6");
+    planets("a step within the group tells the cell alone", PlanetsBoard, "tab right", 1, 8, "moon",
+            "Column 2, row 9");
+    planets("a step onto another group tells it", PlanetsBoard, "tab right down", 1, 9, "blue",
+            three + " Column 2, row 10");
+    planets("and back onto the first, it again", PlanetsBoard, "tab right down up", 1, 8, "moon",
+            four + " Column 2, row 9");
+    planets("a jump that cannot move tells the edge", PlanetsBoard, "pgdn pgdn", 7, 9, "empty",
+            "Bottom edge. Column 8, row 10");
+    planets("h is the hint", PlanetsBoard, "h", 7, 5, "empty",
+            "Hint: moon at column 1, row 9. " + four + " Column 8, row 6");
+    // The blue group under the pointer is no longer marked: the hint's is.
+    planets("the hint told on the pointer's cell in another group", PlanetsBoard, "point:0,9 h", 0, 9, "blue",
+            "Hint: moon at column 1, row 9. " + four + " Column 1, row 10");
+    planets("f1 lists the keys", PlanetsBoard, "f1", 7, 5, "empty",
+            "Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, "
+            "Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list. "
+            "Column 8, row 6");
 }
 
 void TestAccess::eachKeyIsAnswered()
 {
+    QFETCH(Theme, theme);
+    QFETCH(QStringList, board);
     QFETCH(QString, script);
     QFETCH(int, col);
     QFETCH(int, row);
+    QFETCH(QString, name);
     QFETCH(QString, description);
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, AnswersBoard);
-    recorded.clear();
-    playKeys(f.window, script);
-    const QList<Recorded> focus = eventsOf(QAccessible::Focus);
+    QVERIFY(startOn(f, board, theme));
+    const QList<Recorded> focus = eventsOf(QAccessible::Focus, nullptr, after(f, script));
     QVERIFY(!focus.isEmpty());
-    QCOMPARE(focus.last().object, f.window.surface());
-    QCOMPARE(focus.last().child, BoardCellIndex(col, row));
+    QCOMPARE(focus.last().object, f.surface());
+    QCOMPARE(focus.last().child, BoardCellIndex({col, row}));
     QCOMPARE(focus.last().description, description);
-    QCOMPARE(boardOf(f.window)->focusChild(), cellOf(f.window, col, row));
+    QCOMPARE(boardOf(f)->focusChild(), cellOf(f, col, row));
+    QCOMPARE(boardOf(f)->focusChild()->text(QAccessible::Name), name);
 }
 
 void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus_data()
@@ -573,25 +745,30 @@ void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus()
 {
     QFETCH(bool, focusedWhenDealt);
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, TwoGroupsBoard);
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    QAccessibleInterface *board = boardOf(f);
     if (focusedWhenDealt) {
         // Nothing listens while it is dealt, so nothing reads the cell.
         QAccessible::installUpdateHandler(nullptr);
-        f.window.mnuNewGameClick();
+        f.play("new-game");
         QAccessible::installUpdateHandler(record);
-        QCOMPARE(f.window.surface()->news(), QString("New game, score 0."));
-        f.window.surface()->clearFocus();
+        f.surface()->clearFocus();
     } else {
-        f.window.surface()->clearFocus();
-        f.window.mnuNewGameClick();
+        f.surface()->clearFocus();
+        f.play("new-game");
     }
-    const QString cell = QString::number(BoardCellIndex(KeyCursor::StartCell.col, KeyCursor::StartCell.row));
+    // A reader that looks at the cell while the board has no focus reads the
+    // news there, but has not heard it where the player is.
+    const QString unfocused = board->child(StartIndex)->text(QAccessible::Description);
+    QVERIFY2(unfocused.startsWith("New game, score 0. "), qPrintable(unfocused));
+
+    const QString cell = QString::number(StartIndex);
     const auto focusedDescription = [&] {
         recorded.clear();
-        f.window.surface()->setFocus();
-        [&] { QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0); }();
-        const Recorded focus = eventsOf(QAccessible::Focus).last();
+        f.surface()->setFocus();
+        if (!focusComesToACell())
+            return QString("no focus on a cell");
+        const Recorded focus = lastFocus();
         return QString::number(focus.child) + u' ' + focus.description;
     };
     const QString told = focusedDescription();
@@ -599,79 +776,9 @@ void TestAccess::aNewGameNoOneHeardIsToldAtTheFocus()
     QVERIFY2(told.endsWith(" Column 8, row 6"), qPrintable(told));
 
     // Read out once, it is news no more when the focus comes back.
-    f.window.surface()->clearFocus();
+    f.surface()->clearFocus();
     const QString again = focusedDescription();
     QVERIFY2(again.startsWith(cell + ' ') && !again.contains("New game"), qPrintable(again));
-}
-
-// Moons in a row of four above three blue, and two orange apart.
-static const QStringList PlanetsBoard = {
-    "...............", "...............", "...............", "...............", "...............",
-    "...............", "...............", "...............", "2222...........", "0001.1.........",
-};
-
-void TestAccess::boardKeysAreAnswered_data()
-{
-    QTest::addColumn<QStringList>("board");
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-    const QStringList lone = {"...............", "...............", "...............", "...............",
-                              "...............", "...............", "...............", "...............",
-                              "...............", "0.............."};
-    const QStringList pairBeforeASingle = {"...............", "...............", "...............",
-                                           "...............", "...............", "...............",
-                                           "...............", "...............", "...............",
-                                           "001............"};
-    const QString four = "Group of 4, scores 4.";
-    const QString three = "Group of 3, scores 1.";
-    const auto row = [](const char *name, const QStringList &board, const QString &script, const QString &cell,
-                        const QString &description) {
-        QTest::newRow(name) << board << script << cell << description;
-    };
-    row("r reads the row as runs", PlanetsBoard, "pgdn r", "empty",
-        "Row 10: 3 blue, 1 orange, 1 empty, 1 orange, 9 empty. Column 8, row 10");
-    row("a run of four moons", PlanetsBoard, "pgdn up r", "empty", "Row 9: 4 moons, 11 empty. Column 8, row 9");
-    row("c reads the column, one moon", PlanetsBoard, "pgdn home c", "blue",
-        "Column 1: 8 empty, 1 moon, 1 blue. Column 1, row 10");
-    row("s sums the board up", PlanetsBoard, "s", "empty",
-        "Score 0. 9 tiles left. Columns: 5. 3 blue, 2 orange, 4 moons. Column 8, row 6");
-    row("one tile left", lone, "s", "empty", "Score 0. One tile left. Columns: 1. 1 blue. Column 8, row 6");
-    row("a removal that leaves one tile and closes two columns", pairBeforeASingle, "pgdn home space", "orange",
-        "2 removed, plus 0. Score 0. One tile left. 2 columns closed up. Single tile. Column 1, row 10");
-    row("tab tells the largest group", PlanetsBoard, "tab", "moon", four + " Column 1, row 9");
-    row("shift tab the smallest", PlanetsBoard, "backtab", "blue", three + " Column 1, row 10");
-    row("tab past the last goes back to the largest", PlanetsBoard, "tab tab tab", "moon",
-        "Back to the largest group. " + four + " Column 1, row 9");
-    row("shift tab past the first goes to the smallest", PlanetsBoard, "tab backtab", "blue",
-        "Back to the smallest group. " + three + " Column 1, row 10");
-    row("tab with no group", lone, "tab", "empty", "No groups left. Column 8, row 6");
-    row("a step within the group tells the cell alone", PlanetsBoard, "tab right", "moon", "Column 2, row 9");
-    row("a step onto another group tells it", PlanetsBoard, "tab right down", "blue", three + " Column 2, row 10");
-    row("and back onto the first, it again", PlanetsBoard, "tab right down up", "moon", four + " Column 2, row 9");
-    row("a jump that cannot move tells the edge", PlanetsBoard, "pgdn pgdn", "empty", "Bottom edge. Column 8, row 10");
-    row("h is the hint", PlanetsBoard, "h", "empty", "Hint: moon at column 1, row 9. " + four + " Column 8, row 6");
-    row("f1 lists the keys", PlanetsBoard, "f1", "empty",
-        "Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift "
-        "Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list. Column 8, row 6");
-}
-
-void TestAccess::boardKeysAreAnswered()
-{
-    QFETCH(QStringList, board);
-    QFETCH(QString, script);
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-    Fixture f;
-    f.storeTheme(BuiltInThemeSheet());
-    showWithBoard(f, board);
-    recorded.clear();
-    playKeys(f.window, script);
-    const QList<Recorded> focus = eventsOf(QAccessible::Focus);
-    QVERIFY(!focus.isEmpty());
-    QCOMPARE(focus.last().object, f.window.surface());
-    QCOMPARE(focus.last().description, description);
-    QCOMPARE(boardOf(f.window)->focusChild()->text(QAccessible::Name), name);
 }
 
 void TestAccess::aNewGameIsToldOnTheCursorsCell()
@@ -681,34 +788,47 @@ void TestAccess::aNewGameIsToldOnTheCursorsCell()
     f.window.Load();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     // At start-up, on the cell where the first arrow will show the cursor.
-    const int start = BoardCellIndex(KeyCursor::StartCell.col, KeyCursor::StartCell.row);
-    QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child == start);
-    QVERIFY2(eventsOf(QAccessible::Focus).last().description.startsWith("New game, score 0. Group of "),
-             qPrintable(eventsOf(QAccessible::Focus).last().description));
-    QVERIFY(eventsOf(QAccessible::Focus).last().description.endsWith(" Column 8, row 6"));
+    QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && lastFocus().child == StartIndex);
+    QVERIFY2(lastFocus().description.startsWith("New game, score 0. Group of "), qPrintable(lastFocus().description));
+    QVERIFY(lastFocus().description.endsWith(" Column 8, row 6"));
 
     // New Game, with the keys in use: on the cursor's cell, whose group is marked.
-    setBoard(f.window, AnswersBoard);
-    playKeys(f.window, "down*5 space");
-    recorded.clear();
-    f.window.mnuNewGameClick();
-    const QList<Recorded> focus = eventsOf(QAccessible::Focus);
+    f.newGame(KeysBoard);
+    f.play("down*5 space");
+    const QList<Recorded> focus = eventsOf(QAccessible::Focus, nullptr, after(f, "new-game"));
     QVERIFY(!focus.isEmpty());
-    QCOMPARE(focus.last().child, BoardCellIndex(7, 9));
-    const GameState &state = f.window.state();
-    QVERIFY(state.GroupSize > 0);
+    QCOMPARE(focus.last().child, BoardCellIndex({7, 9}));
+    const int size = f.groupSize();
+    QVERIFY(size > 0);
+    QCOMPARE(f.seenGroup()[9][7], u'x');
     QCOMPARE(focus.last().description, QString("New game, score 0. Group of %1, scores %2. Column 8, row 10")
-                                           .arg(state.GroupSize)
-                                           .arg((state.GroupSize - 2) * (state.GroupSize - 2)));
+                                           .arg(size)
+                                           .arg((size - 2) * (size - 2)));
+}
+
+void TestAccess::aClosedWindowLeavesNoOldNews_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("toldBefore");
+    QTest::addColumn<QString>("toldBack");
+    // The cursor ends on (1, 9) in both.
+    QTest::newRow("after a removal") << "down*5 left*6 space" << "3 removed, plus 1. "
+                                     << "Single tile. Column 2, row 10";
+    // The step within the group told the cell alone; back from the window, the
+    // player needs to hear where they are again.
+    QTest::newRow("after a step within a group") << "down*5 left*6" << "Column 2, row 10"
+                                                 << "Group of 3, scores 1. Column 2, row 10";
 }
 
 void TestAccess::aClosedWindowLeavesNoOldNews()
 {
+    QFETCH(QString, script);
+    QFETCH(QString, toldBefore);
+    QFETCH(QString, toldBack);
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, TwoGroupsBoard);
-    playKeys(f.window, "down*5 left*6 space");
-    QVERIFY(f.window.surface()->news().contains("removed"));
+    QVERIFY(startOn(f, TwoGroupsBoard));
+    f.play(script);
+    QVERIFY2(lastFocus().description.startsWith(toldBefore), qPrintable(lastFocus().description));
     {
         QDialog covering(&f.window);
         covering.setModal(true);
@@ -719,11 +839,11 @@ void TestAccess::aClosedWindowLeavesNoOldNews()
         recorded.clear();
         covering.close();
     }
-    QTRY_VERIFY(!eventsOf(QAccessible::Focus).isEmpty() && eventsOf(QAccessible::Focus).last().child >= 0);
-    QCOMPARE(eventsOf(QAccessible::Focus).last().child, BoardCellIndex(1, 9));
-    QCOMPARE(eventsOf(QAccessible::Focus).last().description,
-             QString("Single tile. Column 2, row 10"));
-    QCOMPARE(f.window.surface()->news(), QString());
+    QVERIFY(focusComesToACell());
+    QCOMPARE(lastFocus().child, BoardCellIndex({1, 9}));
+    QCOMPARE(lastFocus().description, toldBack);
+    // Read again, the cell still has no old news.
+    QCOMPARE(cellOf(f, 1, 9)->text(QAccessible::Description), toldBack);
 }
 
 void TestAccess::cellDescriptionTellsTheGroup_data()
@@ -752,10 +872,9 @@ void TestAccess::cellDescriptionTellsTheGroup()
     QFETCH(int, row);
     QFETCH(QString, description);
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, rows);
-    f.window.Picture1MouseMove(40 * col + 5, 40 * row + 5);
-    QCOMPARE(cellOf(f.window, col, row)->text(QAccessible::Description), description);
+    QVERIFY(startOn(f, rows));
+    f.player.moveTo({40.0 * col + 5, 40.0 * row + 5});
+    QCOMPARE(cellOf(f, col, row)->text(QAccessible::Description), description);
 }
 
 void TestAccess::cellNamesFollowANewTheme_data()
@@ -772,22 +891,20 @@ void TestAccess::cellNamesFollowANewTheme()
     const QString own = WriteBmp(f.dir.filePath("own.bmp"), BlockSheet());
     const QString planets = WriteBmp(f.dir.filePath("planets.bmp"), BuiltInThemeSheet());
     f.store.WriteSetting("Theme", fromOwn ? own : planets);
-    showWithBoard(f, TwoGroupsBoard);
-    QCOMPARE(cellNames(boardOf(f.window)), namesFor(TwoGroupsBoard, fromOwn ? Numbered : Planets));
+    QVERIFY(startOn(f, TwoGroupsBoard, Theme::Stored));
+    QCOMPARE(cellNames(boardOf(f)), namesFor(TwoGroupsBoard, fromOwn ? Numbered : Planets));
 
     // Load Theme starts a new game with the chosen sheet.
     f.prompts.fileAnswers = {fromOwn ? planets : own};
-    f.window.mnuLoadClick();
-    setBoard(f.window, TwoGroupsBoard);
-    QCOMPARE(cellNames(boardOf(f.window)), namesFor(TwoGroupsBoard, fromOwn ? Planets : Numbered));
+    f.random.dealNext(TwoGroupsBoard);
+    f.play("load");
+    QCOMPARE(cellNames(boardOf(f)), namesFor(TwoGroupsBoard, fromOwn ? Planets : Numbered));
 }
 
 void TestAccess::scorePanelIsAValue()
 {
     Fixture f;
-    f.storeTheme(BlockSheet());
-    recorded.clear();
-    showWithBoard(f, TwoGroupsBoard);
+    QVERIFY(startOn(f, TwoGroupsBoard));
     auto *panel = f.window.findChild<QLabel *>(ScorePanelName);
     QVERIFY(panel);
     QAccessibleInterface *score = QAccessible::queryAccessibleInterface(panel);
@@ -800,16 +917,13 @@ void TestAccess::scorePanelIsAValue()
     QCOMPARE(eventsOf(QAccessible::ValueChanged).size(), 1);
 
     // A pair scores nothing: the score does not change, and nothing is said.
-    recorded.clear();
-    setBoard(f.window, {"...............", "...............", "...............", "...............",
-                        "...............", "...............", "...............", "...............",
-                        "00.............", "1100...........", });
-    f.window.Picture1MouseMove(5, 9 * 40 + 5);
-    f.window.Picture1Click();
-    QCOMPARE(eventsOf(QAccessible::ValueChanged).size(), 0);
-    f.window.Picture1MouseMove(5, 9 * 40 + 5);
-    f.window.Picture1Click();
-    const QList<Recorded> changes = eventsOf(QAccessible::ValueChanged);
+    f.newGame({"...............", "...............", "...............", "...............",
+               "...............", "...............", "...............", "...............",
+               "00.............", "1100...........", });
+    QList<Recorded> moved = after(f, "at:5,365 click");
+    QCOMPARE(eventsOf(QAccessible::ValueChanged, nullptr, moved).size(), 0);
+    moved = after(f, "at:5,365 click");
+    const QList<Recorded> changes = eventsOf(QAccessible::ValueChanged, nullptr, moved);
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.front().object, panel);
     // The four cleared the board: the bonus is in the value said.
@@ -818,23 +932,19 @@ void TestAccess::scorePanelIsAValue()
     QCOMPARE(score->text(QAccessible::Value), QString("1004"));
     QCOMPARE(score->text(QAccessible::Name), QString("Score: 1004"));
     // The new name is told once, and it is already the new name when told.
-    const QList<Recorded> renamed = eventsOf(QAccessible::NameChanged);
     QStringList names;
-    for (const Recorded &event : renamed) {
-        if (event.object == panel)
-            names.append(event.name);
-    }
+    for (const Recorded &event : eventsOf(QAccessible::NameChanged, panel, moved))
+        names.append(event.name);
     QCOMPARE(names, QStringList{"Score: 1004"});
-    QCOMPARE(f.window.surface()->news(),
-             QString("4 removed, plus 4. Score 1004. The board is clear: 1000 bonus points."));
-    QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + f.window.surface()->news());
+    const QString news = "4 removed, plus 4. Score 1004. The board is clear: 1000 bonus points.";
+    QCOMPARE(eventsOf(QAccessible::Focus, f.surface(), moved).last().description, news + " Column 1, row 10");
+    QCOMPARE(f.prompts.messages.back().heard, "Game Over. " + news);
 }
 
 void TestAccess::windowsExposeTheirTexts()
 {
     Fixture f;
-    f.storeTheme(BlockSheet());
-    showWithBoard(f, TwoGroupsBoard);
+    QVERIFY(startOn(f, TwoGroupsBoard));
 
     QtPrompts prompts;
     QStringList texts = textsOfModal([&] { prompts.messageBox(&f.window, "No more moves !", "Game Over"); });

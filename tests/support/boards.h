@@ -111,4 +111,20 @@ inline const QStringList EquallyNearBoard = {
     "1.....00.......",
 };
 
+// Boards of the accessibility tests.
+
+// A pair before a single tile: removing the pair leaves one tile and closes two columns.
+inline const QStringList PairBeforeASingleBoard = {
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "001............",
+};
+
 } // namespace Marbellan::Testing
