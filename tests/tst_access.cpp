@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -125,7 +124,7 @@ QList<Recorded> after(Fixture &f, const QString &script)
     return recorded;
 }
 
-// The last focus event told, on the board or elsewhere.
+// The last focus event told, on the board or elsewhere; child -2 when none was.
 Recorded lastFocus()
 {
     const QList<Recorded> focus = eventsOf(QAccessible::Focus);
@@ -386,23 +385,16 @@ void TestAccess::animationFramesAreNotTold()
 {
     Fixture f;
     QVERIFY(startOn(f, TwoGroupsBoard));
+    f.player.holdTicks();
     f.play("down at:5,365");
     const QImage before = f.picture();
     recorded.clear();
-    // Three ticks of Timer1, as the window runs it while the group is current.
-    QTimer *timer = f.timer();
-    QSignalSpy ticks(timer, &QTimer::timeout);
-    const QMetaObject::Connection stop = connect(timer, &QTimer::timeout, timer, [&] {
-        if (ticks.size() >= 3)
-            timer->stop();
-    });
-    QTRY_COMPARE(ticks.size(), 3);
-    disconnect(stop);
+    f.play("tick*3");
     // The group's tiles show their fourth phase: the picture changed three times.
     const QImage now = f.picture();
     QVERIFY(now != before);
-    QCOMPARE(now.pixel(CellCentre(0, 9)), BlockColor(3, 0));
     QCOMPARE(before.pixel(CellCentre(0, 9)), BlockColor(0, 0));
+    QCOMPARE(now.pixel(CellCentre(0, 9)), BlockColor(3, 0));
     QCOMPARE(recorded.size(), 0);
 }
 
