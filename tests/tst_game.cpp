@@ -1,3 +1,4 @@
+#include "boards.h"
 #include "boardtext.h"
 #include "gamestate.h"
 #include "grouptracking.h"
@@ -28,18 +29,6 @@ public:
 };
 
 // Several groups, each of a different shape: used by the group finder's table.
-const QStringList MixedBoard = {
-    "...............",
-    "...............",
-    "...............",
-    "0..............",
-    "01.............",
-    "0221...........",
-    "12210..........",
-    "11200..........",
-    "01020..........",
-    "00011..........",
-};
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "boards.h"
 #include "boardtext.h"
 #include "gamestate.h"
 #include "moveinvariants.h"
@@ -53,16 +54,6 @@ const QStringList TallColumn = {"1..............", "2..............", "1........
                                 "0..............", "1..............", "2..............",
                                 "1.............."};
 
-const QStringList MixedBoard = {none,
-                                none,
-                                none,
-                                "0..............",
-                                "01.............",
-                                "0221...........",
-                                "12210..........",
-                                "11200..........",
-                                "01020..........",
-                                "00011.........."};
 
 } // namespace
 

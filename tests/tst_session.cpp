@@ -1,3 +1,4 @@
+#include "boards.h"
 #include "boardtext.h"
 #include "gamesession.h"
 #include "sessionplayer.h"
@@ -17,8 +18,6 @@ const QStringList FourZeros = {none, none, none, none, none, none, none,
                                "1..............",
                                "00.1...........",
                                "00212.........."};
-const QStringList LastPair = {none, none, none, none, none, none, none, none, none, "00............."};
-const QStringList PairBeforeASingle = {none, none, none, none, none, none, none, none, none, "001............"};
 const QStringList Singles = {none, none, none, none, none, none, none, none, none, "012............"};
 // Groups of 4 (first cell 3,8), 3 (0,9) and two of 2 (0,8 and 8,8), and two
 // single tiles.
@@ -132,9 +131,9 @@ void TestSession::intents_data()
     row("so is the pointer's, even where it stands", FourZeros, "point:0,9 remove point:0,9",
         "group 1; score 4; interval 72; runs");
     row("a single tile is not removed", FourZeros, "point:0,7 remove", "group 1; refused: single tile; score 0; runs");
-    row("the last pair clears the board", LastPair, "point:0,9 remove",
+    row("the last pair clears the board", LastPairBoard, "point:0,9 remove",
         "group 0; removed 2, closed 0, left 0, cleared, score 1000; 2 tiles; score 1000; rests");
-    row("a pair before a single tile leaves no move", PairBeforeASingle, "point:1,9 remove",
+    row("a pair before a single tile leaves no move", PairBeforeASingleBoard, "point:1,9 remove",
         "group 0; removed 2, closed 2, left 1, no more moves, score 0; 3 tiles; score 0; rests");
 
     row("a tick steps the marked tiles' pictures", FourZeros, "point:0,9 tick",

@@ -127,4 +127,18 @@ inline const QStringList PairBeforeASingleBoard = {
     "001............",
 };
 
+// Boards of the rules' tests: columns of several colours, settled, at the left.
+inline const QStringList MixedBoard = {
+    "...............",
+    "...............",
+    "...............",
+    "0..............",
+    "01.............",
+    "0221...........",
+    "12210..........",
+    "11200..........",
+    "01020..........",
+    "00011..........",
+};
+
 } // namespace Marbellan::Testing
