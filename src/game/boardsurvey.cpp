@@ -118,6 +118,17 @@ std::vector<Run> ColumnRuns(const Board &board, int col)
     return runs;
 }
 
+std::vector<RowOfRuns> BoardRuns(const Board &board)
+{
+    std::vector<RowOfRuns> rows;
+    for (int row = 0; row < BoardRows; ++row) {
+        std::vector<Run> runs = RowRuns(board, row);
+        if (runs.size() > 1 || runs.front().color != EmptyMark)
+            rows.push_back({row, std::move(runs)});
+    }
+    return rows;
+}
+
 Tally TallyOf(const Board &board)
 {
     Tally tally;

@@ -44,9 +44,10 @@ struct GroupSpot
 // first cell comes first in reading order.
 std::vector<GroupSpot> GroupsBySize(const Board &board);
 
-// What the keys that read the board read: the key cursor's row or column, or
-// the whole board in sum.
-enum class BoardReading { Row, Column, Summary };
+// What the keys that read the board read: the key cursor's row or column, the
+// summary, the whole board as rows, the groups, or what removing the current
+// group would do.
+enum class BoardReading { Row, Column, Summary, Board, Groups, Removal };
 
 // A stretch of cells of one colour (or EmptyMark) side by side.
 struct Run
@@ -60,6 +61,18 @@ struct Run
 // The row from the left and the column from the top, as runs.
 std::vector<Run> RowRuns(const Board &board, int row);
 std::vector<Run> ColumnRuns(const Board &board, int col);
+
+// A row (index from 0) that holds a tile, as runs.
+struct RowOfRuns
+{
+    int row = 0;
+    std::vector<Run> runs;
+
+    friend bool operator==(const RowOfRuns &, const RowOfRuns &) = default;
+};
+
+// The rows from the top, those without a tile left out.
+std::vector<RowOfRuns> BoardRuns(const Board &board);
 
 // What is left on the board.
 struct Tally

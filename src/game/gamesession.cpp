@@ -152,6 +152,38 @@ CursorAnswer GameSession::stepGroup(GroupOrder order)
     return stepped;
 }
 
+CursorAnswer GameSession::goToGroup(int rank)
+{
+    const std::vector<GroupSpot> groups = GroupsBySize(m_state.Board);
+    // A rank beyond the last group moves nothing, and Tab goes on as before.
+    if (rank < 1 || std::size_t(rank) > groups.size())
+        return {update()};
+    const std::size_t step = std::size_t(rank - 1);
+    CursorAnswer reached{arrive(groups[step].first), groups[step].first, false};
+    m_groupStep = step;
+    reached.board.groupNews = true;
+    return reached;
+}
+
+LineAnswer GameSession::nextLine(CellPos from, BoardReading line)
+{
+    const bool column = line == BoardReading::Column;
+    const CellPos to = column ? CellPos{(from.col + 1) % BoardCols, from.row}
+                              : CellPos{from.col, (from.row + 1) % BoardRows};
+    LineAnswer moved{keyCursorAt(to), to, {}};
+    moved.runs = column ? ColumnRuns(m_state.Board, to.col) : RowRuns(m_state.Board, to.row);
+    return moved;
+}
+
+RemovalOutlook GameSession::removalOutlook() const
+{
+    if (m_state.GroupSize == 0)
+        return Refusal::NoTile;
+    if (m_state.GroupSize < MinGroupSize)
+        return Refusal::SingleTile;
+    return SurveyRemoval(m_state);
+}
+
 RemoveAnswer GameSession::remove()
 {
     const int tiles = m_state.GroupSize;

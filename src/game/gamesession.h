@@ -4,6 +4,7 @@
 #include "boardupdate.h"
 #include "gamestate.h"
 #include "removal.h"
+#include "removalsurvey.h"
 
 #include <optional>
 #include <variant>
@@ -35,6 +36,17 @@ struct HintAnswer
     // The first tile of the group the hint marked, when it marked one.
     std::optional<CellPos> anchor;
 };
+
+// Shift+R and Shift+C: where the key cursor went, and the line it is now on.
+struct LineAnswer
+{
+    BoardUpdate board;
+    CellPos landed;
+    std::vector<Run> runs;
+};
+
+// W: what removing the current group would do, or why nothing would go.
+using RemovalOutlook = std::variant<Refusal, RemovalSurvey>;
 
 struct Summary
 {
@@ -82,11 +94,22 @@ public:
     // GroupsBySize, going round; the first step after anything else starts at
     // the largest (Shift+Tab: the smallest), so Tab then Space removes it.
     CursorAnswer stepGroup(GroupOrder order);
+    // Keys 1 to 9: the cursor goes to the first cell of the group of that rank
+    // (from 1) in GroupsBySize, and Tab goes on from there; nothing when there
+    // are fewer groups.
+    CursorAnswer goToGroup(int rank);
+    // Shift+R and Shift+C: the cursor goes from cell a row down or a column to
+    // the right, round from the last to the first, and its new line is read.
+    LineAnswer nextLine(CellPos from, BoardReading line);
 
     // What the keys that tell read.
     std::vector<Run> rowRuns(int row) const { return RowRuns(m_state.Board, row); }
     std::vector<Run> columnRuns(int col) const { return ColumnRuns(m_state.Board, col); }
     Summary summary() const { return {m_state.GameScore, TallyOf(m_state.Board)}; }
+    std::vector<RowOfRuns> boardRuns() const { return BoardRuns(m_state.Board); }
+    std::vector<GroupSpot> groups() const { return GroupsBySize(m_state.Board); }
+    // What Space would do now, worked out without changing the board.
+    RemovalOutlook removalOutlook() const;
 
 private:
     BoardUpdate update() const;

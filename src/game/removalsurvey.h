@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gamestate.h"
+
+#include <array>
+
+namespace Marbellan {
+
+// The largest group of each colour on board: 0 for a colour with no tile left,
+// 1 where its tiles stand alone.
+std::array<int, ColorCount> LargestGroups(const Board &board);
+
+// What removing the marked group would do, worked out on a copy.
+struct RemovalSurvey
+{
+    int tiles = 0;
+    // With the clearing bonus, when the board would be clear.
+    int points = 0;
+    int scoreAfter = 0;
+    MoveOutcome outcome = MoveOutcome::Continue;
+    std::array<int, ColorCount> largestBefore{};
+    std::array<int, ColorCount> largestAfter{};
+
+    friend bool operator==(const RemovalSurvey &, const RemovalSurvey &) = default;
+};
+
+// Precondition: state's marked group has at least MinGroupSize tiles.
+RemovalSurvey SurveyRemoval(const GameState &state);
+
+} // namespace Marbellan
