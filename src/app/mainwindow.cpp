@@ -122,7 +122,9 @@ void MainWindow::createBoard()
     connect(m_keys, &BoardKeys::jumpPressed, this, &MainWindow::Picture1Jump);
     connect(m_keys, &BoardKeys::groupStepPressed, this, &MainWindow::Picture1GroupStep);
     connect(m_keys, &BoardKeys::readingPressed, this, &MainWindow::Picture1Reading);
-    connect(m_keys, &BoardKeys::hintPressed, this, &MainWindow::mnuHintClick);
+    connect(m_keys, &BoardKeys::nextLinePressed, this, &MainWindow::Picture1NextLine);
+    connect(m_keys, &BoardKeys::rankPressed, this, &MainWindow::Picture1GroupRank);
+    connect(m_keys, &BoardKeys::hintPressed, this, &MainWindow::Picture1HintKey);
     connect(m_keys, &BoardKeys::removePressed, this, &MainWindow::Picture1Click);
     setCentralWidget(client);
     // The board has the keys from the first show on, and again whenever a window
@@ -285,6 +287,19 @@ void MainWindow::mnuHintClick()
     m_narrator->tellHint(*hinted.anchor);
 }
 
+// The board's H: the player is put on the hinted group, as when the cursor is
+// shown, so H then Space removes what was told; the menu's Hint shows a
+// pointer player nothing new.
+void MainWindow::Picture1HintKey()
+{
+    const HintAnswer hinted = m_session.hint();
+    fanOut(hinted.board);
+    if (!hinted.anchor)
+        return;
+    m_keys->moveTo(NearestMarkedCell(hinted.board.group, m_keys->cell()));
+    m_narrator->tellHint(*hinted.anchor);
+}
+
 void MainWindow::mnuExitClick()
 {
     close();
@@ -386,10 +401,33 @@ void MainWindow::Picture1Reading(BoardReading reading)
         m_narrator->tellRuns(reading, m_session.rowRuns(cell.row));
     } else if (reading == BoardReading::Column) {
         m_narrator->tellRuns(reading, m_session.columnRuns(cell.col));
-    } else {
+    } else if (reading == BoardReading::Summary) {
         const Summary summary = m_session.summary();
         m_narrator->tellSummary(summary.score, summary.tally);
+    } else if (reading == BoardReading::Board) {
+        m_narrator->tellBoard(m_session.boardRuns());
+    } else if (reading == BoardReading::Groups) {
+        m_narrator->tellGroups(m_session.groups());
+    } else {
+        m_narrator->tellRemovalOutlook(m_session.removalOutlook());
     }
+}
+
+void MainWindow::Picture1NextLine(BoardReading line)
+{
+    const LineAnswer moved = m_session.nextLine(m_keys->cell(), line);
+    fanOut(moved.board);
+    m_keys->moveTo(moved.landed);
+    m_narrator->tellNextLine(line, moved.runs);
+}
+
+void MainWindow::Picture1GroupRank(int rank)
+{
+    const CursorAnswer reached = m_session.goToGroup(rank);
+    fanOut(reached.board);
+    if (reached.landed)
+        m_keys->moveTo(*reached.landed);
+    m_narrator->tellGroupReached(reached.landed.has_value(), int(m_session.groups().size()));
 }
 
 // What every answer of the session shows on the board and in the timer; the

@@ -77,12 +77,15 @@ private:
     void mnuNewGameClick();
     void mnuLoadClick();
     void mnuHintClick();
+    void Picture1HintKey();
     void mnuExitClick();
     void Picture1MouseMove(double x, double y);
     void Picture1KeyCursorMove(int col, int row);
     void Picture1Jump(Jump jump);
     void Picture1GroupStep(GroupOrder order);
     void Picture1Reading(BoardReading reading);
+    void Picture1NextLine(BoardReading line);
+    void Picture1GroupRank(int rank);
     void Picture1Click();
     void Timer1Timer();
 

@@ -53,6 +53,9 @@ static std::optional<BoardReading> readingKey(int key)
     case Qt::Key_R: return BoardReading::Row;
     case Qt::Key_C: return BoardReading::Column;
     case Qt::Key_S: return BoardReading::Summary;
+    case Qt::Key_B: return BoardReading::Board;
+    case Qt::Key_G: return BoardReading::Groups;
+    case Qt::Key_W: return BoardReading::Removal;
     default: return std::nullopt;
     }
 }
@@ -84,6 +87,8 @@ bool BoardKeys::takeKey(const QKeyEvent &event)
         emit jumpPressed(colorJump(*step));
     else if (plain)
         plainKey(event);
+    else
+        shiftedKey(event);
     // Everything else, other letters too, does nothing on the board.
     return true;
 }
@@ -106,7 +111,18 @@ void BoardKeys::plainKey(const QKeyEvent &event)
             emit hintPressed();
     } else if (key == Qt::Key_F1) {
         emit keyListPressed();
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        emit rankPressed(key - Qt::Key_0);
     }
+}
+
+// A key with Shift, other than an arrow or Tab.
+void BoardKeys::shiftedKey(const QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_R)
+        emit nextLinePressed(BoardReading::Row);
+    else if (event.key() == Qt::Key_C)
+        emit nextLinePressed(BoardReading::Column);
 }
 
 void BoardKeys::stepCursor(CursorStep direction)

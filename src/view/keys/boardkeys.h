@@ -21,9 +21,11 @@ class BoardSurface;
 // Arrows step (an edge stops them), Shift and an arrow jump to the next colour,
 // Home and End go to the row's first and last tile, Page Up to the column's top
 // tile and Page Down to its bottom row, Tab and Shift+Tab step through the
-// groups, R, C and S read the row, the column and the summary, H asks for the
-// hint, Space and Enter remove, F1 lists the keys. Keys with Ctrl, Alt or Meta
-// belong to the window and its menus.
+// groups and 1 to 9 go to the group of that rank, R, C and S read the row, the
+// column and the summary, Shift+R and Shift+C go to the next row or column and
+// read it, B reads the board, G the groups, W what removing the current group
+// would do, H asks for the hint, Space and Enter remove, F1 lists the keys.
+// Keys with Ctrl, Alt or Meta belong to the window and its menus.
 class BoardKeys : public QObject
 {
     Q_OBJECT
@@ -55,6 +57,10 @@ signals:
     void jumpPressed(Jump jump);
     void groupStepPressed(GroupOrder order);
     void readingPressed(BoardReading reading);
+    // Shift+R (Row) or Shift+C (Column).
+    void nextLinePressed(BoardReading line);
+    // 1 to 9.
+    void rankPressed(int rank);
     void hintPressed();
     void removePressed();
     void keyListPressed();
@@ -65,6 +71,7 @@ protected:
 private:
     bool takeKey(const QKeyEvent &event);
     void plainKey(const QKeyEvent &event);
+    void shiftedKey(const QKeyEvent &event);
     void stepCursor(CursorStep direction);
 
     BoardSurface *m_surface;

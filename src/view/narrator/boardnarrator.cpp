@@ -63,12 +63,13 @@ bool BoardNarrator::listening() const
     return m_board->hasFocus() && QAccessible::isActive();
 }
 
-bool BoardNarrator::tell(const QString &news)
+bool BoardNarrator::tell(const QString &news, Around around)
 {
     forgetNews();
     if (!listening())
         return false;
     m_news = news;
+    m_newsAround = around;
     renewFocusCell();
     notifyCursorFocus();
     return true;
@@ -83,6 +84,7 @@ void BoardNarrator::tellAside(const QString &news)
 void BoardNarrator::forgetNews()
 {
     m_news.clear();
+    m_newsAround = Around::Cell;
     m_newsUnheard = false;
 }
 
@@ -140,9 +142,46 @@ void BoardNarrator::tellRuns(BoardReading line, const std::vector<Run> &runs)
     tellAside(RunsNews(palette(), line, line == BoardReading::Column ? cell.col : cell.row, runs));
 }
 
+void BoardNarrator::tellNextLine(BoardReading line, const std::vector<Run> &runs)
+{
+    const CellPos cell = focusCell();
+    tell(RunsNews(palette(), line, line == BoardReading::Column ? cell.col : cell.row, runs));
+}
+
 void BoardNarrator::tellSummary(int score, const Tally &tally)
 {
     tellAside(SummaryNews(palette(), score, tally));
+}
+
+void BoardNarrator::tellBoard(const std::vector<RowOfRuns> &rows)
+{
+    m_groupNews = false;
+    tell(BoardNews(palette(), rows), Around::Nothing);
+}
+
+void BoardNarrator::tellGroups(const std::vector<GroupSpot> &groups)
+{
+    tellAside(GroupsNews(palette(), groups, m_shown));
+}
+
+void BoardNarrator::tellGroupReached(bool landed, int groups)
+{
+    if (landed)
+        cursorMoved();
+    else
+        tellAside(NoSuchGroupNews(groups));
+}
+
+void BoardNarrator::tellRemovalOutlook(const RemovalOutlook &outlook)
+{
+    if (const auto *survey = std::get_if<RemovalSurvey>(&outlook)) {
+        tellAside(RemovalOutlookNews(palette(), *survey));
+        return;
+    }
+    const bool empty = std::get<Refusal>(outlook) == Refusal::NoTile;
+    // A single tile's group says why.
+    m_groupNews = !empty;
+    tell(NothingToRemoveNews(empty));
 }
 
 void BoardNarrator::tellEdge(CursorStep direction)
@@ -214,6 +253,8 @@ QString BoardNarrator::cellDescription(CellPos cell)
     if (cursorCell && !m_news.isEmpty()) {
         if (m_board->hasFocus())
             m_newsUnheard = false;
+        if (m_newsAround == Around::Nothing)
+            return m_news;
         parts.append(m_news);
     }
     if (const QString group = groupText(cell, cursorCell); !group.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "boardtexts.h"
 #include "boardupdate.h"
+#include "gamesession.h"
 #include "keycursor.h"
 #include "removal.h"
 
@@ -63,7 +64,18 @@ public:
     void tellHint(CellPos anchor);
     // What R and C read: the cursor's row or column.
     void tellRuns(BoardReading line, const std::vector<Run> &runs);
+    // Shift+R and Shift+C: the line the keys' cursor has just been moved to,
+    // then, as after any step, its group when it is news.
+    void tellNextLine(BoardReading line, const std::vector<Run> &runs);
     void tellSummary(int score, const Tally &tally);
+    // B: the whole board, told alone, without the cell's group and place.
+    void tellBoard(const std::vector<RowOfRuns> &rows);
+    // G: the groups, largest first.
+    void tellGroups(const std::vector<GroupSpot> &groups);
+    // A key 1 to 9 landed on its group, or there are only groups groups.
+    void tellGroupReached(bool landed, int groups);
+    // W: what removing the current group would do.
+    void tellRemovalOutlook(const RemovalOutlook &outlook);
     // An arrow that the edge stopped, and F1.
     void tellEdge(CursorStep direction);
     void tellKeyList();
@@ -87,8 +99,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the cell's group and place follow the news.
+    enum class Around { Cell, Nothing };
     // Tells news on the cursor's cell; false when no one listens there.
-    bool tell(const QString &news);
+    bool tell(const QString &news, Around around = Around::Cell);
     // News on the cursor's cell that is not about its group.
     void tellAside(const QString &news);
     QString groupText(CellPos cell, bool cursorCell) const;
@@ -107,6 +121,7 @@ private:
     // Named only when asked: telling the built-in art needs a second copy of it.
     mutable std::optional<Palette> m_palette;
     QString m_news;
+    Around m_newsAround = Around::Cell;
     // The news is to be told until a reader has read it with the board focused.
     bool m_newsUnheard = false;
     // The cell the reader was last told has the focus; told again, it needs a

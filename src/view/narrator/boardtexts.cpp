@@ -2,9 +2,12 @@
 
 #include "constants.h"
 #include "gamestate.h"
+#include "removalsurvey.h"
 #include "themesheet.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace Marbellan {
 
@@ -114,18 +117,59 @@ static QString joinedRuns(Palette palette, const std::vector<Run> &runs)
     return texts.join(QStringLiteral(", "));
 }
 
+// A line's runs, each after the first with the column or row (from 1) it starts
+// at, so a listener need not add up lengths to know what stands where.
+static QString placedRuns(Palette palette, const std::vector<Run> &runs)
+{
+    QStringList texts;
+    int start = 0;
+    for (const Run &run : runs) {
+        if (start == 0) {
+            texts.append(runText(palette, run));
+        } else {
+            //: In a row or column read aloud: a run (%1, such as "2 moons") and the column or row it starts at (%2). Keep it as short as the English; it is said after every run but the first.
+            texts.append(BoardText::tr("%1 from %2").arg(runText(palette, run)).arg(start + 1));
+        }
+        start += run.count;
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+static QString rowText(Palette palette, int row, const std::vector<Run> &runs)
+{
+    //: The R key: %1 is the row (1 to 10), %2 its runs from the left.
+    return BoardText::tr("Row %1: %2.").arg(row + 1).arg(placedRuns(palette, runs));
+}
+
 QString RunsNews(Palette palette, BoardReading line, int index, const std::vector<Run> &runs)
 {
     if (line == BoardReading::Column) {
         //: The C key: %1 is the column (1 to 15), %2 its runs from the top.
-        return BoardText::tr("Column %1: %2.").arg(index + 1).arg(joinedRuns(palette, runs));
+        return BoardText::tr("Column %1: %2.").arg(index + 1).arg(placedRuns(palette, runs));
     }
-    //: The R key: %1 is the row (1 to 10), %2 its runs from the left.
-    return BoardText::tr("Row %1: %2.").arg(index + 1).arg(joinedRuns(palette, runs));
+    return rowText(palette, index, runs);
+}
+
+static QString clearBoardText()
+{
+    //: The B and S keys on a board with no tile left.
+    return BoardText::tr("The board is clear.");
+}
+
+QString BoardNews(Palette palette, const std::vector<RowOfRuns> &rows)
+{
+    if (rows.empty())
+        return clearBoardText();
+    QStringList texts;
+    for (const RowOfRuns &row : rows)
+        texts.append(rowText(palette, row.row, row.runs));
+    return texts.join(u' ');
 }
 
 QString SummaryNews(Palette palette, int score, const Tally &tally)
 {
+    if (tally.tilesLeft == 0)
+        return clearBoardText() + u' ' + scoreText(score);
     QStringList parts{scoreText(score), tilesLeftText(tally.tilesLeft)};
     //: In the summary: how many columns still hold a tile.
     parts.append(BoardText::tr("Columns: %1.").arg(tally.columns));
@@ -141,10 +185,97 @@ QString SummaryNews(Palette palette, int score, const Tally &tally)
 
 QString KeyListNews()
 {
-    //: The F1 key on the board. Name the keys as the keyboards of your language print them.
-    return BoardText::tr("Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the "
-                         "ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space "
-                         "removes; F1 this list.");
+    //: The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key's name. Where Am I is the screen reader's own command.
+    return BoardText::tr("Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row's first and "
+                         "last tile; Page Up, the column's top tile; Page Down, the bottom row; Tab, Shift Tab, next "
+                         "group, from the largest after a move, a removal, the hint or a new game, not after a read; "
+                         "1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; "
+                         "B, the board; S, summary; G, groups; W, what removing would do; H, hint; Space, Enter, "
+                         "remove the group; F1, this list. Where Am I repeats the cell.");
+}
+
+QString GroupsNews(Palette palette, const std::vector<GroupSpot> &groups, const Board &shown)
+{
+    if (groups.empty())
+        return GroupStepNews(GroupOrder::Next, false);
+    constexpr std::size_t Ranked = 9;
+    QStringList texts;
+    for (std::size_t rank = 0; rank < std::min(groups.size(), Ranked); ++rank) {
+        const GroupSpot &group = groups[rank];
+        const Run run{shown.Color[group.first.col][group.first.row], group.size};
+        //: The G key, one group of the list: %1 its rank (1 to 9, the key that goes there), %2 its size and colour (such as "12 blue"), %3 and %4 the column and row of its first tile.
+        texts.append(BoardText::tr("%1, %2 at column %3, row %4")
+                         .arg(rank + 1)
+                         .arg(runText(palette, run))
+                         .arg(group.first.col + 1)
+                         .arg(group.first.row + 1));
+    }
+    //: The G key: %1 is the list of groups, largest first, each with its rank.
+    QString news = BoardText::tr("Groups: %1.").arg(texts.join(QStringLiteral("; ")));
+    if (groups.size() > Ranked) {
+        const int more = int(groups.size() - Ranked);
+        //: The G key, after the first nine groups: how many more there are (%n at least 1, the word for one in the singular form where a speech engine would read '1' in the wrong gender for "group").
+        news += u' ' + BoardText::tr("%n more.", nullptr, more);
+    }
+    return news;
+}
+
+QString NoSuchGroupNews(int groups)
+{
+    if (groups == 0)
+        return GroupStepNews(GroupOrder::Next, false);
+    if (groups == 1) {
+        //: A key 2 to 9 on a board with a single group.
+        return BoardText::tr("Only one group.");
+    }
+    //: A key 1 to 9 beyond the last group: %n groups (at least 2) is all there is.
+    return BoardText::tr("Only %n groups.", nullptr, groups);
+}
+
+static QString largestText(Palette palette, int color, int before, int after)
+{
+    const QString name = ColorName(palette, color);
+    if (after == 0) {
+        //: The W key: colour %1 would have no tile left.
+        return BoardText::tr("%1 gone").arg(name);
+    }
+    if (after > before) {
+        //: The W key: the largest group of colour %1 would have %2 tiles, more than the %3 it has now.
+        return BoardText::tr("%1 %2, up from %3").arg(name).arg(after).arg(before);
+    }
+    //: The W key: the largest group of colour %1 would have %2 tiles.
+    return BoardText::tr("%1 %2").arg(name).arg(after);
+}
+
+QString RemovalOutlookNews(Palette palette, const RemovalSurvey &survey)
+{
+    //: The W key, first: what removing the current group would score (%1) and the score after it (%2).
+    const QString scores = BoardText::tr("Removing it scores %1, score %2.").arg(survey.points).arg(survey.scoreAfter);
+    if (survey.outcome == MoveOutcome::Cleared) {
+        //: The W key, when removing the group would clear the board.
+        return scores + u' ' + BoardText::tr("The board would be clear.");
+    }
+    if (survey.outcome == MoveOutcome::NoMoreMoves) {
+        //: The W key, when removing the group would leave no group to remove.
+        return scores + u' ' + BoardText::tr("Then no more moves.");
+    }
+    QStringList colors;
+    for (int color = 0; color < ColorCount; ++color) {
+        const std::size_t c = std::size_t(color);
+        colors.append(largestText(palette, color, survey.largestBefore[c], survey.largestAfter[c]));
+    }
+    //: The W key, after the points: %1 is the largest group of each colour after the removal, such as "blue 14, up from 9; orange 5; moon 6".
+    return scores + u' ' + BoardText::tr("Then largest: %1.").arg(colors.join(QStringLiteral("; ")));
+}
+
+QString NothingToRemoveNews(bool emptyCell)
+{
+    if (emptyCell) {
+        //: The W key on an empty cell.
+        return BoardText::tr("Nothing to remove: the cell is empty.");
+    }
+    //: The W key on a single tile; the cell's description then says "Single tile.".
+    return BoardText::tr("Nothing to remove.");
 }
 
 QString JumpEdgeNews(Jump jump)

@@ -3,6 +3,7 @@
 #include "boardsurvey.h"
 #include "keycursor.h"
 #include "removal.h"
+#include "removalsurvey.h"
 
 #include <QImage>
 #include <QString>
@@ -32,10 +33,24 @@ QString GroupText(int size);
 // The end of every cell's description: where it is.
 QString PlaceText(CellPos cell);
 
-// The row or column (index from 0) as runs of one colour, or of empty cells.
+// The row or column (index from 0) as runs of one colour, or of empty cells,
+// each after the first with where it starts.
 QString RunsNews(Palette palette, BoardReading line, int index, const std::vector<Run> &runs);
-// The score, the tiles left, the columns left and the tiles of each colour.
+// The rows with tiles, from the top, as RunsNews says each; or that the board is clear.
+QString BoardNews(Palette palette, const std::vector<RowOfRuns> &rows);
+// The score, the tiles left, the columns left and the tiles of each colour;
+// a sentence of its own for a cleared board.
 QString SummaryNews(Palette palette, int score, const Tally &tally);
+// The first nine groups with their rank, size, colour (read from shown) and
+// first cell, and how many more.
+QString GroupsNews(Palette palette, const std::vector<GroupSpot> &groups, const Board &shown);
+// A key 1 to 9 beyond the last of groups groups.
+QString NoSuchGroupNews(int groups);
+// What removing the current group would score, and the largest group of each
+// colour after it, or how the game would end.
+QString RemovalOutlookNews(Palette palette, const RemovalSurvey &survey);
+// W on an empty cell or a single tile.
+QString NothingToRemoveNews(bool emptyCell);
 // The board's keys, in short.
 QString KeyListNews();
 // A jump that could not move: the edge it met.
