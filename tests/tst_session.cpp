@@ -1,6 +1,7 @@
 #include "boards.h"
 #include "boardtext.h"
 #include "gamesession.h"
+#include "removalsurvey.h"
 #include "sessionplayer.h"
 
 #include <QtTest>
@@ -24,6 +25,15 @@ const QStringList Singles = {none, none, none, none, none, none, none, none, non
 const QStringList FourGroups = {none, none, none, none, none, none, none, none,
                                 "11.00...22.....",
                                 "22200...01....."};
+// Two squares of four 0s apart by a pair of 1s: removing the pair joins them.
+const QStringList PairBetweenSquares = {none, none, none, none, none, none, none, none,
+                                        "00..00.........",
+                                        "001100........."};
+// Fourteen pairs in two rows, each beside and over pairs of the other colour:
+// more groups than the keys 1 to 9 reach.
+const QStringList FourteenPairs = {none, none, none, none, none, none, none, none,
+                                   "110011001100110",
+                                   "001100110011001"};
 
 // Where the key cursor went and what the cursor's cell is to tell.
 QString describeCursor(const Answer &answer)
@@ -80,6 +90,11 @@ private slots:
     void cursorKeys_data();
     void cursorKeys();
     void readingsCountTheBoard();
+    void nextLineReadsTheLineMovedTo();
+    void outlook_data();
+    void outlook();
+    void outlookForetellsTheRemoval_data();
+    void outlookForetellsTheRemoval();
     void groupsLargestFirstThenInReadingOrder();
 };
 
@@ -221,6 +236,23 @@ void TestSession::cursorKeys_data()
     row("and a step within it is not", "hint key:4,9", "no cursor; group 4");
     row("after the pointer moved, a step tells the group again", "key:3,8 point:0,0 key:4,8",
         "no cursor; group 4; told");
+
+    row("a rank goes to that group's first cell", "rank:2", "cursor 0,9; group 3; told");
+    row("tab goes on from it", "rank:2 tab", "cursor 0,8; group 2; told");
+    row("and shift tab back", "rank:2 backtab", "cursor 3,8; group 4; told");
+    row("the last rank, then tab goes round", "rank:4 tab", "cursor 3,8; group 4; told; wrapped");
+    row("a rank beyond the last group does not move", "rank:5", "no cursor; group 0");
+    row("nor does it lose tab's place", "tab tab rank:5 tab", "cursor 0,8; group 2; told");
+    row("a rank on the group the cursor is on tells it all the same", "key:0,9 rank:2", "cursor 0,9; group 3; told");
+    row("the ninth of many groups", "rank:9", "cursor 2,9; group 2; told", FourteenPairs);
+    row("the hint starts the groups again", "tab tab hint tab", "cursor 3,8; group 4; told");
+    row("so does a jump", "tab tab rowstart:5,9 tab", "cursor 3,8; group 4; told");
+    row("readings leave tab's place alone", "tab tab outlook groups tab", "cursor 0,8; group 2; told");
+    row("the next row is the one below", "nextrow:3,8", "cursor 3,9; group 4; told");
+    row("from the bottom row round to the top", "nextrow:3,9", "cursor 3,0; group 0");
+    row("the next column is the one to the right", "nextcolumn:2,9", "cursor 3,9; group 4; told");
+    row("from the last column round to the first", "nextcolumn:14,9", "cursor 0,9; group 3; told");
+    row("a move to the next line starts the groups again", "tab tab nextrow:0,0 tab", "cursor 3,8; group 4; told");
 }
 
 void TestSession::cursorKeys()
@@ -257,6 +289,117 @@ void TestSession::readingsCountTheBoard()
     QCOMPARE(tally.columns, 7);
 
     QCOMPARE(SessionPlayer(filled(u'.')).session.summary(), Summary{});
+
+    // The board's rows from the top, those without a tile left out.
+    const std::vector<RowOfRuns> rows = session.boardRuns();
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows[0], (RowOfRuns{8, session.rowRuns(8)}));
+    QCOMPARE(rows[1], (RowOfRuns{9, session.rowRuns(9)}));
+    QVERIFY(SessionPlayer(filled(u'.')).session.boardRuns().empty());
+}
+
+void TestSession::nextLineReadsTheLineMovedTo()
+{
+    SessionPlayer player(FourGroups);
+    QCOMPARE(player.play("nextrow:8,8"), QString());
+    QCOMPARE(*player.last.runs, player.session.rowRuns(9));
+    QCOMPARE(player.play("nextcolumn:7,9"), QString());
+    QCOMPARE(*player.last.runs, player.session.columnRuns(8));
+}
+
+// What W tells: the points and the score after, and the largest group of each
+// colour before and after; or why nothing would go.
+static QString describeOutlook(const RemovalOutlook &outlook)
+{
+    if (const auto *refusal = std::get_if<Refusal>(&outlook))
+        return *refusal == Refusal::NoTile ? "nothing: no tile" : "nothing: single tile";
+    const RemovalSurvey &survey = std::get<RemovalSurvey>(outlook);
+    const char *verdict = survey.outcome == MoveOutcome::Continue      ? "continue"
+                          : survey.outcome == MoveOutcome::NoMoreMoves ? "no more moves"
+                                                                       : "cleared";
+    QStringList colors;
+    for (std::size_t color = 0; color < std::size_t(ColorCount); ++color)
+        colors << QString("%1 from %2").arg(survey.largestAfter[color]).arg(survey.largestBefore[color]);
+    return QString("%1 tiles, scores %2, score %3, %4; largest %5")
+        .arg(survey.tiles)
+        .arg(survey.points)
+        .arg(survey.scoreAfter)
+        .arg(verdict)
+        .arg(colors.join(", "));
+}
+
+void TestSession::outlook_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("told");
+    const auto row = [](const char *name, const QStringList &board, const QString &script, const QString &told) {
+        QTest::newRow(name) << board << script << told;
+    };
+    row("a small removal joins two groups of another colour", PairBetweenSquares, "key:2,9 outlook",
+        "2 tiles, scores 0, score 0, continue; largest 8 from 4, 0 from 2, 0 from 0");
+    row("the last tiles of a colour", FourZeros, "key:0,9 outlook",
+        "4 tiles, scores 4, score 4, continue; largest 0 from 4, 2 from 2, 1 from 1");
+    row("the score after counts the score so far", FourGroups, "key:3,8 remove key:0,9 outlook",
+        "3 tiles, scores 1, score 5, continue; largest 1 from 1, 2 from 2, 2 from 3");
+    row("the last pair clears the board, with its bonus", LastPair, "key:0,9 outlook",
+        "2 tiles, scores 1000, score 1000, cleared; largest 0 from 2, 0 from 0, 0 from 0");
+    row("a pair before a single tile leaves no move", PairBeforeASingle, "point:0,9 outlook",
+        "2 tiles, scores 0, score 0, no more moves; largest 0 from 2, 1 from 1, 0 from 0");
+    row("the hint's group is the one it tells", FourZeros, "hint outlook",
+        "4 tiles, scores 4, score 4, continue; largest 0 from 4, 2 from 2, 1 from 1");
+    row("on a single tile nothing would go", FourZeros, "key:0,7 outlook", "nothing: single tile");
+    row("nor on an empty cell", FourZeros, "key:7,5 outlook", "nothing: no tile");
+    row("nor before anything is marked", FourZeros, "outlook", "nothing: no tile");
+}
+
+void TestSession::outlook()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QString, script);
+    QFETCH(QString, told);
+    SessionPlayer player(board);
+    QCOMPARE(player.play(script), QString());
+    QCOMPARE(describeOutlook(*player.last.outlook), told);
+    if (!script.contains("remove"))
+        QCOMPARE(player.seenBoard(), board);
+}
+
+void TestSession::outlookForetellsTheRemoval_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::newRow("four zeros") << FourZeros;
+    QTest::newRow("four groups") << FourGroups;
+    QTest::newRow("a pair between squares") << PairBetweenSquares;
+    QTest::newRow("fourteen pairs") << FourteenPairs;
+    QTest::newRow("the last pair") << LastPair;
+}
+
+// For every group, after every earlier removal: W says what Space then does.
+void TestSession::outlookForetellsTheRemoval()
+{
+    QFETCH(QStringList, board);
+    SessionPlayer player(board);
+    QString played;
+    for (int moves = 0; !player.session.groups().empty(); ++moves) {
+        for (const GroupSpot &group : player.session.groups()) {
+            SessionPlayer trial(board);
+            QCOMPARE(trial.play(played), QString());
+            const QString at = QString("key:%1,%2").arg(group.first.col).arg(group.first.row);
+            QCOMPARE(trial.play(at + " outlook"), QString());
+            const RemovalSurvey survey = std::get<RemovalSurvey>(*trial.last.outlook);
+            QCOMPARE(trial.play("remove"), QString());
+            QCOMPARE(survey.tiles, trial.last.removal->tiles);
+            QCOMPARE(survey.scoreAfter, trial.last.removal->score);
+            QCOMPARE(survey.outcome, trial.last.removal->outcome);
+            QCOMPARE(survey.largestAfter, LargestGroups(BoardFromText(trial.seenBoard())));
+        }
+        const GroupSpot first = player.session.groups().front();
+        const QString move = QString(" key:%1,%2 remove").arg(first.first.col).arg(first.first.row);
+        QCOMPARE(player.play(move), QString());
+        played += move;
+        QVERIFY(moves < 150);
+    }
 }
 
 // The order Tab follows is also where the hint's largest group stands.

@@ -39,6 +39,24 @@ QString SessionPlayer::play(const QString &script)
             answer.cursorMove = true;
             answer.landed = moved.landed;
             answer.wrapped = moved.wrapped;
+        } else if (name == "rank") {
+            const CursorAnswer reached = session.goToGroup(word.section(u':', 1).toInt());
+            answer.board = reached.board;
+            answer.cursorMove = true;
+            answer.landed = reached.landed;
+        } else if (name == "nextrow" || name == "nextcolumn") {
+            const LineAnswer moved
+                = session.nextLine(cellOf(word), name == "nextrow" ? BoardReading::Row : BoardReading::Column);
+            answer.board = moved.board;
+            answer.cursorMove = true;
+            answer.landed = moved.landed;
+            answer.runs = moved.runs;
+        } else if (name == "outlook") {
+            answer.board = last.board;
+            answer.outlook = session.removalOutlook();
+        } else if (name == "groups") {
+            answer.board = last.board;
+            answer.groups = session.groups();
         } else if (name == "point") {
             answer.board = session.pointAt(cellOf(word));
         } else if (name == "key") {

@@ -21,6 +21,12 @@ struct Answer
     std::optional<CellPos> hinted;
     std::optional<Removal> removal;
     std::optional<Refusal> refusal;
+    // Set for a move to the next row or column: its runs.
+    std::optional<std::vector<Run>> runs;
+    // Set for the readings that move nothing; the board is then the last
+    // answer's, checked again.
+    std::optional<RemovalOutlook> outlook;
+    std::optional<std::vector<GroupSpot>> groups;
 };
 
 // The one player of scripts for the game session. It deals its board through
@@ -28,6 +34,9 @@ struct Answer
 //   point:C,R  key:C,R  remove  hint  tick  new  tab  backtab
 //   rowstart:C,R rowend:C,R top:C,R bottom:C,R
 //   colorleft:C,R colorright:C,R colorup:C,R colordown:C,R   (jumps from C,R)
+//   rank:N        the group of rank N (from 1), as the keys 1 to 9
+//   nextrow:C,R nextcolumn:C,R   from C,R to the next row or column, read
+//   outlook groups   what removing the current group would do, the groups
 // After every word it checks what every answer promises: its cells show what
 // the game now holds, and its marks are one whole group of the board.
 class SessionPlayer
