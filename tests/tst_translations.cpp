@@ -464,6 +464,10 @@ void TestTranslations::countsTakeTheirPluralForm_data()
     QTest::newRow("Spanish tiles left, 2") << "es" << left << 2 << "Quedan 2 fichas.";
     // Brazilian Portuguese gives 0 the first form: a cleared board's summary.
     QTest::newRow("Portuguese tiles left, 0") << "pt_BR" << left << 0 << "Restam 0 peças.";
+    // The groups G tells past the ninth: one more is "eine"/"jedna" group, not the digit.
+    QTest::newRow("German one more group") << "de" << "%n more." << 1 << "Eine weitere.";
+    QTest::newRow("Polish one more group") << "pl" << "%n more." << 1 << "Jeszcze jedna.";
+    QTest::newRow("Polish only 5 groups") << "pl" << "Only %n groups." << 5 << "Tylko 5 grup.";
     QTest::newRow("Polish group of 3") << "pl" << group << 3 << "Grupa: 3 kafelki, daje %1.";
     QTest::newRow("Polish group of 12") << "pl" << group << 12 << "Grupa: 12 kafelków, daje %1.";
 }

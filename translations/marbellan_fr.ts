@@ -244,11 +244,6 @@
         <translation>Colonnes&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list.</source>
-        <extracomment>The F1 key on the board. Name the keys as the keyboards of your language print them.</extracomment>
-        <translation>Touches&#xa0;: flèches, déplacer&#xa0;; Maj et une flèche, couleur suivante&#xa0;; Début, Fin, Page préc., Page suiv., les bouts&#xa0;; Tab, Maj Tab, groupes du plus grand au plus petit&#xa0;; R ligne&#xa0;; C colonne&#xa0;; S résumé&#xa0;; H indice&#xa0;; Espace retire&#xa0;; F1 cette liste.</translation>
-    </message>
-    <message>
         <source>No groups left.</source>
         <extracomment>Tab on a board where no group can be removed.</extracomment>
         <translation>Plus aucun groupe.</translation>
@@ -262,6 +257,97 @@
         <source>Back to the smallest group.</source>
         <extracomment>Shift+Tab past the largest group, back to the last.</extracomment>
         <translation>Retour au plus petit groupe.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <extracomment>In a row or column read aloud: a run (%1, such as &quot;2 moons&quot;) and the column or row it starts at (%2). Keep it as short as the English; it is said after every run but the first.</extracomment>
+        <translation>%1 à partir de %2</translation>
+    </message>
+    <message>
+        <source>The board is clear.</source>
+        <extracomment>The B and S keys on a board with no tile left.</extracomment>
+        <translation>Le plateau est vide.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
+        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
+        <translation>Touches&#xa0;: flèches, case par case&#xa0;; Maj et une flèche, couleur suivante&#xa0;; Début, Fin, les extrémités de la ligne&#xa0;; Page précédente, la tuile du haut de la colonne&#xa0;; Page suivante, la ligne du bas&#xa0;; Tab, Maj Tab, groupe suivant, à partir du plus grand après un déplacement, un retrait, l’indice ou une nouvelle partie, pas après une lecture&#xa0;; 1 à 9, le groupe de ce rang&#xa0;; R, ligne&#xa0;; C, colonne&#xa0;; Maj R, Maj C, ligne suivante, colonne suivante&#xa0;; B, le plateau&#xa0;; S, résumé&#xa0;; G, groupes&#xa0;; W, ce que ferait le retrait&#xa0;; H, indice&#xa0;; Espace, Entrée, retirer le groupe&#xa0;; F1, cette liste. Où suis-je répète la case.</translation>
+    </message>
+    <message>
+        <source>%1, %2 at column %3, row %4</source>
+        <extracomment>The G key, one group of the list: %1 its rank (1 to 9, the key that goes there), %2 its size and colour (such as &quot;12 blue&quot;), %3 and %4 the column and row of its first tile.</extracomment>
+        <translation>%1, %2 en colonne %3, ligne %4</translation>
+    </message>
+    <message>
+        <source>Groups: %1.</source>
+        <extracomment>The G key: %1 is the list of groups, largest first, each with its rank.</extracomment>
+        <translation>Groupes&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more.</source>
+        <extracomment>The G key, after the first nine groups: how many more there are (%n at least 1, the word for one in the singular form where a speech engine would read &apos;1&apos; in the wrong gender for &quot;group&quot;).</extracomment>
+        <translation>
+            <numerusform>Un de plus.</numerusform>
+            <numerusform>%n de plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only one group.</source>
+        <extracomment>A key 2 to 9 on a board with a single group.</extracomment>
+        <translation>Un seul groupe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n groups.</source>
+        <extracomment>A key 1 to 9 beyond the last group: %n groups (at least 2) is all there is.</extracomment>
+        <translation>
+            <numerusform>Seulement %n groupes.</numerusform>
+            <numerusform>Seulement %n groupes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 gone</source>
+        <extracomment>The W key: colour %1 would have no tile left.</extracomment>
+        <translation>%1&#xa0;: aucune</translation>
+    </message>
+    <message>
+        <source>%1 %2, up from %3</source>
+        <extracomment>The W key: the largest group of colour %1 would have %2 tiles, more than the %3 it has now.</extracomment>
+        <translation>%1 %2, contre %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The W key: the largest group of colour %1 would have %2 tiles.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Removing it scores %1, score %2.</source>
+        <extracomment>The W key, first: what removing the current group would score (%1) and the score after it (%2).</extracomment>
+        <translation>Le retirer rapporte %1, score&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The board would be clear.</source>
+        <extracomment>The W key, when removing the group would clear the board.</extracomment>
+        <translation>Le plateau serait vide.</translation>
+    </message>
+    <message>
+        <source>Then no more moves.</source>
+        <extracomment>The W key, when removing the group would leave no group to remove.</extracomment>
+        <translation>Ensuite, plus aucun coup.</translation>
+    </message>
+    <message>
+        <source>Then largest: %1.</source>
+        <extracomment>The W key, after the points: %1 is the largest group of each colour after the removal, such as &quot;blue 14, up from 9; orange 5; moon 6&quot;.</extracomment>
+        <translation>Ensuite, les plus grands&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to remove: the cell is empty.</source>
+        <extracomment>The W key on an empty cell.</extracomment>
+        <translation>Rien à retirer&#xa0;: la case est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing to remove.</source>
+        <extracomment>The W key on a single tile; the cell&apos;s description then says &quot;Single tile.&quot;.</extracomment>
+        <translation>Rien à retirer.</translation>
     </message>
 </context>
 <context>
