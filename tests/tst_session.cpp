@@ -342,9 +342,9 @@ void TestSession::outlook_data()
         "4 tiles, scores 4, score 4, continue; largest 0 from 4, 2 from 2, 1 from 1");
     row("the score after counts the score so far", FourGroups, "key:3,8 remove key:0,9 outlook",
         "3 tiles, scores 1, score 5, continue; largest 1 from 1, 2 from 2, 2 from 3");
-    row("the last pair clears the board, with its bonus", LastPair, "key:0,9 outlook",
+    row("the last pair clears the board, with its bonus", LastPairBoard, "key:0,9 outlook",
         "2 tiles, scores 1000, score 1000, cleared; largest 0 from 2, 0 from 0, 0 from 0");
-    row("a pair before a single tile leaves no move", PairBeforeASingle, "point:0,9 outlook",
+    row("a pair before a single tile leaves no move", PairBeforeASingleBoard, "point:0,9 outlook",
         "2 tiles, scores 0, score 0, no more moves; largest 0 from 2, 1 from 1, 0 from 0");
     row("the hint's group is the one it tells", FourZeros, "hint outlook",
         "4 tiles, scores 4, score 4, continue; largest 0 from 4, 2 from 2, 1 from 1");
@@ -372,7 +372,7 @@ void TestSession::outlookForetellsTheRemoval_data()
     QTest::newRow("four groups") << FourGroups;
     QTest::newRow("a pair between squares") << PairBetweenSquares;
     QTest::newRow("fourteen pairs") << FourteenPairs;
-    QTest::newRow("the last pair") << LastPair;
+    QTest::newRow("the last pair") << LastPairBoard;
 }
 
 // For every group, after every earlier removal: W says what Space then does.
