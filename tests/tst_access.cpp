@@ -4,6 +4,7 @@
 #include "aboutbox.h"
 #include "aboutservices.h"
 #include "boardaccessible.h"
+#include "boardtexts.h"
 #include "scorepanel.h"
 #include "highscorewindow.h"
 #include "keycursor.h"
@@ -657,24 +658,24 @@ void TestAccess::eachKeyIsAnswered_data()
          "2 removed, plus 0. Score 4. 3 tiles left. Column 4, row 10");
     keys("the next step tells its cell alone", "down*3 space right", 8, 7, "empty", "Column 9, row 8");
     keys("a row read with a theme of one's own", "down*6 r", 7, 9, "colour 1",
-         "Row 10: 1 of colour 2, 6 empty, 2 of colour 1, 1 of colour 3, 1 empty, 1 of colour 2, 2 empty, "
-         "1 of colour 3. Column 8, row 10");
+         "Row 10: 1 of colour 2, 6 empty from 2, 2 of colour 1 from 8, 1 of colour 3 from 10, 1 empty from 11, "
+         "1 of colour 2 from 12, 2 empty from 13, 1 of colour 3 from 15. Column 8, row 10");
     keys("the summary with a theme of one's own", "s", 7, 5, "empty",
          "Score 0. 11 tiles left. Columns: 6. 5 of colour 1, 4 of colour 2, 2 of colour 3. Column 8, row 6");
 
     const QString three = "Group of 3, scores 1.";
     planets("r reads the row as runs", PlanetsBoard, "pgdn r", 7, 9, "empty",
-            "Row 10: 3 blue, 1 orange, 1 empty, 1 orange, 9 empty. Column 8, row 10");
+            "Row 10: 3 blue, 1 orange from 4, 1 empty from 5, 1 orange from 6, 9 empty from 7. Column 8, row 10");
     planets("a run of four moons", PlanetsBoard, "pgdn up r", 7, 8, "empty",
-            "Row 9: 4 moons, 11 empty. Column 8, row 9");
+            "Row 9: 4 moons, 11 empty from 5. Column 8, row 9");
     planets("c reads the column, one moon", PlanetsBoard, "pgdn home c", 0, 9, "blue",
-            "Column 1: 8 empty, 1 moon, 1 blue. Column 1, row 10");
+            "Column 1: 8 empty, 1 moon from 9, 1 blue from 10. Column 1, row 10");
     planets("s sums the board up", PlanetsBoard, "s", 7, 5, "empty",
             "Score 0. 9 tiles left. Columns: 5. 3 blue, 2 orange, 4 moons. Column 8, row 6");
     planets("one tile left", LoneTileBoard, "s", 7, 5, "empty",
             "Score 0. One tile left. Columns: 1. 1 blue. Column 8, row 6");
     planets("no tile left", LastPairBoard, "pgdn home space s", 0, 9, "empty",
-            "Score 1000. 0 tiles left. Columns: 0. Column 1, row 10");
+            "The board is clear. Score 1000. Column 1, row 10");
     planets("a removal that leaves one tile and closes two columns", PairBeforeASingleBoard, "pgdn home space", 0,
             9, "orange", "2 removed, plus 0. Score 0. One tile left. 2 columns closed up. Single tile. Column 1, row 10");
     planets("tab tells the largest group", PlanetsBoard, "tab", 0, 8, "moon", four + " Column 1, row 9");
@@ -692,15 +693,18 @@ void TestAccess::eachKeyIsAnswered_data()
             four + " Column 2, row 9");
     planets("a jump that cannot move tells the edge", PlanetsBoard, "pgdn pgdn", 7, 9, "empty",
             "Bottom edge. Column 8, row 10");
-    planets("h is the hint", PlanetsBoard, "h", 7, 5, "empty",
+    planets("file, hint is told where the cursor would be", PlanetsBoard, "hint", 7, 5, "empty",
             "Hint: moon at column 1, row 9. " + four + " Column 8, row 6");
     // The blue group under the pointer is no longer marked: the hint's is.
-    planets("the hint told on the pointer's cell in another group", PlanetsBoard, "point:0,9 h", 0, 9, "blue",
+    planets("the hint told on the pointer's cell in another group", PlanetsBoard, "point:0,9 hint", 0, 9, "blue",
             "Hint: moon at column 1, row 9. " + four + " Column 1, row 10");
-    planets("f1 lists the keys", PlanetsBoard, "f1", 7, 5, "empty",
-            "Keys: arrows step; Shift and an arrow, next colour; Home, End, Page Up, Page Down, the ends; Tab, "
-            "Shift Tab, groups from the largest; R row; C column; S summary; H hint; Space removes; F1 this list. "
-            "Column 8, row 6");
+    // The key puts the player on the hinted group, as when the cursor is shown.
+    planets("h goes to the hinted group's nearest tile", PlanetsBoard, "h", 3, 8, "moon",
+            "Hint: the largest group. " + four + " Column 4, row 9");
+    planets("h from the pointer's cell in another group", PlanetsBoard, "point:0,9 h", 0, 8, "moon",
+            "Hint: the largest group. " + four + " Column 1, row 9");
+    // The list's words are tst_planning's; here, that F1 tells it on the cursor's cell.
+    planets("f1 lists the keys", PlanetsBoard, "f1", 7, 5, "empty", KeyListNews() + " Column 8, row 6");
 }
 
 void TestAccess::eachKeyIsAnswered()

@@ -127,7 +127,7 @@ void TestKeyboard::keys_data()
     row("shift and an arrow go to the next colour", "down*5 shift-right", {9, 9}, 1, 0, 72, false, {9, 9});
     row("across empty cells", "down*5 shift-left", {0, 9}, 1, 0, 72, false, {0, 9});
     row("and up the column", "down*5 shift-up", {7, 7}, 1, 0, 72, false, {7, 7});
-    row("shift and another key does nothing", "down*4 shift-home shift-r", {7, 8}, 4, 0, 31, false, {7, 8});
+    row("shift and another key does nothing", "down*4 shift-home shift-x", {7, 8}, 4, 0, 31, false, {7, 8});
     row("tab goes to the largest group", "tab", {7, 8}, 4, 0, 31, false, {7, 8});
     row("tab then space removes it", "tab space", Nowhere, 0, 4, 31, false, {7, 8});
     row("a second tab goes to the next group", "tab tab", {11, 8}, 2, 0, 46, false, {11, 8});
