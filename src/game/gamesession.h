@@ -45,9 +45,6 @@ struct LineAnswer
     std::vector<Run> runs;
 };
 
-// W: what removing the current group would do, or why nothing would go.
-using RemovalOutlook = std::variant<Refusal, RemovalSurvey>;
-
 struct Summary
 {
     int score = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gamestate.h"
+#include "removal.h"
 
 #include <array>
+#include <variant>
 
 namespace Marbellan {
 
@@ -26,5 +28,8 @@ struct RemovalSurvey
 
 // Precondition: state's marked group has at least MinGroupSize tiles.
 RemovalSurvey SurveyRemoval(const GameState &state);
+
+// W: what removing the current group would do, or why nothing would go.
+using RemovalOutlook = std::variant<Refusal, RemovalSurvey>;
 
 } // namespace Marbellan

@@ -2,7 +2,7 @@
 
 #include "boardtexts.h"
 #include "boardupdate.h"
-#include "gamesession.h"
+#include "removalsurvey.h"
 #include "keycursor.h"
 #include "removal.h"
 
