@@ -11,6 +11,7 @@
 #include "memorymail.h"
 #include "memoryregistry.h"
 #include "prompts.h"
+#include "readerswitch.h"
 #include "recordinglauncher.h"
 #include "showabout.h"
 #include "themesheet.h"
@@ -22,9 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest>
 
 using namespace Marbellan;
@@ -71,18 +69,6 @@ QList<Recorded> eventsOf(QAccessible::Event type, const QObject *object = nullpt
             found.append(event);
     }
     return found;
-}
-
-// Turns the platform's accessibility on or off, as a screen reader that starts
-// or ends listening does. The public QAccessible::setActive only tells
-// observers; the platform's switch is private.
-bool setListening(bool on)
-{
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (!platform)
-        return false;
-    platform->setActive(on);
-    return QAccessible::isActive() == on;
 }
 
 QAccessibleInterface *boardOf(const Fixture &f)

@@ -3,13 +3,11 @@
 // reader hears them through Qt's accessibility.
 #include "boardaccessible.h"
 #include "focusframe.h"
+#include "readerswitch.h"
 #include "themesheet.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest>
 
 using namespace Marbellan;
@@ -71,12 +69,8 @@ private slots:
 void TestPlanning::initTestCase()
 {
     QAccessible::installUpdateHandler(record);
-    // As when a screen reader is listening: only then are events sent. The public
-    // QAccessible::setActive only tells observers; the platform's switch is private.
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    QVERIFY(QAccessible::isActive());
+    // As when a screen reader is listening: only then are events sent.
+    QVERIFY(setListening(true));
 }
 
 void TestPlanning::init()
