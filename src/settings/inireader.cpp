@@ -204,7 +204,10 @@ bool IniCodec::unescapedStringList(QByteArrayView in, QString &text, QStringList
             qsizetype j = at + 1;
             while (j < size && in[j] != '\\' && in[j] != '"' && in[j] != ',')
                 ++j;
-            text += utf8(in.sliced(at, j - at));
+            // Decoded in place, so a long value is never held twice.
+            const qsizetype was = text.size();
+            text.resize(was + utf8.requiredSpace(j - at));
+            text.truncate(utf8.appendToBuffer(text.data() + was, in.sliced(at, j - at)) - text.constData());
             at = j;
         }
     }
