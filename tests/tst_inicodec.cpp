@@ -227,6 +227,7 @@ void TestIniCodec::writtenLineReadsBackByBoth_data()
     QTest::newRow("empty") << "";
     QTest::newRow("path") << "/home/ann/themes/my theme.bmp";
     QTest::newRow("blanks at both ends") << "  x  ";
+    QTest::newRow("a blank at the end alone, quoted") << "Ann ";
     QTest::newRow("INI punctuation") << "a=b;c,d \"q\" [s] #h \\ %";
     QTest::newRow("line breaks") << "one\ntwo\r\nthree";
     QTest::newRow("control characters and a hex digit after one") << QString("\a\b\f\n\r\t\v\x01" "1a\x1f" "F");
@@ -341,6 +342,9 @@ void TestIniCodec::lineThatRunsOnIsRefused_data()
         << QByteArray("[Settings]\nName1=x \\") << "Score3" << "77" << "line 2 would read differently after the change";
     QTest::newRow("a backslash carries the key's value over a header")
         << QByteArray("[Settings]\nName1=a\nName3=joined \\\n[Other]\nk=v\n") << "Name3" << "Anon"
+        << "the value on line 3 runs on into the lines after it";
+    QTest::newRow("a backslash carries the key's value over a lone CR")
+        << QByteArray("[Settings]\nName1=a\nName3=joined \\\r[Other]\nk=v\n") << "Name3" << "Anon"
         << "the value on line 3 runs on into the lines after it";
     QTest::newRow("a quote that never closes carries it over the lines after it")
         << QByteArray("[Settings]\nName1=a\r\nTheme=\"/old\nName2=b\nScore1=5\n") << "Theme" << "/new/b.bmp"
