@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -58,6 +59,18 @@ QByteArray escapedKeyFile()
     for (int i = 0; lines.size() < 15 * 1000 * 1000; ++i)
         lines += "%6B" + QByteArray::number(i) + '=' + QByteArray::number(i) + '\n';
     return lines;
+}
+
+// The game's keys with one name kept by hand that is size bytes long.
+QByteArray longNameFile(qsizetype size)
+{
+    return gameKeys() + "Name3=" + QByteArray(size, 'w') + '\n';
+}
+
+// A single section header of 15 MB before the game's keys.
+QByteArray longHeaderFile()
+{
+    return '[' + QByteArray(15 * 1000 * 1000, 'h') + "]\nnote=kept by hand\n\n" + gameKeys();
 }
 
 struct Store
@@ -152,6 +165,26 @@ void PeakMemory(benchmark::State &bench, const QByteArray &content)
     bench.counters["PeakBytes"] = double(growth);
 }
 
+// How far the resident memory rises while the window opens with its rows read.
+void WindowPeakMemory(benchmark::State &bench, const QByteArray &content)
+{
+    Store s(content);
+    qint64 growth = 0;
+    for (auto _ : bench) {
+        malloc_trim(0);
+        const qint64 before = statusField("VmRSS:");
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly))
+            reset.write("5");
+        reset.close();
+        HighScoreWindow window(s.table, nullptr);
+        window.show();
+        QCoreApplication::processEvents();
+        growth = std::max(growth, statusField("VmHWM:") - before);
+    }
+    bench.counters["PeakBytes"] = double(growth);
+}
+
 // The size of the file, as the counter PeakBytes, for the figure to compare with.
 void FileSize(benchmark::State &bench, const QByteArray &content)
 {
@@ -194,6 +227,29 @@ void PeakMemoryKeyHeavyFile(benchmark::State &bench) { PeakMemory(bench, keyHeav
 void KeyHeavyFileSize(benchmark::State &bench) { FileSize(bench, keyHeavy()); }
 void InsertionEscapedKeyFile(benchmark::State &bench) { Insertion(bench, escapedKeys()); }
 
+const QByteArray &longName(qsizetype size)
+{
+    static QHash<qsizetype, QByteArray> contents;
+    if (!contents.contains(size))
+        contents.insert(size, longNameFile(size));
+    return contents[size];
+}
+
+const QByteArray &longHeader()
+{
+    static const QByteArray content = longHeaderFile();
+    return content;
+}
+
+void WindowOpenSmallFile(benchmark::State &bench) { WindowOpen(bench, gameKeys()); }
+void WindowOpenMegabyteName(benchmark::State &bench) { WindowOpen(bench, longName(1000 * 1000)); }
+void WindowOpenLongName(benchmark::State &bench) { WindowOpen(bench, longName(15 * 1000 * 1000)); }
+void PeakMemoryLongName(benchmark::State &bench) { PeakMemory(bench, longName(15 * 1000 * 1000)); }
+void WindowPeakMemoryLongName(benchmark::State &bench) { WindowPeakMemory(bench, longName(15 * 1000 * 1000)); }
+void LongNameFileSize(benchmark::State &bench) { FileSize(bench, longName(15 * 1000 * 1000)); }
+void PeakMemoryLongHeader(benchmark::State &bench) { PeakMemory(bench, longHeader()); }
+void LongHeaderFileSize(benchmark::State &bench) { FileSize(bench, longHeader()); }
+
 } // namespace
 
 BENCHMARK(InsertionSmallFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
@@ -211,6 +267,14 @@ BENCHMARK(ResetClickKeyHeavyFile)->Repetitions(5)->Unit(benchmark::kMillisecond)
 BENCHMARK(PeakMemoryKeyHeavyFile)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyHeavyFileSize)->Iterations(1)->Repetitions(3);
 BENCHMARK(InsertionEscapedKeyFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowOpenSmallFile)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowOpenMegabyteName)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowOpenLongName)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryLongName)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowPeakMemoryLongName)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongNameFileSize)->Iterations(1)->Repetitions(3);
+BENCHMARK(PeakMemoryLongHeader)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongHeaderFileSize)->Iterations(1)->Repetitions(3);
 
 int main(int argc, char **argv)
 {
@@ -254,5 +318,18 @@ int main(int argc, char **argv)
          .measured = "PeakMemoryKeyHeavyFile", .baseline = "KeyHeavyFileSize", .target = 3.0, .counter = "PeakBytes"},
         {.title = "High-score insertion, 15 MB of escaped keys, against a second",
          .measured = "InsertionEscapedKeyFile", .baselineSeconds = 1.0, .target = 0.2},
+        {.title = "High-score window opened, a name of 1 MB, against a second",
+         .measured = "WindowOpenMegabyteName", .baselineSeconds = 1.0, .target = 0.3},
+        {.title = "High-score window opened, a name of 15 MB, against a second",
+         .measured = "WindowOpenLongName", .baselineSeconds = 1.0, .target = 0.3},
+        {.title = "  the same against a file of the game's own keys", .measured = "WindowOpenLongName",
+         .baseline = "WindowOpenSmallFile"},
+        {.title = "Peak memory of a change, a name of 15 MB, against the file",
+         .measured = "PeakMemoryLongName", .baseline = "LongNameFileSize", .target = 3.0, .counter = "PeakBytes"},
+        // The file's bytes and the name's UTF-16 text, held at once while it is read: 3 times at least.
+        {.title = "Peak memory of the window opened, a name of 15 MB, against the file",
+         .measured = "WindowPeakMemoryLongName", .baseline = "LongNameFileSize", .counter = "PeakBytes"},
+        {.title = "Peak memory of a change, a section header of 15 MB, against the file",
+         .measured = "PeakMemoryLongHeader", .baseline = "LongHeaderFileSize", .target = 3.0, .counter = "PeakBytes"},
     });
 }

@@ -29,8 +29,9 @@ void compareReaders(const QByteArray &bytes)
     }
     const QMap<QString, QVariant> expected = Reference::values(bytes);
     for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
-        const std::optional<QVariant> ours = Marbellan::Testing::ReadAsQSettings(bytes, value.key());
-        if (!ours || Reference::streamed(*ours) != Reference::streamed(value.value()))
+        std::optional<QString> ours;
+        QString expected;
+        if (!Marbellan::Testing::ReadAsProgram(bytes, value.key(), value.value(), ours, expected) || ours != expected)
             std::abort();
     }
     for (const QString &key : Keys) {
@@ -58,11 +59,11 @@ void compareWriters(const QString &text)
     QFile::remove(path);
     // What the writer agrees to write is that line, and it reads back.
     const QStringList keys {QStringLiteral("Name1")};
-    const Marbellan::IniChange change = Marbellan::IniWriter::withWrites(
-        Marbellan::IniReader(QByteArray(), QStringLiteral("Settings"), keys), {{QStringLiteral("Name1"), text}});
-    if (change.refusal.isEmpty()
-        && (change.text != line
-            || Marbellan::IniReader(change.text, QStringLiteral("Settings"), keys).text(QStringLiteral("Name1")) != text))
+    QByteArray after;
+    const QString refusal = Marbellan::IniWriter::withWrites(
+        Marbellan::IniReader(QByteArray(), QStringLiteral("Settings"), keys), {{QStringLiteral("Name1"), text}}, after);
+    if (refusal.isEmpty()
+        && (after != line || Marbellan::IniReader(after, QStringLiteral("Settings"), keys).text(QStringLiteral("Name1")) != text))
         std::abort();
 }
 

@@ -99,7 +99,10 @@ bool keepsEveryOtherLine(const QByteArray &before, const QByteArray &after, cons
 {
     const QList<Line> old = physicalLines(before);
     const QList<Line> made = physicalLines(after);
-    const QByteArrayView eol = Marbellan::IniWriter::lineEnding(before);
+    // The text's own line ending: its first line break, "\n" when it has none.
+    const qsizetype lf = before.indexOf('\n');
+    const qsizetype cr = before.indexOf('\r');
+    const QByteArrayView eol = cr >= 0 && (lf < 0 || cr < lf) ? (cr + 1 == lf ? "\r\n" : "\r") : "\n";
     qsizetype j = 0;
     for (qsizetype i = 0; i < old.size();) {
         if (j == made.size())
@@ -152,14 +155,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (!Reference::safe(before))
         return 0;
-    const Marbellan::IniReader now(before, QStringLiteral("Settings"), Keys);
-    const Marbellan::IniChange change = Marbellan::IniWriter::withWrites(now, writes);
-    if (!change.refusal.isEmpty())
-        return 0;
-    const QByteArray &after = change.text;
+    // The store reads with the keys its rooms name and those it writes.
+    QStringList keys = Keys;
     QHash<QString, QString> written;
-    for (const Marbellan::SettingWrite &write : std::as_const(writes))
+    for (const Marbellan::SettingWrite &write : std::as_const(writes)) {
         written.insert(write.key, write.text);
+        if (!keys.contains(write.key))
+            keys.append(write.key);
+    }
+    const Marbellan::IniReader now(before, QStringLiteral("Settings"), keys);
+    QByteArray after;
+    if (!Marbellan::IniWriter::withWrites(now, writes, after).isEmpty())
+        return 0;
     if (!after.endsWith('\n') && !after.endsWith('\r'))
         std::abort();
     if (!keepsEveryOtherLine(before, after, written))
@@ -167,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QMap<QString, QByteArray> expected = referenceValues(before);
     const QMap<QString, QByteArray> read = referenceValues(after);
-    const Marbellan::IniReader back(after, QStringLiteral("Settings"), Keys);
+    const Marbellan::IniReader back(after, QStringLiteral("Settings"), keys);
     for (auto write = written.cbegin(); write != written.cend(); ++write) {
         expected.insert(QStringLiteral("Settings/") + write.key(), Reference::streamed(write.value()));
         if (back.text(write.key()) != write.value())

@@ -70,15 +70,8 @@ inline bool safe(const QByteArray &bytes)
     while (lines.next(line)) {
         if (line.equals < 0)
             continue;
-        QString text;
-        QStringList parts;
-        if (!Marbellan::IniCodec::unescapedStringList(
-                QByteArrayView(bytes).sliced(line.equals + 1, line.end - line.equals - 1), text, parts))
-            parts = {text};
-        for (const QString &part : std::as_const(parts)) {
-            if (!Marbellan::IniCodec::unmarkedString(part))
-                return false;
-        }
+        if (!Marbellan::IniCodec::unescapedText(QByteArrayView(bytes).sliced(line.equals + 1, line.end - line.equals - 1)))
+            return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "changingtable.h"
 #include "highscoretable.h"
 #include "highscorewindow.h"
+#include "inireader.h"
 #include "scriptedprompts.h"
 #include "settingsfixture.h"
 #include "settingsstore.h"
@@ -78,6 +79,28 @@ QStringList anons()
     return QStringList(HighScoreTable::SlotCount, QStringLiteral("Anon"));
 }
 
+// Checks that a row's label shows text as stored: whole up to a thousand
+// characters, else its middle, unbroken; and, where the ends it cannot show are
+// alike (or there are none), looking exactly as a label given the whole text.
+void compareShown(QLabel *shown, const QString &text, bool endsAlike = true)
+{
+    if (text.size() <= 1000)
+        QCOMPARE(shown->text(), text);
+    QVERIFY(text.contains(shown->text()));
+    QVERIFY(shown->text().isValidUtf16());
+    if (!endsAlike)
+        return;
+    QLabel whole;
+    whole.setPalette(shown->palette());
+    whole.setFont(shown->font());
+    whole.setAlignment(shown->alignment());
+    whole.setTextFormat(Qt::PlainText);
+    whole.resize(shown->size());
+    whole.setText(text);
+    QCOMPARE(shown->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             whole.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 // Runs act on the modal window once it is open; act must close it.
 void whenModalOpens(std::function<void(HighScoreWindow *)> act)
 {
@@ -120,6 +143,8 @@ private slots:
     void enterAndEscPressNothing();
     void closingOtherwiseStoresNothing();
     void textsShownAsStored();
+    void longTextsLookAsStored_data();
+    void longTextsLookAsStored();
     void handEditedFileShownAndKeptByANewEntry();
 };
 
@@ -352,7 +377,7 @@ void TestHighWindow::okStoresTheNameUnchanged()
     }
     QCOMPARE(f.stored("Name10"), name);
     HighScoreWindow later(f.table, nullptr);
-    QCOMPARE(later.HSName(9)->text(), name);
+    compareShown(later.HSName(9), name);
 }
 
 void TestHighWindow::resetDuringNewEntryKeepsTheBox()
@@ -634,7 +659,7 @@ void TestHighWindow::textsShownAsStored()
                 "Score5=123456789012345678901234567890\n"
                 "Score6=\n");
     const QStringList names {"<b>bold</b>", "", "a=b;c \"q\"", "one\ntwo", "Tom & Jerry",
-                             QString::fromUtf8("Zoë 名前 🙂"), QString(10000, u'n'), "  x  ",
+                             QString::fromUtf8("Zoë 名前 🙂"), QString(1000, u'n'), "  x  ",
                              "Anon", "Anon"};
     for (int k = 1; k <= 8; ++k)
         QVERIFY(f.table.SetSlotName(k, names[k - 1]));
@@ -647,6 +672,38 @@ void TestHighWindow::textsShownAsStored()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+}
+
+void TestHighWindow::longTextsLookAsStored_data()
+{
+    QTest::addColumn<QString>("text");
+    // Whether the text's two ends that the box cannot show are alike, as in a
+    // name made of one part again and again: then every pixel is as it was.
+    QTest::addColumn<bool>("endsAlike");
+    const auto repeated = [](const QString &part, qsizetype size) {
+        QString text;
+        while (text.size() < size)
+            text += part;
+        return text.left(size);
+    };
+    QTest::newRow("ten thousand letters") << QString(10000, u'n') << true;
+    QTest::newRow("a megabyte of a name, an odd length") << repeated("Ann Smith ", 1000 * 1000 + 1) << true;
+    QTest::newRow("the middle of many words") << repeated(QString::fromUtf8("Zoë, Li Wei, Ola "), 300001) << true;
+    QTest::newRow("characters of two halves") << repeated(QString::fromUtf8("🙂a"), 200001) << false;
+}
+
+// A text far wider than its box shows its middle, clipped, in the name's row and the score's.
+void TestHighWindow::longTextsLookAsStored()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, endsAlike);
+    Fixture f;
+    f.writeSettings("Name3=" + IniCodec::escapedText(text) + "\nScore3=" + IniCodec::escapedText(text) + '\n');
+    HighScoreWindow window(f.table, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    compareShown(window.HSName(2), text, endsAlike);
+    compareShown(window.Score(2), text, endsAlike);
 }
 
 void TestHighWindow::handEditedFileShownAndKeptByANewEntry()

@@ -37,9 +37,18 @@ const QStringList GameKeys = [] {
     return keys;
 }();
 
-IniChange written(const QByteArray &text, const QList<SettingWrite> &writes)
+// The text a change makes of a settings text, or why it is refused.
+struct Written
 {
-    return IniWriter::withWrites(IniReader(text, "Settings", GameKeys), writes);
+    QByteArray text;
+    QString refusal;
+};
+
+Written written(const QByteArray &text, const QList<SettingWrite> &writes)
+{
+    Written change;
+    change.refusal = IniWriter::withWrites(IniReader(text, "Settings", GameKeys), writes, change.text);
+    return change;
 }
 
 std::optional<QString> readText(const QByteArray &text, const QString &key)
@@ -121,12 +130,15 @@ void TestIniCodec::readerReadsAsQSettings()
     QTemporaryDir root;
     QSettings reference(writeFile(root, "reference.conf", bytes), QSettings::NativeFormat);
     // Every key QSettings reads, each by a pass of its own: the same text, or the
-    // same parts, unless the value is typed.
+    // same parts as the program reads a list, unless the value is typed.
     QStringList keys = reference.allKeys();
     keys.removeIf([](const QString &key) { return !ReadableByQSettings(key); });
     for (const QString &key : std::as_const(keys)) {
-        if (const std::optional<QVariant> ours = ReadAsQSettings(bytes, key))
-            QCOMPARE(*ours, reference.value(key));
+        std::optional<QString> ours;
+        QString expected;
+        QVERIFY2(ReadAsProgram(bytes, key, reference.value(key), ours, expected), qPrintable(key));
+        if (ours)
+            QCOMPARE(*ours, expected);
     }
     // The one pass for the game's keys finds the same lines, and no key that QSettings lacks.
     const IniReader section(bytes, "Settings", GameKeys);
@@ -203,7 +215,7 @@ void TestIniCodec::oddTextsReadAsWritten()
     const QString key = QString::fromUtf8(line.left(line.indexOf('=')));
     QCOMPARE(readText(before, key), text);
     // Another key's write leaves the line exactly as it was.
-    const IniChange change = written(before, {{"Theme", "/t.bmp"}});
+    const Written change = written(before, {{"Theme", "/t.bmp"}});
     QVERIFY2(change.refusal.isEmpty(), qPrintable(change.refusal));
     QVERIFY(change.text.startsWith(before));
     QCOMPARE(readText(change.text, key), text);
@@ -215,6 +227,7 @@ void TestIniCodec::writtenLineReadsBackByBoth_data()
     QTest::newRow("empty") << "";
     QTest::newRow("path") << "/home/ann/themes/my theme.bmp";
     QTest::newRow("blanks at both ends") << "  x  ";
+    QTest::newRow("a blank at the end alone, quoted") << "Ann ";
     QTest::newRow("INI punctuation") << "a=b;c,d \"q\" [s] #h \\ %";
     QTest::newRow("line breaks") << "one\ntwo\r\nthree";
     QTest::newRow("control characters and a hex digit after one") << QString("\a\b\f\n\r\t\v\x01" "1a\x1f" "F");
@@ -231,7 +244,7 @@ void TestIniCodec::writtenLineReadsBackByBoth_data()
 void TestIniCodec::writtenLineReadsBackByBoth()
 {
     QFETCH(QString, text);
-    const IniChange change = written(QByteArray(), {{"Name1", text}});
+    const Written change = written(QByteArray(), {{"Name1", text}});
     QVERIFY2(change.refusal.isEmpty(), qPrintable(change.refusal));
     QCOMPARE(readText(change.text, "Name1"), text);
 
@@ -309,7 +322,7 @@ void TestIniCodec::writeKeepsEveryOtherByte()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    const IniChange change = written(before, {{"Score3", "77"}});
+    const Written change = written(before, {{"Score3", "77"}});
     QVERIFY2(change.refusal.isEmpty(), qPrintable(change.refusal));
     QCOMPARE(change.text, after);
     QCOMPARE(readText(change.text, "Score3"), QStringLiteral("77"));
@@ -330,6 +343,9 @@ void TestIniCodec::lineThatRunsOnIsRefused_data()
     QTest::newRow("a backslash carries the key's value over a header")
         << QByteArray("[Settings]\nName1=a\nName3=joined \\\n[Other]\nk=v\n") << "Name3" << "Anon"
         << "the value on line 3 runs on into the lines after it";
+    QTest::newRow("a backslash carries the key's value over a lone CR")
+        << QByteArray("[Settings]\nName1=a\nName3=joined \\\r[Other]\nk=v\n") << "Name3" << "Anon"
+        << "the value on line 3 runs on into the lines after it";
     QTest::newRow("a quote that never closes carries it over the lines after it")
         << QByteArray("[Settings]\nName1=a\r\nTheme=\"/old\nName2=b\nScore1=5\n") << "Theme" << "/new/b.bmp"
         << "the value on line 3 runs on into the lines after it";
@@ -349,7 +365,7 @@ void TestIniCodec::lineThatRunsOnIsRefused()
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(QString, said);
-    const IniChange change = written(content, {{key, text}});
+    const Written change = written(content, {{key, text}});
     QCOMPARE(change.refusal, said);
     QCOMPARE(change.text, QByteArray());
 }

@@ -61,6 +61,7 @@ private slots:
     void fileChangingUnderTheReadIsNeverReadPastTheBound_data();
     void fileChangingUnderTheReadIsNeverReadPastTheBound();
     void writePastTheBoundIsRefused();
+    void fileInPlaceOfTheFolderReadsAsDefaultsAndIsNamed();
     void fullDiskIsNamedAtEveryStep_data();
     void fullDiskIsNamedAtEveryStep();
     void pathLongerThanTheSystemAllowsIsNamed();
@@ -844,29 +845,44 @@ void TestSettings::besideAnyTargetOnlyOurOwnFilesAreTaken()
 
 void TestSettings::linkAtTheFilePathIsFollowed_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("said"); // empty: the value is stored where the link points
-    QTest::newRow("a link to a file elsewhere (dotfiles kept in a folder of their own)") << "file" << "";
-    QTest::newRow("a relative link") << "relative" << "";
-    QTest::newRow("a dangling link: its file is made where it points") << "dangling" << "";
-    QTest::newRow("a link to itself") << "loop" << "Too many levels of symbolic links";
+    // Each link as "where -> what it says", below the root ("@" the root itself),
+    // the first one at the settings file's path.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<bool>("targetHeld"); // dotfiles/Marbellan.conf holds the player's lines
+    QTest::addColumn<QString>("said");    // empty: the value is stored where the links lead
+    const QString at = QStringLiteral("Marbellan/Marbellan.conf -> ");
+    QTest::newRow("a link to a file elsewhere (dotfiles kept in a folder of their own)")
+        << QStringList {at + "@/dotfiles/Marbellan.conf"} << true << "";
+    QTest::newRow("a relative link") << QStringList {at + "../dotfiles/Marbellan.conf"} << true << "";
+    QTest::newRow("a chain of two links, each relative to its own folder")
+        << QStringList {at + "../dotfiles/link.conf", "dotfiles/link.conf -> Marbellan.conf"} << true << "";
+    QTest::newRow("a dangling link: its file is made where it points")
+        << QStringList {at + "@/dotfiles/Marbellan.conf"} << false << "";
+    QTest::newRow("a link to itself") << QStringList {at + "@/Marbellan/Marbellan.conf"} << false
+                                      << "Too many levels of symbolic links";
 }
 
 void TestSettings::linkAtTheFilePathIsFollowed()
 {
-    QFETCH(QString, kind);
+    QFETCH(QStringList, links);
+    QFETCH(bool, targetHeld);
     QFETCH(QString, said);
     SettingsFixture f;
     const QString path = f.filePath();
     QVERIFY(QDir().mkpath(f.folder()));
     QVERIFY(QDir().mkpath(f.root.filePath("dotfiles")));
     const QString target = f.root.filePath("dotfiles/Marbellan.conf");
-    if (kind != "dangling" && kind != "loop")
+    if (targetHeld)
         WriteWholeFile(target, "; mine\n[Settings]\nName1=Ann\n");
-    const QString pointsTo = kind == "relative" ? "../dotfiles/Marbellan.conf" : kind == "loop" ? path : target;
-    QCOMPARE(::symlink(QFile::encodeName(pointsTo).constData(), QFile::encodeName(path).constData()), 0);
+    QStringList linkPaths;
+    for (const QString &link : std::as_const(links)) {
+        const QStringList parts = link.split(" -> ");
+        linkPaths.append(f.root.filePath(parts[0]));
+        const QByteArray text = QFile::encodeName(QString(parts[1]).replace(u'@', f.root.path()));
+        QCOMPARE(::symlink(text.constData(), QFile::encodeName(linkPaths.constLast()).constData()), 0);
+    }
 
-    QCOMPARE(f.stored("Name1"), kind == "file" || kind == "relative" ? "Ann" : "(missing)");
+    QCOMPARE(f.stored("Name1"), targetHeld ? "Ann" : "(missing)");
     const bool written = f.store.WriteSetting("Name2", "Bo");
     if (!said.isEmpty()) {
         QVERIFY(!written);
@@ -877,14 +893,22 @@ void TestSettings::linkAtTheFilePathIsFollowed()
     }
     QVERIFY2(written, qPrintable(f.reports.join('\n')));
     QCOMPARE(f.stored("Name2"), QStringLiteral("Bo"));
-    // The link stays; the file it points to is the one replaced, and nothing is left beside either.
-    QVERIFY(QFileInfo(path).isSymLink());
-    QCOMPARE(ReadWholeFile(target), kind == "dangling" ? QByteArray("[Settings]\nName2=Bo\n")
-                                                       : QByteArray("; mine\n[Settings]\nName1=Ann\nName2=Bo\n"));
-    QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-             QStringList {"Marbellan.conf"});
-    QCOMPARE(QDir(f.root.filePath("dotfiles")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList {"Marbellan.conf"});
+    // The links stay; the file they lead to is the one replaced, and nothing is left beside any.
+    for (const QString &link : std::as_const(linkPaths))
+        QVERIFY2(QFileInfo(link).isSymLink(), qPrintable(link));
+    QCOMPARE(ReadWholeFile(target), targetHeld ? QByteArray("; mine\n[Settings]\nName1=Ann\nName2=Bo\n")
+                                               : QByteArray("[Settings]\nName2=Bo\n"));
+    for (const QString &folder : {f.folder(), f.root.filePath("dotfiles")}) {
+        QStringList expected;
+        for (const QString &name : linkPaths + QStringList {target}) {
+            if (QFileInfo(name).path() == folder)
+                expected.append(QFileInfo(name).fileName());
+        }
+        QStringList found = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+    }
 }
 
 void TestSettings::readHasABound_data()
@@ -1059,11 +1083,33 @@ void TestSettings::writePastTheBoundIsRefused()
     f.writeFile(content);
     QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
     QVERIFY(f.store.WriteSetting("Name1", "Bo"));
+    // A change to the bound exactly is within it.
+    const QString filling(MaxSettingsBytes - QFileInfo(f.filePath()).size() - qstrlen("Name2=\n"), u'n');
+    QVERIFY(f.store.WriteSetting("Name2", filling));
+    QCOMPARE(QFileInfo(f.filePath()).size(), MaxSettingsBytes);
     QVERIFY(!f.store.WriteSetting("Name2", QString(200, u'n')));
     QCOMPARE(f.reports.size(), 1);
     QVERIFY2(f.reports[0].contains("larger than"), qPrintable(f.reports[0]));
     QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Bo"));
-    QCOMPARE(f.store.ReadSetting("Name2", "Anon"), QStringLiteral("Anon"));
+    QCOMPARE(f.store.ReadSetting("Name2", "Anon"), filling);
+}
+
+// A file of the player's where the settings folder should be: nothing to read,
+// so the defaults, without a word; a save names the folder it cannot make, and
+// the file stays as it was.
+void TestSettings::fileInPlaceOfTheFolderReadsAsDefaultsAndIsNamed()
+{
+    SettingsFixture f;
+    const QString folder = QFileInfo(f.filePath()).path();
+    writeFile(folder, "mine\n");
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QCOMPARE(f.reports, QStringList());
+    QVERIFY(!f.store.WriteSetting("Name1", "Bo"));
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0].contains("the folder " + folder + " could not be made."), qPrintable(f.reports[0]));
+    QFile file(folder);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("mine\n"));
 }
 
 void TestSettings::fullDiskIsNamedAtEveryStep_data()

@@ -1,5 +1,7 @@
 #include "highscoretable.h"
 
+#include "inireader.h"
+#include "iniwriter.h"
 #include "numbertext.h"
 #include "settingsstore.h"
 

@@ -232,10 +232,27 @@ void HighScoreWindow::describeRows()
     setAccessibleDescription(rows.join(u' '));
 }
 
+// A box shows the middle of a text too wide for it, at its smallest font a few
+// dozen characters: a text kept by hand that is far longer is given as its middle
+// alone, as many characters cut off each side, so laying it out costs only what
+// can be seen (ends of unlike widths move the middle by their difference).
+static QString shownPart(const QString &text)
+{
+    constexpr qsizetype Shown = 1000;
+    if (text.size() <= Shown)
+        return text;
+    const qsizetype shown = Shown + (text.size() - Shown) % 2;
+    qsizetype from = (text.size() - shown) / 2;
+    // A character of two halves is kept whole or dropped whole.
+    const qsizetype to = from + shown + (text[from + shown].isLowSurrogate() ? 1 : 0);
+    from += text[from].isLowSurrogate() ? 1 : 0;
+    return text.sliced(from, to - from);
+}
+
 void HighScoreWindow::showSlot(int k, const HighScoreSlot &slot)
 {
-    m_HSName[k - 1]->setText(slot.name);
-    m_Score[k - 1]->setText(slot.score);
+    m_HSName[k - 1]->setText(shownPart(slot.name));
+    m_Score[k - 1]->setText(shownPart(slot.score));
     // Each on its own: one long name shrinks only itself.
     FitTextsToBoxes({m_HSName[k - 1]});
     FitTextsToBoxes({m_Score[k - 1]});

@@ -156,7 +156,9 @@ QByteArray IniCodec::escapedText(const QString &text)
     return result;
 }
 
-bool IniCodec::unescapedStringList(QByteArrayView in, QString &text, QStringList &parts)
+// The bytes after "=" unescaped and unquoted, UTF-8 decoded: text, or, when an
+// unquoted comma makes them a list (then true), parts.
+static bool unescapedStringList(QByteArrayView in, QString &text, QStringList &parts)
 {
     text.reserve(in.size());
     // One decoder for the whole value, so a character split by a quote or an
@@ -204,7 +206,10 @@ bool IniCodec::unescapedStringList(QByteArrayView in, QString &text, QStringList
             qsizetype j = at + 1;
             while (j < size && in[j] != '\\' && in[j] != '"' && in[j] != ',')
                 ++j;
-            text += utf8(in.sliced(at, j - at));
+            // Decoded in place, so a long value is never held twice.
+            const qsizetype was = text.size();
+            text.resize(was + utf8.requiredSpace(j - at));
+            text.truncate(utf8.appendToBuffer(text.data() + was, in.sliced(at, j - at)) - text.constData());
             at = j;
         }
     }
@@ -215,7 +220,8 @@ bool IniCodec::unescapedStringList(QByteArrayView in, QString &text, QStringList
     return isList;
 }
 
-std::optional<QString> IniCodec::unmarkedString(const QString &text)
+// "@@" first is a plain "@"; any other "@" first marks a typed value (nothing).
+static std::optional<QString> unmarkedString(const QString &text)
 {
     if (!text.startsWith(u'@'))
         return text;
@@ -345,14 +351,9 @@ IniReader::IniReader(const QByteArray &text, const QString &section, const QStri
     , m_section(section)
     , m_keys(keys)
 {
-    m_found = find(m_keys, &m_lastHeader, &m_lastSectionEnd);
-}
-
-QList<IniReader::Found> IniReader::find(const QStringList &keys, qsizetype *lastHeader, qsizetype *sectionEnd) const
-{
-    QList<Found> found(keys.size());
+    m_found.resize(keys.size());
     const QString wanted = m_section.isEmpty() ? QString() : m_section + u'/';
-    // No escape is longer than %UXXXX, so a header or key of more bytes than six
+    // No escape is longer than %UXXXX, so a m_lastHeader or key of more bytes than six
     // times the longest key wanted can be none of them, and is never unescaped:
     // a single long line costs no copy of itself.
     qsizetype longest = wanted.size();
@@ -362,8 +363,6 @@ QList<IniReader::Found> IniReader::find(const QStringList &keys, qsizetype *last
     QString prefix; // of the section met last
     bool inReach = true; // whether keys of that section can be any wanted
     QString full;   // each line's key after its section's
-    qsizetype header = -1;
-    qsizetype end = -1;
     IniLines lines(m_text);
     for (IniLine line; lines.next(line);) {
         const QByteArrayView bytes = QByteArrayView(m_text).sliced(line.start, line.end - line.start);
@@ -371,11 +370,11 @@ QList<IniReader::Found> IniReader::find(const QStringList &keys, qsizetype *last
             inReach = !tooLong(*name);
             if (inReach)
                 headerPrefix(*name, prefix);
-            if (header >= 0 && end < 0)
-                end = line.start;
+            if (m_lastHeader >= 0 && m_lastSectionEnd < 0)
+                m_lastSectionEnd = line.start;
             if (inReach && prefix == wanted) {
-                header = line.start;
-                end = -1;
+                m_lastHeader = line.start;
+                m_lastSectionEnd = -1;
             }
             continue;
         }
@@ -388,25 +387,20 @@ QList<IniReader::Found> IniReader::find(const QStringList &keys, qsizetype *last
         const qsizetype k = full.startsWith(wanted) ? keys.indexOf(QStringView(full).sliced(wanted.size())) : -1;
         // QSettings reads its sections in the order of their names, each whole,
         // so the last line of the last such section counts.
-        if (k >= 0 && (found[k].line.end == 0 || !(prefix < found[k].prefix)))
-            found[k] = {line, prefix};
+        if (k >= 0 && (m_found[k].line.end == 0 || !(prefix < m_found[k].prefix)))
+            m_found[k] = {line, prefix};
     }
-    if (header >= 0 && end < 0)
-        end = m_text.size();
-    if (lastHeader)
-        *lastHeader = header;
-    if (sectionEnd)
-        *sectionEnd = end;
-    return found;
+    if (m_lastHeader >= 0 && m_lastSectionEnd < 0)
+        m_lastSectionEnd = m_text.size();
 }
 
 std::optional<IniLine> IniReader::line(const QString &key) const
 {
     const qsizetype k = m_keys.indexOf(key);
-    const Found found = k >= 0 ? m_found[k] : find({key}).constFirst();
-    if (found.line.end == 0)
+    Q_ASSERT(k >= 0);
+    if (k < 0 || m_found[k].line.end == 0)
         return std::nullopt;
-    return found.line;
+    return m_found[k].line;
 }
 
 std::optional<QString> IniReader::text(const QString &key) const

@@ -27,12 +27,6 @@ public:
     // The bytes after "=" as the program reads them; nothing for a typed value. A
     // list read as it stands if written plain by hand, else as its parts joined by ", ".
     static std::optional<QString> unescapedText(QByteArrayView value);
-
-    // The bytes after "=" unescaped and unquoted, UTF-8 decoded: text, or, when an
-    // unquoted comma makes them a list (then true), parts.
-    static bool unescapedStringList(QByteArrayView value, QString &text, QStringList &parts);
-    // "@@" first is a plain "@"; any other "@" first marks a typed value (nothing).
-    static std::optional<QString> unmarkedString(const QString &text);
 };
 
 // One line of settings text as QSettings splits its INI files: a line break
@@ -63,8 +57,7 @@ private:
 };
 
 // The keys of one section of settings text in memory, read as QSettings (Qt 6,
-// INI and native format on Linux) reads them from a file. The keys it is made
-// for are found in one pass; any other costs a pass of its own.
+// INI and native format on Linux) reads them from a file, all in one pass.
 class IniReader
 {
 public:
@@ -72,7 +65,8 @@ public:
     // The keys of section; an empty section is the top of the file.
     IniReader(const QByteArray &text, const QString &section, const QStringList &keys);
 
-    // The line that gives key its value (the one QSettings would keep), if any.
+    // The line that gives key, one of the keys it was made for, its value (the
+    // one QSettings would keep), if any.
     std::optional<IniLine> line(const QString &key) const;
     // key's value as IniCodec::unescapedText reads it; nothing when absent or typed.
     std::optional<QString> text(const QString &key) const;
@@ -91,7 +85,6 @@ private:
         IniLine line;   // ends at 0 for a key not there
         QString prefix; // the section the line belongs to, as QSettings sorts them
     };
-    QList<Found> find(const QStringList &keys, qsizetype *lastHeader = nullptr, qsizetype *sectionEnd = nullptr) const;
 
     QByteArray m_text;
     QString m_section;

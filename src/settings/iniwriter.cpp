@@ -1,6 +1,7 @@
 #include "iniwriter.h"
 
 #include "blank.h"
+#include "inireader.h"
 
 #include <algorithm>
 
@@ -22,7 +23,8 @@ static qsizetype lineNumber(QByteArrayView text, qsizetype at)
     return number;
 }
 
-QByteArrayView IniWriter::lineEnding(QByteArrayView text)
+// The first line break of text ("\r\n", "\r" or "\n"), "\n" when it has none.
+static QByteArrayView lineEnding(QByteArrayView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == '\r')
@@ -42,14 +44,6 @@ struct Edit
     qsizetype removed;
     QByteArray bytes;
 };
-
-// Whether text, written as escaped, reads back the same.
-bool readsBack(const QByteArray &escaped, const QString &text)
-{
-    QString back;
-    QStringList parts;
-    return !IniCodec::unescapedStringList(escaped, back, parts) && IniCodec::unmarkedString(back) == text;
-}
 
 bool endsWithBreak(QByteArrayView text)
 {
@@ -100,12 +94,12 @@ Edit addition(const IniReader &now, const QByteArrayList &added, const QByteArra
 QString plan(const IniReader &now, const QList<SettingWrite> &writes, QList<Edit> &edits)
 {
     const QByteArray &text = now.bytes();
-    const QByteArray eol = IniWriter::lineEnding(text).toByteArray();
+    const QByteArray eol = lineEnding(text).toByteArray();
     QByteArrayList added;
     for (const auto &[key, written] : writes) {
         const QByteArray value = IniCodec::escapedText(written);
         // QSettings keeps a text holding a NUL as a typed value, which reads as no text.
-        if (written.contains(QChar::Null) || !readsBack(value, written))
+        if (written.contains(QChar::Null) || IniCodec::unescapedText(value) != written)
             return IniWriter::tr("the text for %1 cannot be stored").arg(key);
         const std::optional<IniLine> line = now.line(key);
         if (!line) {
@@ -189,16 +183,18 @@ qsizetype changedLine(QByteArrayView before, QByteArrayView after, const QList<E
 
 } // namespace
 
-IniChange IniWriter::withWrites(const IniReader &now, const QList<SettingWrite> &writes)
+QString IniWriter::withWrites(const IniReader &now, const QList<SettingWrite> &writes, QByteArray &after)
 {
+    after.clear();
     QList<Edit> edits;
     if (const QString refusal = plan(now, writes, edits); !refusal.isEmpty())
-        return {QByteArray(), refusal};
-    QByteArray after = applied(now.bytes(), edits);
-    if (const qsizetype changed = changedLine(now.bytes(), after, edits); changed >= 0)
-        return {QByteArray(), tr("line %1 would read differently after the change")
-                                  .arg(lineNumber(now.bytes(), changed))};
-    return {std::move(after), QString()};
+        return refusal;
+    after = applied(now.bytes(), edits);
+    if (const qsizetype changed = changedLine(now.bytes(), after, edits); changed >= 0) {
+        after.clear();
+        return tr("line %1 would read differently after the change").arg(lineNumber(now.bytes(), changed));
+    }
+    return QString();
 }
 
 } // namespace Marbellan

@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "inireader.h"
+#include "iniwriter.h"
 #include "settingsfile.h"
 
 #include <QDeadlineTimer>
@@ -205,19 +207,25 @@ void SettingsStore::addKeys(const QStringList &keys)
 
 QString SettingsStore::ReadSetting(const QString &key, const QString &defaultText) const
 {
-    return ReadSection().text(key).value_or(defaultText);
+    return read(m_keys.contains(key) ? m_keys : m_keys + QStringList {key}).text(key).value_or(defaultText);
 }
 
 IniReader SettingsStore::ReadSection() const
 {
+    return read(m_keys);
+}
+
+IniReader SettingsStore::read(const QStringList &keys) const
+{
     QByteArray bytes;
     if (const QString failure = ReadSettingsFile(m_path, bytes); !failure.isEmpty())
         report(tr("Marbellan could not read its settings: %1, so its defaults are used.").arg(failure));
-    return IniReader(bytes, Section, m_keys);
+    return IniReader(bytes, Section, keys);
 }
 
 bool SettingsStore::WriteSetting(const QString &key, const QString &text)
 {
+    addKeys({key});
     return ChangeSettings([&](const IniReader &) { return QList<SettingWrite> {{key, text}}; });
 }
 
@@ -243,14 +251,14 @@ bool SettingsStore::ChangeSettings(const Change &change)
     const QList<SettingWrite> writes = change(now);
     if (writes.isEmpty())
         return true;
-    const IniChange after = IniWriter::withWrites(now, writes);
-    if (!after.refusal.isEmpty())
-        return refuse(tr("%1, so %2 was left unchanged.").arg(after.refusal, m_path));
-    if (after.text.size() > MaxSettingsBytes)
+    QByteArray after;
+    if (const QString refusal = IniWriter::withWrites(now, writes, after); !refusal.isEmpty())
+        return refuse(tr("%1, so %2 was left unchanged.").arg(refusal, m_path));
+    if (after.size() > MaxSettingsBytes)
         return refuse(tr("the change would make %1 larger than the %2 a settings file may hold, so it was left "
                           "unchanged.")
                            .arg(m_path, SizeText(MaxSettingsBytes)));
-    if (const QString failure = ReplaceSettingsFile(m_path, after.text); !failure.isEmpty()) {
+    if (const QString failure = ReplaceSettingsFile(m_path, after); !failure.isEmpty()) {
         // The disk first, as the system's own error may only say that writing failed.
         const QString reason = isDiskFull(folder) ? diskFull() : failure;
         return refuse(tr("%1 could not be written (%2).").arg(m_path, reason));

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "inireader.h"
-#include "iniwriter.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -11,6 +8,9 @@
 #include <functional>
 
 namespace Marbellan {
+
+class IniReader;
+struct SettingWrite;
 
 // Per-user text values of the section Settings of Marbellan/Marbellan.conf, in
 // the text QSettings reads and writes. Each call reads the file afresh, once, into
@@ -33,7 +33,7 @@ public:
     explicit SettingsStore(QString rootFolder = QString());
 
     // Keys a room keeps in the section: every read looks for them in its one pass
-    // over the file; any other key asked for costs a pass of its own.
+    // over the file, and a change may write only them (WriteSetting adds its own).
     void addKeys(const QStringList &keys);
 
     QString ReadSetting(const QString &key, const QString &defaultText) const;
@@ -58,6 +58,7 @@ public:
     const QString &filePath() const { return m_path; }
 
 private:
+    IniReader read(const QStringList &keys) const;
     // Reports message unless a failure has been reported since the last good write.
     void report(const QString &message) const;
     // Reports that a write was refused for reason; always false.

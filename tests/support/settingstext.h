@@ -13,11 +13,26 @@
 
 namespace Marbellan::Testing {
 
-// What our reader gives for key ("section/name", or a name at the top of the
-// file) as QSettings would give it: a string, or a list's parts; an invalid value
-// when the key is absent; nothing when the value is typed (an @ form), which
-// QSettings decodes and we read as absent.
-inline std::optional<QVariant> ReadAsQSettings(const QByteArray &bytes, const QString &key)
+// The text the program should read of a value that QSettings reads as reference
+// (a string, or a list's parts) where the bytes after "=" are value: a list
+// written plain by hand as it stands, any other as its parts joined by ", ".
+inline QString ProgramText(const QVariant &reference, QByteArrayView value)
+{
+    if (reference.typeId() != QMetaType::QStringList)
+        return reference.toString();
+    const QByteArrayView trimmed = value.trimmed();
+    const bool plain = !trimmed.contains('"') && !trimmed.contains('\\') && !trimmed.contains(';')
+                       && !trimmed.startsWith('@');
+    return plain ? QString::fromUtf8(trimmed) : reference.toStringList().join(QStringLiteral(", "));
+}
+
+// Reads into ours what our reader gives for key ("section/name", or a name at the
+// top of the file) through the calls the program makes, nothing when the value is
+// typed (an @ form), which QSettings decodes and we read as absent; and into
+// expected what it should be, from QSettings' value reference. False when our
+// reader finds no line for the key.
+inline bool ReadAsProgram(const QByteArray &bytes, const QString &key, const QVariant &reference,
+                          std::optional<QString> &ours, QString &expected)
 {
     const qsizetype slash = key.lastIndexOf(u'/');
     const QString section = slash < 0 ? QString() : key.first(slash);
@@ -25,23 +40,10 @@ inline std::optional<QVariant> ReadAsQSettings(const QByteArray &bytes, const QS
     const IniReader reader(bytes, section, {name});
     const std::optional<IniLine> line = reader.line(name);
     if (!line)
-        return QVariant();
-    const QByteArrayView value = QByteArrayView(bytes).sliced(line->equals + 1, line->end - line->equals - 1);
-    QString text;
-    QStringList parts;
-    if (!IniCodec::unescapedStringList(value, text, parts)) {
-        const std::optional<QString> unmarked = IniCodec::unmarkedString(text);
-        if (!unmarked)
-            return std::nullopt;
-        return QVariant(*unmarked);
-    }
-    for (QString &part : parts) {
-        const std::optional<QString> unmarked = IniCodec::unmarkedString(part);
-        if (!unmarked)
-            return std::nullopt;
-        part = *unmarked;
-    }
-    return QVariant(parts);
+        return false;
+    expected = ProgramText(reference, QByteArrayView(bytes).sliced(line->equals + 1, line->end - line->equals - 1));
+    ours = reader.text(name);
+    return true;
 }
 
 // Keys that are empty or have an empty part are listed by QSettings but cannot be read by it.
