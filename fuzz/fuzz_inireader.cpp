@@ -45,6 +45,17 @@ void compareReaders(const QByteArray &bytes)
 
 void compareWriters(const QString &text)
 {
+    const QStringList keys {QStringLiteral("Name1")};
+    QByteArray after;
+    const QString refusal = Marbellan::IniWriter::withWrites(
+        Marbellan::IniReader(QByteArray(), QStringLiteral("Settings"), keys), {{QStringLiteral("Name1"), text}}, after);
+    // QSettings keeps a text holding a NUL as a typed value, no text of ours: the
+    // writer refuses it.
+    if (text.contains(QChar::Null)) {
+        if (refusal.isEmpty())
+            std::abort();
+        return;
+    }
     const QString path = Reference::freshPath();
     {
         QSettings written(path, QSettings::NativeFormat);
@@ -58,10 +69,6 @@ void compareWriters(const QString &text)
         std::abort();
     QFile::remove(path);
     // What the writer agrees to write is that line, and it reads back.
-    const QStringList keys {QStringLiteral("Name1")};
-    QByteArray after;
-    const QString refusal = Marbellan::IniWriter::withWrites(
-        Marbellan::IniReader(QByteArray(), QStringLiteral("Settings"), keys), {{QStringLiteral("Name1"), text}}, after);
     if (refusal.isEmpty()
         && (after != line || Marbellan::IniReader(after, QStringLiteral("Settings"), keys).text(QStringLiteral("Name1")) != text))
         std::abort();

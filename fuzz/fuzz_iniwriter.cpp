@@ -7,6 +7,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -148,7 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const qsizetype choice = input.ConsumeIntegralInRange<qsizetype>(0, Texts.size());
         const QString text = choice < Texts.size() ? Texts[choice]
                                                    : QString::fromStdString(input.ConsumeRandomLengthString(16));
-        writes.append({key, text});
+        // No caller writes a key twice in one change.
+        if (std::none_of(writes.cbegin(), writes.cend(), [&](const auto &write) { return write.key == key; }))
+            writes.append({key, text});
     }
     const std::string rest = input.ConsumeRemainingBytesAsString();
     const QByteArray before(rest.data(), qsizetype(rest.size()));
