@@ -5,12 +5,13 @@ the accessibility bus ("empty" for no tile). The rules here are the ones a
 player knows: a group is the cells of one colour joined edge to edge; when it
 goes, the tiles above fall and emptied columns close up towards the left.
 
-A sighted keyboard player sees the board: for the same removals from the same
-cursor places, that player needs the shortest path of arrows from each place
-to the next, plus one key per removal. By ear, the test plays by the largest
-group with the board's own keys: Tab goes to the largest group and tells it,
-Space removes it. A walk over every cell with the arrows, as a player with the
-arrows alone would need to learn the board, is counted beside it, not in it.
+A sighted keyboard player sees the board: for the same removals, that player
+needs, from where the cursor stood after each removal, the fewest keys that
+move the cursor onto the next removed group (every board key that moves it,
+Tab's walk and the rank keys included), found breadth first over the cursor's
+places on the board as it then stood, plus one Space per removal. A walk over
+every cell, as a player with the arrows alone would learn the board, is kept
+for the check that every cell is heard as it is.
 """
 
 COLS, ROWS = 15, 10
@@ -101,25 +102,149 @@ def sweep(cursor):
     return walk
 
 
+
+
+# The board's keys that move the cursor, as xdotool names them, each with what
+# it does: a step, a jump along the row or column, the groups in Tab's order,
+# a rank, or the next row or column. None of them removes or reads alone.
+ARROWS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
+JUMPS = ["shift+Left", "shift+Right", "shift+Up", "shift+Down", "Home", "End", "Prior", "Next"]
+RANKS = [str(rank) for rank in range(1, 10)]
+MOVING_KEYS = list(ARROWS) + JUMPS + ["Tab", "shift+Tab"] + RANKS + ["shift+r", "shift+c"]
+
+
+def on_board(cell):
+    return 0 <= cell[0] < COLS and 0 <= cell[1] < ROWS
+
+
+def first_tile(names, cell, d):
+    while on_board(cell):
+        if names[cell[1]][cell[0]] != EMPTY:
+            return cell
+        cell = (cell[0] + d[0], cell[1] + d[1])
+    return None
+
+
+def jump_landing(names, cell, key):
+    """Where a jump from cell lands, or None when it does not move: Shift and
+    an arrow to the next tile of another colour, empty cells skipped; Home and
+    End to the row's first and last tile (its ends when it has none); Page Up
+    to the column's top tile (its top when it has none); Page Down to the
+    bottom row."""
+    col, row = cell
+    if key.startswith("shift+"):
+        d = ARROWS[key[len("shift+"):]]
+        own = names[row][col]
+        at = (col + d[0], row + d[1])
+        while on_board(at):
+            name = names[at[1]][at[0]]
+            if name != EMPTY and name != own:
+                return at
+            at = (at[0] + d[0], at[1] + d[1])
+        return None
+    if key == "Home":
+        target = first_tile(names, (0, row), (1, 0)) or (0, row)
+    elif key == "End":
+        target = first_tile(names, (COLS - 1, row), (-1, 0)) or (COLS - 1, row)
+    elif key == "Prior":
+        target = first_tile(names, (col, 0), (0, 1)) or (col, 0)
+    else:
+        target = (col, ROWS - 1)
+    return None if target == cell else target
+
+
+def cursor_moves(names, groups, place):
+    """Every (key, place) one moving key leads to from place, a place being the
+    cursor's cell and where it stands in Tab's walk of groups (None until a
+    Tab, a Shift+Tab or a rank; any other move starts the walk again)."""
+    cell, walk = place
+    for key, d in ARROWS.items():
+        at = (cell[0] + d[0], cell[1] + d[1])
+        if on_board(at):
+            yield key, (at, None)
+    for key in JUMPS:
+        at = jump_landing(names, cell, key)
+        if at is not None:
+            yield key, (at, None)
+    if groups:
+        last = len(groups) - 1
+        step = 0 if walk is None else (walk + 1) % len(groups)
+        yield "Tab", (groups[step][1], step)
+        step = last if walk is None else (walk - 1) % len(groups)
+        yield "shift+Tab", (groups[step][1], step)
+        for rank in range(min(9, len(groups))):
+            yield RANKS[rank], (groups[rank][1], rank)
+    yield "shift+r", ((cell[0], (cell[1] + 1) % ROWS), None)
+    yield "shift+c", (((cell[0] + 1) % COLS, cell[1]), None)
+
+
+def shortest_keys(names, place, group):
+    """The fewest moving keys from place to any cell of group, breadth first
+    over the cursor's places: the keys, each with the place it leads to."""
+    goal = set(group)
+    if place[0] in goal:
+        return []
+    groups = groups_by_size(names)
+    came = {place: None}
+    frontier = [place]
+    while frontier:
+        ahead = []
+        for at in frontier:
+            for key, to in cursor_moves(names, groups, at):
+                if to in came:
+                    continue
+                came[to] = (at, key)
+                if to[0] in goal:
+                    path = []
+                    while came[to] is not None:
+                        before, key = came[to]
+                        path.append((key, to))
+                        to = before
+                    return path[::-1]
+                ahead.append(to)
+        frontier = ahead
+    return None
+
+
 class KeyCount:
-    """The keys of one game by ear, and the removals they made, for the sighted figure."""
+    """The keys of one game by ear, by what they were for, and the removals
+    they made, for the sighted keyboard player's figure: from the cursor's
+    cell before each removal, the fewest moving keys to the removed group on
+    the board as it then stood, plus one Space."""
 
-    def __init__(self, cursor):
-        self.start = cursor
-        self.learning = 0
-        self.playing = 0
-        self.places = []
+    KINDS = ("reading", "reaching", "removing")
 
-    def removed_at(self, cell):
-        self.places.append(cell)
+    def __init__(self, way, start):
+        self.way = way
+        self.at = start
+        self.keys = {kind: 0 for kind in self.KINDS}
+        self.read = {}
+        self.removals = []
+
+    def pressed(self, kind, key):
+        self.keys[kind] += 1
+        if kind == "reading":
+            self.read[key] = self.read.get(key, 0) + 1
+
+    def removed(self, names, cell):
+        """A removal of the group at cell; the cursor stays there after it."""
+        self.removals.append((names, self.at, group_at(names, *cell)))
+        self.at = cell
+
+    def by_ear(self):
+        return sum(self.keys.values())
 
     def sighted(self):
-        places = [self.start] + self.places
-        return sum(steps(a, b) for a, b in zip(places, places[1:])) + len(self.places)
+        # A removal starts Tab's walk again; so does the New Game before the first.
+        return sum(len(shortest_keys(names, (cursor, None), group)) + 1 for names, cursor, group in self.removals)
+
+    def ratio(self):
+        sighted = self.sighted()
+        return self.by_ear() / sighted if sighted else float("inf")
 
     def summary(self):
-        sighted = self.sighted()
-        ratio = f"{self.playing / sighted:.1f} times as many" if sighted else "no removals"
-        return (f"keys by ear: {self.playing} with Tab and Space; a sighted keyboard player: {sighted} for the "
-                f"same {len(self.places)} removals; {ratio} (a walk over the board by arrows, not needed to play, "
-                f"took {self.learning} more)")
+        reads = ", ".join(f"{key} {n}" for key, n in sorted(self.read.items()))
+        return (f"{self.way}: keys by ear {self.by_ear()}; sighted keyboard player with the same keys "
+                f"{self.sighted()} for the same {len(self.removals)} removals; ratio {self.ratio():.2f} "
+                f"(reading {self.keys['reading']}: {reads or 'none'}; reaching {self.keys['reaching']}; "
+                f"removing {self.keys['removing']})")
