@@ -48,6 +48,7 @@ private slots:
     void leftoversOfEveryShapeAreSwept_data();
     void leftoversOfEveryShapeAreSwept();
     void lockSwappedForALinkNeverChangesTheFileOutside();
+    void lockSwappedAfterTheLookKeepsTheFileSwappedIn();
     void relativeLinkInALinkedFolderReplacesTheFileRead();
     void besideAnyTargetOnlyOurOwnFilesAreTaken_data();
     void besideAnyTargetOnlyOurOwnFilesAreTaken();
@@ -748,6 +749,45 @@ void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
     QVERIFY(!changed);
     QVERIFY(QFile(outside).setPermissions(QFile::ReadOwner));
     QCOMPARE(ReadWholeFile(outside), QByteArray("not the player's lock\n"));
+}
+
+// A file of the player's own, not a link, swapped in at the lock path just after
+// the store looked at an unreadable lock there: the one the store saw is gone, and
+// the one that came keeps its mode and its bytes.
+void TestSettings::lockSwappedAfterTheLookKeepsTheFileSwappedIn()
+{
+    if (geteuid() == 0)
+        QSKIP("Running as root: every lock can be read, so none is made readable.");
+    SettingsFixture f;
+    const QString path = f.filePath();
+    const QString lockPath = path + ".lock";
+    WriteWholeFile(path, "[Settings]\nName1=Ann\n");
+    WriteWholeFile(lockPath, {});
+    QVERIFY(makeOld(lockPath, 10));
+    QVERIFY(QFile(lockPath).setPermissions({}));
+    const QString players = f.root.filePath("players");
+    WriteWholeFile(players, "the player's own\n");
+    QVERIFY(QFile(players).setPermissions({}));
+    // Another name for it, to find it by once it has been moved.
+    const QString kept = f.root.filePath("kept");
+    QCOMPARE(::link(QFile::encodeName(players).constData(), QFile::encodeName(kept).constData()), 0);
+    bool swapped = false;
+    SetAfterEachLook(lockPath, [&] {
+        if (!swapped)
+            swapped = ::rename(QFile::encodeName(players).constData(), QFile::encodeName(lockPath).constData()) == 0;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    f.store.WriteSetting("Name1", "Bo");
+    const qint64 took = clock.elapsed();
+    SetAfterEachLook(lockPath, {});
+    QVERIFY(swapped);
+    QVERIFY2(took < 1500, qPrintable(QString::number(took)));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(kept).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0));
+    QVERIFY(QFile(kept).setPermissions(QFile::ReadOwner));
+    QCOMPARE(ReadWholeFile(kept), QByteArray("the player's own\n"));
 }
 
 void TestSettings::relativeLinkInALinkedFolderReplacesTheFileRead()
