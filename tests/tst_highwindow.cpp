@@ -136,6 +136,7 @@ private slots:
     void twoCopiesNameTheirOwnEntries_data();
     void twoCopiesNameTheirOwnEntries();
     void entryGoneMeanwhileStoresNothingAndSaysSo();
+    void refusedNameIsToldByTheStoreAlone();
     void aResetMeanwhileLeavesAnEqualScoreToItsOwnCopy();
     void aLonePlayersResetAfterAnEmptyNameAddsNothing();
     void resetIsOneChangeShownInEveryRow();
@@ -527,6 +528,26 @@ void TestHighWindow::entryGoneMeanwhileStoresNothingAndSaysSo()
     QCOMPARE(prompts.messages.size(), 1);
     QCOMPARE(prompts.messages[0].text, EntryGoneText);
     QCOMPARE(window.result(), int(QDialog::Accepted));
+}
+
+// A name the store refuses to write is told once, by the store, with its reason:
+// the entry has not left the table, and the player is not told it has.
+void TestHighWindow::refusedNameIsToldByTheStoreAlone()
+{
+    Fixture f;
+    QCOMPARE(f.table.AddHighScore(850), 3);
+    HighScoreWindow window(f.table, nullptr);
+    prepareNewEntry(window, 3, f.prompts);
+    window.NewName()->setText("Max");
+    // A folder at the lock's path: no change can be stored.
+    const QString lock = f.filePath() + ".lock";
+    QVERIFY(QDir().mkpath(lock));
+    window.cmdOK()->click();
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0].contains("the lock file " + lock + " is a folder"), qPrintable(f.reports[0]));
+    QCOMPARE(f.prompts.messages.size(), 0);
+    QVERIFY(QDir(lock).removeRecursively());
+    QCOMPARE(f.stored("Name3"), QString());
 }
 
 // B leaves its name box open over an entry that A's better score then pushes out;

@@ -171,6 +171,7 @@ private slots:
     void aNameGoesOnlyToItsOwnEntry();
     void aCopyThatEndedNoLongerWaits();
     void aRefusedEntryDoesNotWait();
+    void aRefusedNamingLockLeavesNoDescriptorOpen();
     void readTableIsOneRead();
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
@@ -754,6 +755,27 @@ void TestScores::aRefusedEntryDoesNotWait()
     f.writeSettings("Name1=Ann\n");
     QVERIFY(f.table.ResetTable());
     QVERIFY2(!f.fileBytes().contains("Resets"), f.fileBytes().constData());
+}
+
+void TestScores::aRefusedNamingLockLeavesNoDescriptorOpen()
+{
+    Fixture f;
+    const auto descriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    // Where the file system refuses locks (NFS with no lock service), the naming lock is never taken.
+    QVERIFY(f.store.WriteSetting("Theme", "/t.bmp"));
+    const qsizetype before = descriptors();
+    SetRefused(Refusal::NativeLocks, true);
+    const int slot = f.table.AddHighScore(500);
+    const int refusals = RefusalsMet();
+    SetRefused(Refusal::NativeLocks, false);
+    QCOMPARE(slot, 7);
+    QVERIFY(refusals > 0);
+    QCOMPARE(descriptors(), before);
+    // Unseen while it waited, the entry counts as gone, so its name lands on no other entry.
+    QCOMPARE(f.table.NameNewEntry(7, "A"), Naming::EntryGone);
+    QCOMPARE(descriptors(), before);
 }
 
 void TestScores::readTableIsOneRead()

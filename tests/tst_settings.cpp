@@ -596,6 +596,9 @@ void TestSettings::lockPathOfEveryKind_data()
     QTest::newRow("a lock a moment old written on another host")
         << "other host" << "another running Marbellan kept %4 locked";
     QTest::newRow("a lock written on another host ten seconds ago: taken over") << "old other host" << "";
+    // Each holder new, none ever gone: the wait counts from its start, not from the last change of hands.
+    QTest::newRow("a lock that keeps changing hands between copies on other hosts")
+        << "changing hands" << "another running Marbellan kept %4 locked";
 }
 
 void TestSettings::lockPathOfEveryKind()
@@ -611,6 +614,8 @@ void TestSettings::lockPathOfEveryKind()
     QProcess holder;
     const QByteArray lockName = QFile::encodeName(lockPath);
     int socketFd = -1;
+    std::atomic<bool> stopFlipping = false;
+    std::thread flipper;
     if (kind == "folder") {
         QVERIFY(QDir().mkpath(lockPath));
     } else if (kind == "dangling") {
@@ -645,6 +650,22 @@ void TestSettings::lockPathOfEveryKind()
         WriteWholeFile(lockPath, "2147483646\nmarbellan\nanother-host.example\n");
         if (kind == "old other host")
             QVERIFY(makeOld(lockPath, 10));
+    } else if (kind == "changing hands") {
+        // A new lock of another host every 20 ms, put in place at once, for four seconds at most.
+        const QByteArray next = QFile::encodeName(f.root.filePath("next.lock"));
+        flipper = std::thread([&stopFlipping, next, lockName] {
+            QElapsedTimer running;
+            running.start();
+            for (int turn = 0; !stopFlipping && running.elapsed() < 4000; ++turn) {
+                QFile lock(QFile::decodeName(next));
+                if (lock.open(QIODevice::WriteOnly))
+                    lock.write("2147483646\nmarbellan\nhost-" + QByteArray::number(turn) + ".example\n");
+                lock.close();
+                ::rename(next.constData(), lockName.constData());
+                QThread::msleep(20);
+            }
+        });
+        QTRY_VERIFY(QFileInfo::exists(lockPath));
     } else if (kind == "held") {
         f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
@@ -681,6 +702,10 @@ void TestSettings::lockPathOfEveryKind()
     }
     if (socketFd >= 0)
         ::close(socketFd);
+    if (flipper.joinable()) {
+        stopFlipping = true;
+        flipper.join();
+    }
     // Told, or taken, within a second and a little: never a wait the player sees as a hang.
     QVERIFY2(took < 1500, qPrintable(QString::number(took)));
     if (said.isEmpty()) {

@@ -174,6 +174,24 @@ extern "C" int flock(int fd, int operation)
     return system(fd, operation);
 }
 
+// Only the calls that take a lock are refused; the argument of any other goes on as the system reads it.
+#define MARBELLAN_FCNTL(name)                                                                                \
+    extern "C" int name(int fd, int command, ...)                                                            \
+    {                                                                                                        \
+        static const auto system = systemCall<int (*)(int, int, ...)>(#name);                                \
+        va_list arguments;                                                                                   \
+        va_start(arguments, command);                                                                        \
+        void *argument = va_arg(arguments, void *);                                                          \
+        va_end(arguments);                                                                                   \
+        const bool locks = command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK               \
+                           || command == F_OFD_SETLKW;                                                       \
+        if (locks && refuses(Marbellan::Testing::Refusal::NativeLocks, ENOLCK))                              \
+            return -1;                                                                                       \
+        return system(fd, command, argument);                                                                \
+    }
+MARBELLAN_FCNTL(fcntl)
+MARBELLAN_FCNTL(fcntl64)
+
 extern "C" int linkat(int fromAt, const char *from, int toAt, const char *to, int flags)
 {
     static const auto system = systemCall<int (*)(int, const char *, int, const char *, int)>("linkat");

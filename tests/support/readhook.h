@@ -25,7 +25,7 @@ void SetAfterEachLook(const QString &path, std::function<void()> call);
 // What the stand-ins refuse, as a system would.
 enum class Refusal {
     UnnamedFiles, // open(2) with O_TMPFILE fails as on a file system without them (EOPNOTSUPP)
-    NativeLocks,  // flock(2) fails as on NFS with no lock service (ENOLCK)
+    NativeLocks,  // flock(2) and fcntl(2)'s locks fail as on NFS with no lock service (ENOLCK)
     Proc,         // /proc is missing, as in some chroots and sandboxes (ENOENT)
 };
 // Refuses what refusal names until called again with false.
