@@ -252,6 +252,8 @@ private slots:
     void windowsExposeTheirTexts();
     void aboutBoxDescriptionCarriesEveryLine();
     void highScoreRowsReadAsPlaceNameAndScore();
+    void emptyNamesReadAsNoName_data();
+    void emptyNamesReadAsNoName();
     void resetScoresIsTold();
 };
 
@@ -1027,6 +1029,47 @@ void TestAccess::highScoreRowsReadAsPlaceNameAndScore()
     QCOMPARE(nameBox->text(QAccessible::Description),
              QString("Place 3, score 800: type your name, then press Tab and Space for OK."));
     QCOMPARE(dialog->text(QAccessible::Description), QString());
+}
+
+void TestAccess::emptyNamesReadAsNoName_data()
+{
+    QTest::addColumn<QByteArray>("line"); // slot 4's name as the file holds it
+    // Shown over "Anon": the window was open on the defaults, and a refused reset
+    // read the file again.
+    QTest::addColumn<bool>("reloaded");
+    for (const bool reloaded : {false, true}) {
+        const char *when = reloaded ? ", read again over Anon" : "";
+        QTest::addRow("nothing after the equals sign%s", when) << QByteArray("Name4=") << reloaded;
+        QTest::addRow("two quotes around nothing%s", when) << QByteArray("Name4=\"\"") << reloaded;
+        QTest::addRow("blanks only, which are no part of the text%s", when) << QByteArray("Name4=   ") << reloaded;
+    }
+}
+
+// However the file holds an empty name, and whatever the row showed before, a
+// screen reader hears "no name", never a silence.
+void TestAccess::emptyNamesReadAsNoName()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, reloaded);
+    Fixture f;
+    std::optional<HighScoreWindow> window;
+    if (reloaded)
+        window.emplace(f.scores, &f.window);
+    QFile file(f.settingsFile());
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("[Settings]\n" + line + '\n') > 0);
+    file.close();
+    if (reloaded) {
+        QCOMPARE(window->HSName(3)->text(), QString("Anon"));
+        QVERIFY(QDir().mkpath(f.settingsFile() + ".lock"));
+        window->cmdReset()->click();
+    } else {
+        window.emplace(f.scores, &f.window);
+    }
+    QCOMPARE(window->HSName(3)->text(), QString());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->Frame1());
+    QCOMPARE(list->child(3)->text(QAccessible::Name), QString("Place 4: no name, score 700."));
 }
 
 void TestAccess::resetScoresIsTold()

@@ -2,6 +2,7 @@
 #include "highscoretable.h"
 #include "highscorewindow.h"
 #include "inireader.h"
+#include "scoresteps.h"
 #include "scriptedprompts.h"
 #include "settingsfixture.h"
 #include "settingsstore.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 using namespace Marbellan;
 using namespace Marbellan::Testing;
@@ -111,6 +114,51 @@ void whenModalOpens(std::function<void(HighScoreWindow *)> act)
     });
 }
 
+// Each copy's player at its window: the window of a new entry opens as the game
+// enters it and stays open until OK, and a reset is clicked in that window while
+// it is open, else in a window opened to look at the table.
+class WindowHands : public ScoreHands
+{
+public:
+    void entered(ScoreCopy &copy) override
+    {
+        auto &window = m_open[&copy];
+        window = std::make_unique<HighScoreWindow>(copy.table, nullptr);
+        prepareNewEntry(*window, copy.entered, m_prompts[&copy]);
+    }
+    // What the player was told says what became of the name.
+    Naming name(ScoreCopy &copy, const QString &name) override
+    {
+        const std::unique_ptr<HighScoreWindow> window = std::move(m_open[&copy]);
+        if (!window)
+            return Naming::Refused;
+        const QList<ScriptedPrompts::Message> &told = m_prompts[&copy].messages;
+        const qsizetype before = told.size();
+        window->NewName()->setText(name);
+        window->cmdOK()->click();
+        if (told.size() == before)
+            return Naming::Stored;
+        return told.size() == before + 1 && told.last().text == EntryGoneText ? Naming::EntryGone : Naming::Refused;
+    }
+    // Done when the window shows the default scores in every row.
+    bool reset(ScoreCopy &copy) override
+    {
+        if (HighScoreWindow *window = m_open[&copy].get()) {
+            window->cmdReset()->click();
+            return rowScores(*window) == defaultScores();
+        }
+        HighScoreWindow view(copy.table, nullptr);
+        view.cmdReset()->click();
+        const bool done = rowScores(view) == defaultScores();
+        view.cmdOK()->click();
+        return done;
+    }
+
+private:
+    std::map<ScoreCopy *, std::unique_ptr<HighScoreWindow>> m_open;
+    std::map<ScoreCopy *, ScriptedPrompts> m_prompts;
+};
+
 } // namespace
 
 class TestHighWindow : public QObject
@@ -136,8 +184,9 @@ private slots:
     void twoCopiesNameTheirOwnEntries_data();
     void twoCopiesNameTheirOwnEntries();
     void entryGoneMeanwhileStoresNothingAndSaysSo();
-    void aResetMeanwhileLeavesAnEqualScoreToItsOwnCopy();
-    void aLonePlayersResetAfterAnEmptyNameAddsNothing();
+    void refusedNameIsToldByTheStoreAlone();
+    void copiesNameTheirEntriesInTheirWindows_data();
+    void copiesNameTheirEntriesInTheirWindows();
     void resetIsOneChangeShownInEveryRow();
     void enterAndEscPressNothing_data();
     void enterAndEscPressNothing();
@@ -529,55 +578,51 @@ void TestHighWindow::entryGoneMeanwhileStoresNothingAndSaysSo()
     QCOMPARE(window.result(), int(QDialog::Accepted));
 }
 
-// B leaves its name box open over an entry that A's better score then pushes out;
-// A names its own, resets the table and scores what B scored.
-void TestHighWindow::aResetMeanwhileLeavesAnEqualScoreToItsOwnCopy()
-{
-    Fixture a;
-    OtherCopy b(a);
-    ScriptedPrompts promptsA;
-    ScriptedPrompts promptsB;
-    QCOMPARE(b.table.AddHighScore(150), 10);
-    HighScoreWindow windowB(b.table, nullptr);
-    prepareNewEntry(windowB, 10, promptsB);
-    QCOMPARE(a.table.AddHighScore(2000), 1);
-    nameNewEntry(a.table, 1, "AAA", promptsA);
-    {
-        HighScoreWindow view(a.table, nullptr);
-        view.cmdReset()->click();
-        view.cmdOK()->click();
-    }
-    QCOMPARE(a.table.AddHighScore(150), 10);
-
-    windowB.NewName()->setText("BBB");
-    windowB.cmdOK()->click();
-    QCOMPARE(promptsB.messages.size(), 1);
-    QCOMPARE(promptsB.messages[0].text, EntryGoneText);
-    nameNewEntry(a.table, 10, "AAA", promptsA);
-    QVERIFY(promptsA.messages.isEmpty());
-    HighScoreWindow later(a.table, nullptr);
-    QCOMPARE(rowNames(later).last(), QStringLiteral("AAA"));
-    QCOMPARE(rowScores(later).last(), QStringLiteral("150"));
-    QCOMPARE(rowNames(later).mid(0, 9), anons().mid(0, 9));
-    QCOMPARE(rowScores(later).mid(0, 9), defaultScores().mid(0, 9));
-}
-
-void TestHighWindow::aLonePlayersResetAfterAnEmptyNameAddsNothing()
+// A name the store refuses to write is told once, by the store, with its reason:
+// the entry has not left the table, and the player is not told it has.
+void TestHighWindow::refusedNameIsToldByTheStoreAlone()
 {
     Fixture f;
-    QCOMPARE(f.table.AddHighScore(150), 10);
-    nameNewEntry(f.table, 10, QString(), f.prompts);
-    QCOMPARE(f.stored("Name10"), QString());
-    HighScoreWindow view(f.table, nullptr);
-    view.cmdReset()->click();
-    // Slot 10's lines where the entry put them, then the others, and no line more.
-    QByteArray reset = "[Settings]\nName10=Anon\nScore10=100\n";
-    for (int k = 1; k < HighScoreTable::SlotCount; ++k)
-        reset += "Name" + QByteArray::number(k) + "=Anon\nScore" + QByteArray::number(k) + "="
-            + QByteArray::number(HighScoreTable::DefaultScore(k)) + "\n";
-    QCOMPARE(f.fileBytes(), reset);
+    QCOMPARE(f.table.AddHighScore(850), 3);
+    HighScoreWindow window(f.table, nullptr);
+    prepareNewEntry(window, 3, f.prompts);
+    window.NewName()->setText("Max");
+    // A folder at the lock's path: no change can be stored.
+    const QString lock = f.filePath() + ".lock";
+    QVERIFY(QDir().mkpath(lock));
+    window.cmdOK()->click();
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0].contains("the lock file " + lock + " is a folder"), qPrintable(f.reports[0]));
+    QCOMPARE(f.prompts.messages.size(), 0);
+    QVERIFY(QDir(lock).removeRecursively());
+    QCOMPARE(f.stored("Name3"), QString());
 }
 
+void TestHighWindow::copiesNameTheirEntriesInTheirWindows_data()
+{
+    AddNamingRows();
+}
+
+// The scores tests' copies played by their players at the windows: what each is
+// told, and what a window opened afterwards shows.
+void TestHighWindow::copiesNameTheirEntriesInTheirWindows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, scores);
+    QFETCH(QString, resets);
+    QFETCH(QByteArray, file);
+    Fixture f;
+    ScoreSteps players(f);
+    {
+        WindowHands hands;
+        players.play(steps, hands);
+    }
+    CompareNamingOutcome(f, names, scores, resets, file);
+    HighScoreWindow later(f.table, nullptr);
+    QCOMPARE(rowNames(later), names);
+    QCOMPARE(rowScores(later), scores);
+}
 
 void TestHighWindow::resetIsOneChangeShownInEveryRow()
 {

@@ -2,6 +2,7 @@
 #include "settingsfile.h"
 #include "highscoretable.h"
 #include "numbertext.h"
+#include "scoresteps.h"
 #include "settingsfixture.h"
 #include "settingsstore.h"
 
@@ -171,6 +172,7 @@ private slots:
     void aNameGoesOnlyToItsOwnEntry();
     void aCopyThatEndedNoLongerWaits();
     void aRefusedEntryDoesNotWait();
+    void aRefusedNamingLockLeavesNoDescriptorOpen();
     void readTableIsOneRead();
     void twoInstancesInsertingAtOnceKeepTheTableWhole();
     void killedWriterLeavesTheOldTableOrTheNew();
@@ -548,20 +550,10 @@ void TestScores::equalScoresAreNamedInTheirOrder()
     QFETCH(QStringList, names);
     QFETCH(QStringList, scores);
     Fixture f;
-    // Each player plays in a copy of the game of their own, on the same store.
-    std::map<QString, std::unique_ptr<HighScoreTable>> players;
-    std::map<QString, int> entered;
-    for (const QString &step : steps) {
-        if (step.startsWith("name ")) {
-            const QString player = step.mid(5);
-            QCOMPARE(players.at(player)->NameNewEntry(entered.at(player), player), Naming::Stored);
-        } else {
-            const QString player = step.left(1);
-            players[player] = std::make_unique<HighScoreTable>(f.store);
-            entered[player] = players[player]->AddHighScore(step.mid(1).toInt());
-            QVERIFY(entered[player] != HighScoreTable::NoSlot);
-        }
-    }
+    // Each player plays in a copy of the game of their own, on the same folder.
+    ScoreSteps players(f);
+    TableHands hands;
+    players.play(steps, hands);
     QCOMPARE(f.names(), names);
     QCOMPARE(f.scores(), scores);
 }
@@ -621,38 +613,7 @@ void TestScores::resetByAnotherCopyLeavesItsEqualScoreToIt()
 
 void TestScores::aNameGoesOnlyToItsOwnEntry_data()
 {
-    // Each player plays in a copy of the game of their own. Steps: "A150", A's game
-    // ends with 150; "reset A", A clicks Reset Scores; "name A", A types "A" and
-    // clicks OK, and it is stored; "empty A", A clicks OK with nothing typed, and
-    // the empty name is stored; "gone A", A clicks OK and is told the entry has
-    // gone; "Name7=X", a writer of another kind stores X as Name7.
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("names"); // slots 1 to 10 afterwards
-    QTest::addColumn<QStringList>("scores");
-    QTest::addColumn<QString>("resets");    // the stored count; empty: no such line
-    QStringList scores150 = defaultScores();
-    scores150[9] = "150";
-    const QStringList scores500 {"1000", "900", "800", "700", "600", "500", "500", "400", "300", "200"};
-    QTest::newRow("B's entry pushed out, A resets and scores B's score: B's name is not stored on A's entry")
-        << QStringList {"B150", "A2000", "name A", "reset A", "A150", "gone B", "name A"}
-        << anonsWith(10, "A") << scores150 << "1";
-    QTest::newRow("a reset while another copy waits with its entry in the table")
-        << QStringList {"B500", "reset A", "A500", "gone B", "name A"} << anonsWith(7, "A") << scores500 << "1";
-    QTest::newRow("both wait, A resets: B's entry is gone, A names its slot's reset entry")
-        << QStringList {"A500", "B350", "reset A", "gone B", "name A"} << anonsWith(7, "A") << defaultScores()
-        << "1";
-    QTest::newRow("a count already stored goes up by one")
-        << QStringList {"Resets=41", "B500", "reset A", "gone B"} << anons() << defaultScores() << "42";
-    QTest::newRow("a lone player's reset after an empty name adds nothing")
-        << QStringList {"A150", "empty A", "reset A"} << anons() << defaultScores() << "";
-    QTest::newRow("a lone player's reset while naming their own entry adds nothing")
-        << QStringList {"A150", "reset A", "name A"} << anonsWith(10, "A") << defaultScores() << "";
-    QTest::newRow("a reset after the other copy named its entry adds nothing")
-        << QStringList {"B500", "name B", "reset A"} << anons() << defaultScores() << "";
-    QTest::newRow("a reset after the other copy's entry was found gone adds nothing")
-        << QStringList {"B150", "A2000", "gone B", "name A", "reset A"} << anons() << defaultScores() << "";
-    QTest::newRow("the waiting entry's row renamed by another writer keeps that name")
-        << QStringList {"A500", "Name7=X", "gone A"} << anonsWith(7, "X") << scores500 << "";
+    AddNamingRows();
 }
 
 void TestScores::aNameGoesOnlyToItsOwnEntry()
@@ -661,48 +622,12 @@ void TestScores::aNameGoesOnlyToItsOwnEntry()
     QFETCH(QStringList, names);
     QFETCH(QStringList, scores);
     QFETCH(QString, resets);
+    QFETCH(QByteArray, file);
     Fixture f;
-    // Each copy has a store of its own on the same folder, as running copies do.
-    struct Copy
-    {
-        explicit Copy(const QString &root) : store(root) {}
-        SettingsStore store;
-        HighScoreTable table {store};
-        int entered = HighScoreTable::NoSlot;
-    };
-    std::map<QString, std::unique_ptr<Copy>> players;
-    const auto player = [&](const QString &name) -> Copy & {
-        auto &copy = players[name];
-        if (!copy)
-            copy = std::make_unique<Copy>(f.root.path());
-        return *copy;
-    };
-    for (const QString &step : steps) {
-        const QStringList words = step.split(u' ');
-        if (step.contains(u'=')) {
-            f.storeEntries({step});
-        } else if (words.size() == 1) {
-            Copy &copy = player(step.left(1));
-            copy.entered = copy.table.AddHighScore(step.mid(1).toInt());
-            QVERIFY2(copy.entered != HighScoreTable::NoSlot, qPrintable(step));
-        } else if (words[0] == "reset") {
-            QVERIFY(player(words[1]).table.ResetTable());
-        } else {
-            Copy &copy = player(words[1]);
-            const Naming expected = words[0] == "gone" ? Naming::EntryGone : Naming::Stored;
-            const QString name = words[0] == "empty" ? QString() : words[1];
-            QVERIFY2(copy.table.NameNewEntry(copy.entered, name) == expected, qPrintable(step));
-        }
-    }
-    QCOMPARE(f.names(), names);
-    QCOMPARE(f.scores(), scores);
-    if (resets.isEmpty())
-        QVERIFY2(!f.fileBytes().contains("Resets"), f.fileBytes().constData());
-    else
-        QCOMPARE(f.stored("Resets"), resets);
-    // The lock of the waiting copies makes no file: the folder holds the settings file alone.
-    QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList {"Marbellan.conf"});
+    ScoreSteps players(f);
+    TableHands hands;
+    players.play(steps, hands);
+    CompareNamingOutcome(f, names, scores, resets, file);
 }
 
 void TestScores::aCopyThatEndedNoLongerWaits()
@@ -754,6 +679,27 @@ void TestScores::aRefusedEntryDoesNotWait()
     f.writeSettings("Name1=Ann\n");
     QVERIFY(f.table.ResetTable());
     QVERIFY2(!f.fileBytes().contains("Resets"), f.fileBytes().constData());
+}
+
+void TestScores::aRefusedNamingLockLeavesNoDescriptorOpen()
+{
+    Fixture f;
+    const auto descriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    // Where the file system refuses locks (NFS with no lock service), the naming lock is never taken.
+    QVERIFY(f.store.WriteSetting("Theme", "/t.bmp"));
+    const qsizetype before = descriptors();
+    SetRefused(Refusal::NativeLocks, true);
+    const int slot = f.table.AddHighScore(500);
+    const int refusals = RefusalsMet();
+    SetRefused(Refusal::NativeLocks, false);
+    QCOMPARE(slot, 7);
+    QVERIFY(refusals > 0);
+    QCOMPARE(descriptors(), before);
+    // Unseen while it waited, the entry counts as gone, so its name lands on no other entry.
+    QCOMPARE(f.table.NameNewEntry(7, "A"), Naming::EntryGone);
+    QCOMPARE(descriptors(), before);
 }
 
 void TestScores::readTableIsOneRead()

@@ -48,6 +48,7 @@ private slots:
     void leftoversOfEveryShapeAreSwept_data();
     void leftoversOfEveryShapeAreSwept();
     void lockSwappedForALinkNeverChangesTheFileOutside();
+    void lockSwappedAfterTheLookKeepsTheFileSwappedIn();
     void relativeLinkInALinkedFolderReplacesTheFileRead();
     void besideAnyTargetOnlyOurOwnFilesAreTaken_data();
     void besideAnyTargetOnlyOurOwnFilesAreTaken();
@@ -595,6 +596,9 @@ void TestSettings::lockPathOfEveryKind_data()
     QTest::newRow("a lock a moment old written on another host")
         << "other host" << "another running Marbellan kept %4 locked";
     QTest::newRow("a lock written on another host ten seconds ago: taken over") << "old other host" << "";
+    // Each holder new, none ever gone: the wait counts from its start, not from the last change of hands.
+    QTest::newRow("a lock that keeps changing hands between copies on other hosts")
+        << "changing hands" << "another running Marbellan kept %4 locked";
 }
 
 void TestSettings::lockPathOfEveryKind()
@@ -610,6 +614,8 @@ void TestSettings::lockPathOfEveryKind()
     QProcess holder;
     const QByteArray lockName = QFile::encodeName(lockPath);
     int socketFd = -1;
+    std::atomic<bool> stopFlipping = false;
+    std::thread flipper;
     if (kind == "folder") {
         QVERIFY(QDir().mkpath(lockPath));
     } else if (kind == "dangling") {
@@ -644,6 +650,22 @@ void TestSettings::lockPathOfEveryKind()
         WriteWholeFile(lockPath, "2147483646\nmarbellan\nanother-host.example\n");
         if (kind == "old other host")
             QVERIFY(makeOld(lockPath, 10));
+    } else if (kind == "changing hands") {
+        // A new lock of another host every 20 ms, put in place at once, for four seconds at most.
+        const QByteArray next = QFile::encodeName(f.root.filePath("next.lock"));
+        flipper = std::thread([&stopFlipping, next, lockName] {
+            QElapsedTimer running;
+            running.start();
+            for (int turn = 0; !stopFlipping && running.elapsed() < 4000; ++turn) {
+                QFile lock(QFile::decodeName(next));
+                if (lock.open(QIODevice::WriteOnly))
+                    lock.write("2147483646\nmarbellan\nhost-" + QByteArray::number(turn) + ".example\n");
+                lock.close();
+                ::rename(next.constData(), lockName.constData());
+                QThread::msleep(20);
+            }
+        });
+        QTRY_VERIFY(QFileInfo::exists(lockPath));
     } else if (kind == "held") {
         f.startWriter(holder, SETTINGS_WRITER, {"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
@@ -680,6 +702,10 @@ void TestSettings::lockPathOfEveryKind()
     }
     if (socketFd >= 0)
         ::close(socketFd);
+    if (flipper.joinable()) {
+        stopFlipping = true;
+        flipper.join();
+    }
     // Told, or taken, within a second and a little: never a wait the player sees as a hang.
     QVERIFY2(took < 1500, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
@@ -748,6 +774,45 @@ void TestSettings::lockSwappedForALinkNeverChangesTheFileOutside()
     QVERIFY(!changed);
     QVERIFY(QFile(outside).setPermissions(QFile::ReadOwner));
     QCOMPARE(ReadWholeFile(outside), QByteArray("not the player's lock\n"));
+}
+
+// A file of the player's own, not a link, swapped in at the lock path just after
+// the store looked at an unreadable lock there: the one the store saw is gone, and
+// the one that came keeps its mode and its bytes.
+void TestSettings::lockSwappedAfterTheLookKeepsTheFileSwappedIn()
+{
+    if (geteuid() == 0)
+        QSKIP("Running as root: every lock can be read, so none is made readable.");
+    SettingsFixture f;
+    const QString path = f.filePath();
+    const QString lockPath = path + ".lock";
+    WriteWholeFile(path, "[Settings]\nName1=Ann\n");
+    WriteWholeFile(lockPath, {});
+    QVERIFY(makeOld(lockPath, 10));
+    QVERIFY(QFile(lockPath).setPermissions({}));
+    const QString players = f.root.filePath("players");
+    WriteWholeFile(players, "the player's own\n");
+    QVERIFY(QFile(players).setPermissions({}));
+    // Another name for it, to find it by once it has been moved.
+    const QString kept = f.root.filePath("kept");
+    QCOMPARE(::link(QFile::encodeName(players).constData(), QFile::encodeName(kept).constData()), 0);
+    bool swapped = false;
+    SetAfterEachLook(lockPath, [&] {
+        if (!swapped)
+            swapped = ::rename(QFile::encodeName(players).constData(), QFile::encodeName(lockPath).constData()) == 0;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    f.store.WriteSetting("Name1", "Bo");
+    const qint64 took = clock.elapsed();
+    SetAfterEachLook(lockPath, {});
+    QVERIFY(swapped);
+    QVERIFY2(took < 1500, qPrintable(QString::number(took)));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(kept).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0));
+    QVERIFY(QFile(kept).setPermissions(QFile::ReadOwner));
+    QCOMPARE(ReadWholeFile(kept), QByteArray("the player's own\n"));
 }
 
 void TestSettings::relativeLinkInALinkedFolderReplacesTheFileRead()

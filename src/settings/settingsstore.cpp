@@ -121,15 +121,25 @@ static QString lockPathTrouble(const QString &path, struct stat &status)
 }
 
 // Every lock a running copy makes can be read: one of ours that cannot was left
-// behind or spoilt, and made readable its writer can be judged. A link swapped in
-// since the look is never followed; a lock gone meanwhile is fine.
+// behind or spoilt, and made readable its writer can be judged. The change goes
+// through a descriptor of the very file the look saw (one that cannot be read
+// opens only as a path, so through its /proc name), never through the path
+// again: a file swapped in since, a link or not, is never changed, and is left
+// to QLockFile to judge as it is. A lock gone meanwhile is fine.
 static QString makeOwnLockReadable(const QString &path, const struct stat &status)
 {
-    if (!S_ISREG(status.st_mode) || ::geteuid() == 0 || (status.st_mode & S_IRUSR)
-        || ::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0
-        || errno == ENOENT)
+    if (!S_ISREG(status.st_mode) || ::geteuid() == 0 || (status.st_mode & S_IRUSR))
         return QString();
-    return SettingsStore::tr("the lock file %1 cannot be read").arg(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? QString() : SettingsStore::tr("the lock file %1 cannot be read").arg(path);
+    struct stat now {};
+    const bool seen = ::fstat(fd, &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino
+                      && S_ISREG(now.st_mode) && now.st_uid == ::geteuid();
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const bool done = !seen || ::chmod(self.constData(), S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    return done ? QString() : SettingsStore::tr("the lock file %1 cannot be read").arg(path);
 }
 
 // Whether the file system of the lock at path refuses native locks (NFS with no

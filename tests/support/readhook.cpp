@@ -43,13 +43,33 @@ struct Watched
 };
 
 Watched beforeRead;
-// Openings of a path, by its text, as the store opens its file.
-struct
+// Calls made after a system call on a path, by its text, as the store names its files.
+struct AfterCall
 {
     QByteArray path;
     std::function<void()> call;
     bool running = false;
-} afterOpen;
+
+    void set(const QString &at, std::function<void()> next)
+    {
+        path = QFile::encodeName(at);
+        call = std::move(next);
+    }
+    void callFor(const char *at)
+    {
+        if (!call || running || !at || path != at)
+            return;
+        // What the system call said stays what the program reads after it.
+        const int error = errno;
+        running = true;
+        call();
+        running = false;
+        errno = error;
+    }
+};
+
+AfterCall afterOpen;
+AfterCall afterLook;
 bool refused[3] = {};
 int refusalsMet = 0;
 
@@ -89,11 +109,7 @@ int opened(OpenAt system, int at, const char *path, int flags, mode_t mode)
     if (isProc(path) && refuses(Refusal::Proc, ENOENT))
         return -1;
     const int fd = system(at, path, flags, mode);
-    if (afterOpen.call && !afterOpen.running && path && afterOpen.path == path) {
-        afterOpen.running = true;
-        afterOpen.call();
-        afterOpen.running = false;
-    }
+    afterOpen.callFor(path);
     return fd;
 }
 
@@ -106,8 +122,12 @@ void Marbellan::Testing::SetBeforeEachRead(const QString &path, std::function<vo
 
 void Marbellan::Testing::SetAfterEachOpen(const QString &path, std::function<void()> call)
 {
-    afterOpen.path = QFile::encodeName(path);
-    afterOpen.call = std::move(call);
+    afterOpen.set(path, std::move(call));
+}
+
+void Marbellan::Testing::SetAfterEachLook(const QString &path, std::function<void()> call)
+{
+    afterLook.set(path, std::move(call));
 }
 
 void Marbellan::Testing::SetRefused(Refusal refusal, bool refuse)
@@ -154,6 +174,24 @@ extern "C" int flock(int fd, int operation)
     return system(fd, operation);
 }
 
+// Only the calls that take a lock are refused; the argument of any other goes on as the system reads it.
+#define MARBELLAN_FCNTL(name)                                                                                \
+    extern "C" int name(int fd, int command, ...)                                                            \
+    {                                                                                                        \
+        static const auto system = systemCall<int (*)(int, int, ...)>(#name);                                \
+        va_list arguments;                                                                                   \
+        va_start(arguments, command);                                                                        \
+        void *argument = va_arg(arguments, void *);                                                          \
+        va_end(arguments);                                                                                   \
+        const bool locks = command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK               \
+                           || command == F_OFD_SETLKW;                                                       \
+        if (locks && refuses(Marbellan::Testing::Refusal::NativeLocks, ENOLCK))                              \
+            return -1;                                                                                       \
+        return system(fd, command, argument);                                                                \
+    }
+MARBELLAN_FCNTL(fcntl)
+MARBELLAN_FCNTL(fcntl64)
+
 extern "C" int linkat(int fromAt, const char *from, int toAt, const char *to, int flags)
 {
     static const auto system = systemCall<int (*)(int, const char *, int, const char *, int)>("linkat");
@@ -169,6 +207,17 @@ extern "C" int access(const char *path, int mode)
         return -1;
     return system(path, mode);
 }
+
+#define MARBELLAN_LSTAT(name, Status)                                                                        \
+    extern "C" int name(const char *path, struct Status *status) noexcept                                   \
+    {                                                                                                        \
+        static const auto system = systemCall<int (*)(const char *, struct Status *)>(#name);               \
+        const int result = system(path, status);                                                            \
+        afterLook.callFor(path);                                                                             \
+        return result;                                                                                       \
+    }
+MARBELLAN_LSTAT(lstat, stat)
+MARBELLAN_LSTAT(lstat64, stat64)
 
 // The program's own calls to read(2) come here first, and go on to the system's.
 extern "C" ssize_t read(int fd, void *buffer, size_t count)

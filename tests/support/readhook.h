@@ -3,7 +3,8 @@
 // Stand-ins for a few system calls, in this process alone: where a test changes
 // a file under a read, or plays a system that refuses something, with no hook in
 // the product. They replace the system's calls in the tests that link
-// readhook.cpp, under both names a build may call them by (open and open64).
+// readhook.cpp, under both names a build may call them by (open and open64,
+// lstat and lstat64).
 #include <QString>
 
 #include <functional>
@@ -16,10 +17,15 @@ void SetBeforeEachRead(const QString &path, std::function<void()> call);
 // the call itself runs); an empty call ends it.
 void SetAfterEachOpen(const QString &path, std::function<void()> call);
 
+// Sets the call made after each look (lstat) at the path path, by its text (not
+// while the call itself runs): where a test swaps a file in between a look and
+// what follows it. An empty call ends it.
+void SetAfterEachLook(const QString &path, std::function<void()> call);
+
 // What the stand-ins refuse, as a system would.
 enum class Refusal {
     UnnamedFiles, // open(2) with O_TMPFILE fails as on a file system without them (EOPNOTSUPP)
-    NativeLocks,  // flock(2) fails as on NFS with no lock service (ENOLCK)
+    NativeLocks,  // flock(2) and fcntl(2)'s locks fail as on NFS with no lock service (ENOLCK)
     Proc,         // /proc is missing, as in some chroots and sandboxes (ENOENT)
 };
 // Refuses what refusal names until called again with false.
