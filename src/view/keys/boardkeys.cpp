@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace Marbellan {
 
 BoardKeys::BoardKeys(BoardSurface *surface)
@@ -72,10 +74,14 @@ bool BoardKeys::eventFilter(QObject *watched, QEvent *event)
 // False for the keys that belong to the window and its menus.
 bool BoardKeys::takeKey(const QKeyEvent &event)
 {
+    const int key = event.key();
+    // Shift held down on its way to Shift+Tab is not a key of its own.
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta)
+        return false;
+    const bool afterJoin = std::exchange(m_afterJoin, false);
     if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
         return false;
     const bool plain = !(event.modifiers() & Qt::ShiftModifier);
-    const int key = event.key();
     const auto step = arrowStep(key);
     // The board is the only place in the window that takes keys, so Tab has
     // nowhere else to take the focus: it walks the groups.
@@ -85,6 +91,8 @@ bool BoardKeys::takeKey(const QKeyEvent &event)
         stepCursor(*step);
     else if (step)
         emit jumpPressed(colorJump(*step));
+    else if (plain && key == Qt::Key_J)
+        pressJoin(afterJoin);
     else if (plain)
         plainKey(event);
     else
@@ -116,6 +124,12 @@ void BoardKeys::plainKey(const QKeyEvent &event)
     }
 }
 
+void BoardKeys::pressJoin(bool afterJoin)
+{
+    m_afterJoin = true;
+    emit joinPressed(afterJoin ? JoinStep::Next : JoinStep::Best);
+}
+
 // A key with Shift, other than an arrow or Tab.
 void BoardKeys::shiftedKey(const QKeyEvent &event)
 {
@@ -142,8 +156,10 @@ void BoardKeys::followPointer(int col, int row)
     const std::optional<CellPos> before = m_cursor.cell();
     m_cursor.followPointer(col, row);
     m_surface->showFocusFrame(std::nullopt);
-    if (m_cursor.cell() != before)
+    if (m_cursor.cell() != before) {
+        m_afterJoin = false;
         emit cursorMoved();
+    }
 }
 
 void BoardKeys::moveTo(CellPos cell)
