@@ -68,6 +68,7 @@ private slots:
     void readingKeysChangeNothing_data();
     void readingKeysChangeNothing();
     void theHintKeyShowsTheCursorAndTheMenuDoesNot();
+    void joinShowsTheCursorAndChangesNoTile();
 };
 
 void TestPlanning::initTestCase()
@@ -274,6 +275,26 @@ void TestPlanning::theHintKeyShowsTheCursorAndTheMenuDoesNot()
     QVERIFY(frameShown(f));
     QVERIFY(f.picture() != before);
     QCOMPARE(f.groupSize(), 4);
+}
+
+// J marks the group it went to as a key step does and shows the cursor there,
+// and removes nothing; where nothing grows, nothing moves.
+void TestPlanning::joinShowsTheCursorAndChangesNoTile()
+{
+    Fixture f;
+    f.storeTheme(BuiltInThemeSheet());
+    QVERIFY(f.startOn(PlanningBoard));
+    f.timer()->blockSignals(true);
+    f.play("pgdn");
+    const QImage before = f.picture();
+    f.play("j");
+    QCOMPARE(f.picture(), before);
+    QCOMPARE(f.groupSize(), 3);
+    f.play("home j");
+    QVERIFY(frameShown(f));
+    QCOMPARE(f.seenBoard(), PlanningBoard);
+    QCOMPARE(f.groupSize(), 2);
+    QCOMPARE(told.last().child, BoardCellIndex({2, 9}));
 }
 
 QTEST_MAIN(TestPlanning)
