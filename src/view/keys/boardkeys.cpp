@@ -74,14 +74,11 @@ bool BoardKeys::eventFilter(QObject *watched, QEvent *event)
 // False for the keys that belong to the window and its menus.
 bool BoardKeys::takeKey(const QKeyEvent &event)
 {
-    const int key = event.key();
-    // Shift held down on its way to Shift+Tab is not a key of its own.
-    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta)
-        return false;
     const bool afterJoin = std::exchange(m_afterJoin, false);
     if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
         return false;
     const bool plain = !(event.modifiers() & Qt::ShiftModifier);
+    const int key = event.key();
     const auto step = arrowStep(key);
     // The board is the only place in the window that takes keys, so Tab has
     // nowhere else to take the focus: it walks the groups.
