@@ -41,6 +41,10 @@ const QStringList PlanningBoard = {none, none, none, none, none, none, none,
                                    "00..00.22......",
                                    "001100.21......"};
 
+// Blue groups of 3, 4 and 1 in the bottom row, apart by a pair of orange and
+// three moons: removing the orange joins blue to 7, removing the moons to 5.
+const QStringList SeparatedBlues = {none, none, none, none, none, none, none, none, none, "0001100002220.."};
+
 bool frameShown(const Fixture &f)
 {
     const auto *frame = f.surface()->findChild<FocusFrame *>();
@@ -64,6 +68,7 @@ private slots:
     void readingKeysChangeNothing_data();
     void readingKeysChangeNothing();
     void theHintKeyShowsTheCursorAndTheMenuDoesNot();
+    void joinShowsTheCursorAndChangesNoTile();
 };
 
 void TestPlanning::initTestCase()
@@ -148,6 +153,22 @@ void TestPlanning::keysAreTold_data()
     row("w leaves the group to remove", "4 w space", 2, 9,
         "2 removed, plus 0. Score 0. 13 tiles left. 2 columns closed up. Group of 8, scores 36. Column 3, row 10");
 
+    row("j on an empty cell goes where the colour with the most tiles grows most", "j", 2, 9,
+        "Joins blue to 8, from 4. " + pair + " Column 3, row 10");
+    row("j then space joins what j said", "j space", 2, 9,
+        "2 removed, plus 0. Score 0. 13 tiles left. 2 columns closed up. Group of 8, scores 36. Column 3, row 10");
+    row("j again goes on to the next best", "j j", 9, 9,
+        "Joins blue to 5, from 4. " + three + " Column 10, row 10", SeparatedBlues);
+    row("and past the last back to the best", "j j j", 3, 9, "Joins blue to 7, from 4. " + pair + " Column 4, row 10",
+        SeparatedBlues);
+    row("j after another key starts again from the best", "j left j", 3, 9,
+        "Joins blue to 7, from 4. " + pair + " Column 4, row 10", SeparatedBlues);
+    row("so does a reading, with the colour of the group j went to", "j r j", 3, 9,
+        "Nothing grows orange. Column 4, row 10", SeparatedBlues);
+    row("j on a colour no removal grows leaves the cursor", "pgdn j", 7, 9, "Nothing grows moon. Column 8, row 10");
+    row("j with no tile left", "j", 7, 5, "No groups left. Column 8, row 6", filled(u'.'));
+    row("tab after j starts at the largest", "j tab", 0, 8, four + " Column 1, row 9");
+
     row("a cleared board's summary", "pgdn home space s", 0, 9, "The board is clear. Score 1000. Column 1, row 10",
         LastPairBoard);
     row("f1 names every key", "f1", 7, 5,
@@ -155,7 +176,7 @@ void TestPlanning::keysAreTold_data()
         "Up, the column's top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a "
         "move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, "
         "column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing "
-        "would do; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell. Column 8, "
+        "would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell. Column 8, "
         "row 6");
 }
 
@@ -254,6 +275,26 @@ void TestPlanning::theHintKeyShowsTheCursorAndTheMenuDoesNot()
     QVERIFY(frameShown(f));
     QVERIFY(f.picture() != before);
     QCOMPARE(f.groupSize(), 4);
+}
+
+// J marks the group it went to as a key step does and shows the cursor there,
+// and removes nothing; where nothing grows, nothing moves.
+void TestPlanning::joinShowsTheCursorAndChangesNoTile()
+{
+    Fixture f;
+    f.storeTheme(BuiltInThemeSheet());
+    QVERIFY(f.startOn(PlanningBoard));
+    f.timer()->blockSignals(true);
+    f.play("pgdn");
+    const QImage before = f.picture();
+    f.play("j");
+    QCOMPARE(f.picture(), before);
+    QCOMPARE(f.groupSize(), 3);
+    f.play("home j");
+    QVERIFY(frameShown(f));
+    QCOMPARE(f.seenBoard(), PlanningBoard);
+    QCOMPARE(f.groupSize(), 2);
+    QCOMPARE(told.last().child, BoardCellIndex({2, 9}));
 }
 
 QTEST_MAIN(TestPlanning)

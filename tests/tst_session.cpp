@@ -35,6 +35,22 @@ const QStringList FourteenPairs = {none, none, none, none, none, none, none, non
                                    "110011001100110",
                                    "001100110011001"};
 
+// Blue groups of 3, 4 and 1 in the bottom row, apart by a pair of 1s and three
+// 2s: removing the 1s joins blue to 7, removing the 2s, first in GroupsBySize, to 5.
+const QStringList SeparatedBlues = {none, none, none, none, none, none, none, none, none, "0001100002220.."};
+// Three blue pairs apart by a pair of 1s and three 2s: removing either joins
+// blue to 4, and the 2s come first in GroupsBySize, the 1s in reading order.
+const QStringList TiedJoins = {none, none, none, none, none, none, none, none, none, "00110022200...."};
+// Three blue tiles standing in column 1 between columns of three 1s, under blue
+// pairs: removing a column of 1s joins blue to 5, removing the blue column
+// itself would join the pairs to 4 and the 1s to 6.
+const QStringList ColumnsAroundBlue = {none, none, none, none, none,
+                                       "0.0............",
+                                       "0.0............",
+                                       "101............",
+                                       "101............",
+                                       "101............"};
+
 // Where the key cursor went and what the cursor's cell is to tell.
 QString describeCursor(const Answer &answer)
 {
@@ -96,6 +112,9 @@ private slots:
     void outlookForetellsTheRemoval_data();
     void outlookForetellsTheRemoval();
     void groupsLargestFirstThenInReadingOrder();
+    void join_data();
+    void join();
+    void joinForetellsTheRemoval();
 };
 
 void TestSession::intents_data()
@@ -414,6 +433,79 @@ void TestSession::groupsLargestFirstThenInReadingOrder()
     SessionPlayer player(FourGroups);
     QCOMPARE(player.session.hint().board.group.size, groups[0].size);
     QVERIFY(GroupsBySize(BoardFromText(Singles)).empty());
+}
+
+// What J answers: where the cursor went and the colour's largest group before
+// and after that removal, or that nothing grows it.
+static QString describeJoin(const JoinAnswer &joined)
+{
+    if (!joined.color)
+        return "no colour";
+    if (!joined.landed)
+        return QString("nothing grows %1").arg(*joined.color);
+    return QString("cursor %1,%2; %3 to %4 from %5%6")
+        .arg(joined.landed->col)
+        .arg(joined.landed->row)
+        .arg(*joined.color)
+        .arg(joined.largestAfter)
+        .arg(joined.largestBefore)
+        .arg(joined.wrapped ? "; wrapped" : "");
+}
+
+void TestSession::join_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("groupSize");
+    const auto row = [](const char *name, const QStringList &board, const QString &script, const QString &told,
+                        int groupSize) { QTest::newRow(name) << board << script << told << groupSize; };
+    row("the removal that joins the most", SeparatedBlues, "join:0,9", "cursor 3,9; 0 to 7 from 4", 2);
+    row("again, the next best", SeparatedBlues, "join:0,9 join", "cursor 9,9; 0 to 5 from 4", 3);
+    row("past the last back to the best", SeparatedBlues, "join:0,9 join join", "cursor 3,9; 0 to 7 from 4; wrapped",
+        2);
+    row("from a single tile, its colour", SeparatedBlues, "join:12,9 join", "cursor 9,9; 0 to 5 from 4",
+        3);
+    row("on an empty cell, the colour with the most tiles", SeparatedBlues, "join:7,2", "cursor 3,9; 0 to 7 from 4",
+        2);
+    row("another intent starts again from the best", SeparatedBlues, "join:0,9 tab join",
+        "cursor 3,9; 0 to 7 from 4", 2);
+    row("a colour whose only group cannot grow", SeparatedBlues, "join:3,9", "nothing grows 1", 0);
+    row("equal results: the first in GroupsBySize", TiedJoins, "join:0,9", "cursor 6,9; 0 to 4 from 2", 3);
+    row("then the other", TiedJoins, "join:0,9 join", "cursor 2,9; 0 to 4 from 2", 2);
+    row("a largest group of the colour never counts", ColumnsAroundBlue, "join:1,9 join join",
+        "cursor 0,7; 0 to 5 from 3; wrapped", 3);
+    row("another colour's group can grow it", ColumnsAroundBlue, "join:0,9", "cursor 1,7; 1 to 6 from 3", 3);
+    row("no group to remove", Singles, "join:0,9", "nothing grows 0", 0);
+    row("a board with no tile", QStringList(10, none), "join:0,9", "no colour", 0);
+}
+
+void TestSession::join()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QString, script);
+    QFETCH(QString, told);
+    QFETCH(int, groupSize);
+    SessionPlayer player(board);
+    QCOMPARE(player.play(script), QString());
+    QCOMPARE(describeJoin(*player.last.joined), told);
+    QCOMPARE(player.last.board.group.size, groupSize);
+    QCOMPARE(player.last.board.groupNews, groupSize > 0);
+    QCOMPARE(player.seenBoard(), board);
+}
+
+// J's word for what a removal joins is the removal's own: Space after J makes
+// the colour's largest group what J said.
+void TestSession::joinForetellsTheRemoval()
+{
+    for (const QStringList &board : {SeparatedBlues, TiedJoins, ColumnsAroundBlue, FourteenPairs}) {
+        SessionPlayer player(board);
+        QCOMPARE(player.play("join:0,9"), QString());
+        const JoinAnswer joined = *player.last.joined;
+        QVERIFY(joined.landed);
+        QCOMPARE(player.play("remove"), QString());
+        QCOMPARE(LargestGroups(BoardFromText(player.seenBoard()))[std::size_t(*joined.color)], joined.largestAfter);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSession)

@@ -124,6 +124,7 @@ void MainWindow::createBoard()
     connect(m_keys, &BoardKeys::readingPressed, this, &MainWindow::Picture1Reading);
     connect(m_keys, &BoardKeys::nextLinePressed, this, &MainWindow::Picture1NextLine);
     connect(m_keys, &BoardKeys::rankPressed, this, &MainWindow::Picture1GroupRank);
+    connect(m_keys, &BoardKeys::joinPressed, this, &MainWindow::Picture1Join);
     connect(m_keys, &BoardKeys::hintPressed, this, &MainWindow::Picture1HintKey);
     connect(m_keys, &BoardKeys::removePressed, this, &MainWindow::Picture1Click);
     setCentralWidget(client);
@@ -428,6 +429,15 @@ void MainWindow::Picture1GroupRank(int rank)
     if (reached.landed)
         m_keys->moveTo(*reached.landed);
     m_narrator->tellGroupReached(reached.landed.has_value(), int(m_session.groups().size()));
+}
+
+void MainWindow::Picture1Join(JoinStep step)
+{
+    const JoinAnswer joined = m_session.join(m_keys->cell(), step);
+    fanOut(joined.board);
+    if (joined.landed)
+        m_keys->moveTo(*joined.landed);
+    m_narrator->tellJoin(joined);
 }
 
 // What every answer of the session shows on the board and in the timer; the

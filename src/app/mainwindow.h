@@ -86,6 +86,7 @@ private:
     void Picture1Reading(BoardReading reading);
     void Picture1NextLine(BoardReading line);
     void Picture1GroupRank(int rank);
+    void Picture1Join(JoinStep step);
     void Picture1Click();
     void Timer1Timer();
 

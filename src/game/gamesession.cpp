@@ -2,6 +2,8 @@
 
 #include "grouptracking.h"
 
+#include <algorithm>
+
 namespace Marbellan {
 
 GameSession::GameSession()
@@ -40,6 +42,7 @@ void GameSession::forgetTold()
 {
     m_toldGroup.reset();
     m_groupStep.reset();
+    m_joinRun.reset();
 }
 
 void GameSession::reset()
@@ -85,6 +88,7 @@ BoardUpdate GameSession::pointAt(CellPos cell)
 
 BoardUpdate GameSession::keyCursorAt(CellPos cell)
 {
+    m_joinRun.reset();
     m_groupStep.reset();
     return arrive(cell);
 }
@@ -121,6 +125,7 @@ std::optional<CellPos> GameSession::groupAnchor() const
 
 CursorAnswer GameSession::jump(CellPos from, Jump jump)
 {
+    m_joinRun.reset();
     m_groupStep.reset();
     const std::optional<CellPos> target = JumpTarget(m_state.Board, from, jump);
     if (!target)
@@ -130,6 +135,7 @@ CursorAnswer GameSession::jump(CellPos from, Jump jump)
 
 CursorAnswer GameSession::stepGroup(GroupOrder order)
 {
+    m_joinRun.reset();
     const std::vector<GroupSpot> groups = GroupsBySize(m_state.Board);
     if (groups.empty()) {
         m_groupStep.reset();
@@ -154,6 +160,7 @@ CursorAnswer GameSession::stepGroup(GroupOrder order)
 
 CursorAnswer GameSession::goToGroup(int rank)
 {
+    m_joinRun.reset();
     const std::vector<GroupSpot> groups = GroupsBySize(m_state.Board);
     // A rank beyond the last group moves nothing, and Tab goes on as before.
     if (rank < 1 || std::size_t(rank) > groups.size())
@@ -163,6 +170,46 @@ CursorAnswer GameSession::goToGroup(int rank)
     m_groupStep = step;
     reached.board.groupNews = true;
     return reached;
+}
+
+// The colour under cell, or on an empty cell the one with the most tiles left.
+static std::optional<int> askedColor(const Board &board, CellPos cell)
+{
+    if (!board.isEmptyAt(cell.col, cell.row))
+        return board.Color[cell.col][cell.row];
+    const Tally tally = TallyOf(board);
+    if (tally.tilesLeft == 0)
+        return std::nullopt;
+    return int(std::max_element(tally.tiles.begin(), tally.tiles.end()) - tally.tiles.begin());
+}
+
+JoinAnswer GameSession::join(CellPos from, JoinStep step)
+{
+    m_groupStep.reset();
+    const std::optional<JoinRun> run = step == JoinStep::Next ? m_joinRun : std::nullopt;
+    m_joinRun.reset();
+    JoinAnswer joined;
+    joined.board = update();
+    joined.color = run ? std::optional<int>(run->color) : askedColor(m_state.Board, from);
+    if (!joined.color)
+        return joined;
+    joined.largestBefore = LargestGroups(m_state.Board)[std::size_t(*joined.color)];
+    const std::vector<JoinOption> options = JoinOptions(m_state.Board, *joined.color);
+    if (options.empty())
+        return joined;
+    std::size_t at = 0;
+    if (run) {
+        joined.wrapped = run->step + 1 >= options.size();
+        at = joined.wrapped ? 0 : run->step + 1;
+    }
+    const JoinOption &option = options[at];
+    joined.board = arrive(option.group.first);
+    // Asked for by what it does, the group is told even when the cursor was on it.
+    joined.board.groupNews = true;
+    joined.landed = option.group.first;
+    joined.largestAfter = option.largestAfter;
+    m_joinRun = JoinRun{*joined.color, at};
+    return joined;
 }
 
 LineAnswer GameSession::nextLine(CellPos from, BoardReading line)
@@ -203,6 +250,7 @@ RemoveAnswer GameSession::remove()
 
 HintAnswer GameSession::hint()
 {
+    m_joinRun.reset();
     m_groupStep.reset();
     m_state.ShowHint();
     HintAnswer hinted{update()};

@@ -30,6 +30,22 @@ struct CursorAnswer
     bool wrapped = false;
 };
 
+// J: the colour it was asked about and the removal the key cursor went to.
+struct JoinAnswer
+{
+    BoardUpdate board;
+    // The colour of the tile the cursor was on, or on an empty cell the colour
+    // with the most tiles left; nothing on a board with no tile.
+    std::optional<int> color;
+    // That colour's largest group now, and after removing the group landed on.
+    int largestBefore = 0;
+    int largestAfter = 0;
+    // The first cell of that group; nothing when no removal grows the colour.
+    std::optional<CellPos> landed;
+    // J again went past the last removal that grows it, back to the best.
+    bool wrapped = false;
+};
+
 struct HintAnswer
 {
     BoardUpdate board;
@@ -95,6 +111,10 @@ public:
     // (from 1) in GroupsBySize, and Tab goes on from there; nothing when there
     // are fewer groups.
     CursorAnswer goToGroup(int rank);
+    // J: from cell, the cursor goes to the first cell of the best of
+    // JoinOptions for the colour there; Next goes on to the one after the last
+    // told, for the same colour, going round. Nothing changes on the board.
+    JoinAnswer join(CellPos from, JoinStep step);
     // Shift+R and Shift+C: the cursor goes from cell a row down or a column to
     // the right, round from the last to the first, and its new line is read.
     LineAnswer nextLine(CellPos from, BoardReading line);
@@ -125,6 +145,13 @@ private:
     std::optional<CellPos> m_toldGroup;
     // Where the last Tab or Shift+Tab left off in GroupsBySize.
     std::optional<std::size_t> m_groupStep;
+    // The colour the last J asked about, and where in its JoinOptions it left off.
+    struct JoinRun
+    {
+        int color = 0;
+        std::size_t step = 0;
+    };
+    std::optional<JoinRun> m_joinRun;
 };
 
 } // namespace Marbellan

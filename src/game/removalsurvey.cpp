@@ -37,4 +37,27 @@ RemovalSurvey SurveyRemoval(const GameState &state)
     return survey;
 }
 
+std::vector<JoinOption> JoinOptions(const Board &board, int color)
+{
+    std::vector<JoinOption> options;
+    if (color < 0 || color >= ColorCount)
+        return options;
+    const int before = LargestGroups(board)[std::size_t(color)];
+    GameState probe;
+    probe.Board = board;
+    for (const GroupSpot &group : GroupsBySize(board)) {
+        if (board.Color[group.first.col][group.first.row] == color && group.size == before)
+            continue;
+        GameState after = probe;
+        after.FindGroup(group.first.col, group.first.row, Search::Fresh);
+        after.ResolveMove();
+        if (const int grown = LargestGroups(after.Board)[std::size_t(color)]; grown > before)
+            options.push_back({group, grown});
+    }
+    // Stable, so equal results keep GroupsBySize's order.
+    std::stable_sort(options.begin(), options.end(),
+                     [](const JoinOption &a, const JoinOption &b) { return a.largestAfter > b.largestAfter; });
+    return options;
+}
+
 } // namespace Marbellan

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "boardsurvey.h"
 #include "gamestate.h"
 #include "removal.h"
 
 #include <array>
 #include <variant>
+#include <vector>
 
 namespace Marbellan {
 
@@ -28,6 +30,23 @@ struct RemovalSurvey
 
 // Precondition: state's marked group has at least MinGroupSize tiles.
 RemovalSurvey SurveyRemoval(const GameState &state);
+
+// J: a removal that would grow a colour's largest group, and to what size.
+struct JoinOption
+{
+    GroupSpot group;
+    int largestAfter = 0;
+
+    friend bool operator==(const JoinOption &, const JoinOption &) = default;
+};
+
+// Every group whose removal would make color's largest group larger than it is
+// now, the largest result first, of equal results in GroupsBySize's order;
+// removing a largest group of color itself never counts as growing it.
+std::vector<JoinOption> JoinOptions(const Board &board, int color);
+
+// J and J again: the best of JoinOptions, or the one after the last told.
+enum class JoinStep { Best, Next };
 
 // W: what removing the current group would do, or why nothing would go.
 using RemovalOutlook = std::variant<Refusal, RemovalSurvey>;

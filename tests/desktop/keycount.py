@@ -8,7 +8,7 @@ goes, the tiles above fall and emptied columns close up towards the left.
 A sighted keyboard player sees the board: for the same removals, that player
 needs, from where the cursor stood after each removal, the fewest keys that
 move the cursor onto the next removed group (every board key that moves it,
-Tab's walk and the rank keys included), found breadth first over the cursor's
+Tab's walk, the rank keys and J included), found breadth first over the cursor's
 places on the board as it then stood, plus one Space per removal. A walk over
 every cell, as a player with the arrows alone would learn the board, is kept
 for the check that every cell is heard as it is.
@@ -110,7 +110,41 @@ def sweep(cursor):
 ARROWS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 JUMPS = ["shift+Left", "shift+Right", "shift+Up", "shift+Down", "Home", "End", "Prior", "Next"]
 RANKS = [str(rank) for rank in range(1, 10)]
-MOVING_KEYS = list(ARROWS) + JUMPS + ["Tab", "shift+Tab"] + RANKS + ["shift+r", "shift+c"]
+MOVING_KEYS = list(ARROWS) + JUMPS + ["Tab", "shift+Tab"] + RANKS + ["shift+r", "shift+c", "j"]
+COLOURS = ("blue", "orange", "moon")
+
+
+def largest_of(names, colour):
+    """The largest group of colour on the board, 0 when it has no tile."""
+    return max((len(group_at(names, col, row)) for row in range(ROWS) for col in range(COLS)
+                if names[row][col] == colour), default=0)
+
+
+def join_colour(names, cell):
+    """The colour J asks about from cell: the tile's, or on an empty cell the
+    colour with the most tiles (the first of COLOURS of equal counts); None on
+    a board with no tile."""
+    name = names[cell[1]][cell[0]]
+    if name != EMPTY:
+        return name
+    counts = {colour: sum(line.count(colour) for line in names) for colour in COLOURS}
+    best = max(COLOURS, key=lambda colour: counts[colour])
+    return best if counts[best] else None
+
+
+def join_options(names, colour):
+    """J's choices for colour, best first, as (first cell, largest after): every
+    group whose removal makes colour's largest group larger, a largest group of
+    colour itself left out; the largest result first, equal results in Tab's order."""
+    before = largest_of(names, colour)
+    options = []
+    for size, cell in groups_by_size(names):
+        if names[cell[1]][cell[0]] == colour and size == before:
+            continue
+        grown = largest_of(after_removal(names, group_at(names, *cell)), colour)
+        if grown > before:
+            options.append((cell, grown))
+    return sorted(options, key=lambda option: -option[1])
 
 
 def on_board(cell):
@@ -153,11 +187,21 @@ def jump_landing(names, cell, key):
     return None if target == cell else target
 
 
-def cursor_moves(names, groups, place):
+def cursor_moves(names, groups, place, joins):
     """Every (key, place) one moving key leads to from place, a place being the
     cursor's cell and where it stands in Tab's walk of groups (None until a
-    Tab, a Shift+Tab or a rank; any other move starts the walk again)."""
+    Tab, a Shift+Tab or a rank; any other move starts the walk again) or in J's
+    choices (("j", colour, step) after J). joins(colour) gives J's choices."""
     cell, walk = place
+    if isinstance(walk, tuple):
+        # J again goes on through the same colour's choices; Tab starts afresh.
+        colour, step = walk[1], (walk[2] + 1) % len(joins(walk[1]))
+        yield "j", (joins(colour)[step][0], ("j", colour, step))
+        walk = None
+    else:
+        colour = join_colour(names, cell)
+        if colour is not None and joins(colour):
+            yield "j", (joins(colour)[0][0], ("j", colour, 0))
     for key, d in ARROWS.items():
         at = (cell[0] + d[0], cell[1] + d[1])
         if on_board(at):
@@ -185,12 +229,20 @@ def shortest_keys(names, place, group):
     if place[0] in goal:
         return []
     groups = groups_by_size(names)
+    # J's choices depend on the board alone once the colour is known.
+    known = {}
+
+    def joins(colour):
+        if colour not in known:
+            known[colour] = join_options(names, colour)
+        return known[colour]
+
     came = {place: None}
     frontier = [place]
     while frontier:
         ahead = []
         for at in frontier:
-            for key, to in cursor_moves(names, groups, at):
+            for key, to in cursor_moves(names, groups, at, joins):
                 if to in came:
                     continue
                 came[to] = (at, key)

@@ -44,6 +44,15 @@ QString SessionPlayer::play(const QString &script)
             answer.board = reached.board;
             answer.cursorMove = true;
             answer.landed = reached.landed;
+        } else if (name == "join") {
+            const bool again = !word.contains(u':');
+            const JoinAnswer joined = session.join(again ? last.landed.value_or(CellPos{}) : cellOf(word),
+                                                   again ? JoinStep::Next : JoinStep::Best);
+            answer.board = joined.board;
+            answer.cursorMove = true;
+            answer.landed = joined.landed;
+            answer.wrapped = joined.wrapped;
+            answer.joined = joined;
         } else if (name == "nextrow" || name == "nextcolumn") {
             const LineAnswer moved
                 = session.nextLine(cellOf(word), name == "nextrow" ? BoardReading::Row : BoardReading::Column);

@@ -17,7 +17,7 @@ static const QHash<QString, Qt::Key> Keys = {
     {"pgup", Qt::Key_PageUp}, {"pgdn", Qt::Key_PageDown}, {"tab", Qt::Key_Tab},  {"backtab", Qt::Key_Backtab},
     {"h", Qt::Key_H},       {"r", Qt::Key_R},         {"c", Qt::Key_C},           {"s", Qt::Key_S},
     {"f1", Qt::Key_F1},     {"x", Qt::Key_X},
-    {"b", Qt::Key_B},       {"g", Qt::Key_G},         {"w", Qt::Key_W},
+    {"b", Qt::Key_B},       {"g", Qt::Key_G},         {"w", Qt::Key_W},         {"j", Qt::Key_J},
     {"1", Qt::Key_1},       {"2", Qt::Key_2},         {"3", Qt::Key_3},           {"4", Qt::Key_4},
     {"5", Qt::Key_5},       {"6", Qt::Key_6},         {"7", Qt::Key_7},           {"8", Qt::Key_8},
     {"9", Qt::Key_9},

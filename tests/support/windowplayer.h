@@ -13,7 +13,7 @@ namespace Marbellan::Testing {
 // Plays a script on the main window as a player would. Words apart by spaces;
 // "word*n" plays a word n times.
 //   left right up down space enter home end pgup pgdn tab backtab h r c s f1 x
-//   b g w 1 2 3 4 5 6 7 8 9   (and shift-r, shift-c: the next row and column)
+//   b g w j 1 2 3 4 5 6 7 8 9   (and shift-r, shift-c: the next row and column)
 //       a key click through the window, so it reaches the widget with the focus
 //       as a key of the window system does; "shift-" before a key holds Shift;
 //       "held-" before one holds it down: a press, two auto-repeated presses

@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace Marbellan {
 
 BoardKeys::BoardKeys(BoardSurface *surface)
@@ -72,6 +74,7 @@ bool BoardKeys::eventFilter(QObject *watched, QEvent *event)
 // False for the keys that belong to the window and its menus.
 bool BoardKeys::takeKey(const QKeyEvent &event)
 {
+    const bool afterJoin = std::exchange(m_afterJoin, false);
     if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
         return false;
     const bool plain = !(event.modifiers() & Qt::ShiftModifier);
@@ -85,6 +88,8 @@ bool BoardKeys::takeKey(const QKeyEvent &event)
         stepCursor(*step);
     else if (step)
         emit jumpPressed(colorJump(*step));
+    else if (plain && key == Qt::Key_J)
+        pressJoin(afterJoin);
     else if (plain)
         plainKey(event);
     else
@@ -116,6 +121,12 @@ void BoardKeys::plainKey(const QKeyEvent &event)
     }
 }
 
+void BoardKeys::pressJoin(bool afterJoin)
+{
+    m_afterJoin = true;
+    emit joinPressed(afterJoin ? JoinStep::Next : JoinStep::Best);
+}
+
 // A key with Shift, other than an arrow or Tab.
 void BoardKeys::shiftedKey(const QKeyEvent &event)
 {
@@ -142,8 +153,10 @@ void BoardKeys::followPointer(int col, int row)
     const std::optional<CellPos> before = m_cursor.cell();
     m_cursor.followPointer(col, row);
     m_surface->showFocusFrame(std::nullopt);
-    if (m_cursor.cell() != before)
+    if (m_cursor.cell() != before) {
+        m_afterJoin = false;
         emit cursorMoved();
+    }
 }
 
 void BoardKeys::moveTo(CellPos cell)

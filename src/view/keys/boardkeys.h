@@ -3,6 +3,7 @@
 #include "boardsurvey.h"
 #include "boardupdate.h"
 #include "keycursor.h"
+#include "removalsurvey.h"
 
 #include <QObject>
 
@@ -24,7 +25,8 @@ class BoardSurface;
 // groups and 1 to 9 go to the group of that rank, R, C and S read the row, the
 // column and the summary, Shift+R and Shift+C go to the next row or column and
 // read it, B reads the board, G the groups, W what removing the current group
-// would do, H asks for the hint, Space and Enter remove, F1 lists the keys.
+// would do, J goes to the removal that most grows the colour under the cursor
+// (J again to the next best), H asks for the hint, Space and Enter remove, F1 lists the keys.
 // Keys with Ctrl, Alt or Meta belong to the window and its menus.
 class BoardKeys : public QObject
 {
@@ -61,6 +63,8 @@ signals:
     void nextLinePressed(BoardReading line);
     // 1 to 9.
     void rankPressed(int rank);
+    // J: Next right after J, Best after any other key or the pointer.
+    void joinPressed(JoinStep step);
     void hintPressed();
     void removePressed();
     void keyListPressed();
@@ -72,10 +76,13 @@ private:
     bool takeKey(const QKeyEvent &event);
     void plainKey(const QKeyEvent &event);
     void shiftedKey(const QKeyEvent &event);
+    void pressJoin(bool afterJoin);
     void stepCursor(CursorStep direction);
 
     BoardSurface *m_surface;
     KeyCursor m_cursor;
+    // The last key the board took was J.
+    bool m_afterJoin = false;
 };
 
 } // namespace Marbellan

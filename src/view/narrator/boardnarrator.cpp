@@ -184,6 +184,16 @@ void BoardNarrator::tellRemovalOutlook(const RemovalOutlook &outlook)
     tell(NothingToRemoveNews(empty));
 }
 
+void BoardNarrator::tellJoin(const JoinAnswer &joined)
+{
+    if (!joined.color)
+        tellAside(GroupStepNews(GroupOrder::Next, false));
+    else if (!joined.landed)
+        tellAside(NothingGrowsNews(ColorName(palette(), *joined.color)));
+    else
+        tell(JoinNews(ColorName(palette(), *joined.color), joined.largestAfter, joined.largestBefore));
+}
+
 void BoardNarrator::tellEdge(CursorStep direction)
 {
     tellAside(EdgeNews(direction));

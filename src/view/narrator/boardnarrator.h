@@ -2,6 +2,7 @@
 
 #include "boardtexts.h"
 #include "boardupdate.h"
+#include "gamesession.h"
 #include "removalsurvey.h"
 #include "keycursor.h"
 #include "removal.h"
@@ -76,6 +77,9 @@ public:
     void tellGroupReached(bool landed, int groups);
     // W: what removing the current group would do.
     void tellRemovalOutlook(const RemovalOutlook &outlook);
+    // J: what removing the group the keys' cursor went to would join, then, as
+    // after any step, that group; or that no removal grows the colour.
+    void tellJoin(const JoinAnswer &joined);
     // An arrow that the edge stopped, and F1.
     void tellEdge(CursorStep direction);
     void tellKeyList();

@@ -190,7 +190,8 @@ QString KeyListNews()
                          "last tile; Page Up, the column's top tile; Page Down, the bottom row; Tab, Shift Tab, next "
                          "group, from the largest after a move, a removal, the hint or a new game, not after a read; "
                          "1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; "
-                         "B, the board; S, summary; G, groups; W, what removing would do; H, hint; Space, Enter, "
+                         "B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most "
+                         "grows this colour, again for the next; H, hint; Space, Enter, "
                          "remove the group; F1, this list. Where Am I repeats the cell.");
 }
 
@@ -266,6 +267,18 @@ QString RemovalOutlookNews(Palette palette, const RemovalSurvey &survey)
     }
     //: The W key, after the points: %1 is the largest group of each colour after the removal, such as "blue 14, up from 9; orange 5; moon 6".
     return scores + u' ' + BoardText::tr("Then largest: %1.").arg(colors.join(QStringLiteral("; ")));
+}
+
+QString JoinNews(const QString &color, int after, int before)
+{
+    //: The J key, told before the group it went to and its place: removing that group would make the largest group of colour %1 (a colour's name, such as "blue") %2 tiles, up from the %3 it has now. Keep it as short as the English.
+    return BoardText::tr("Joins %1 to %2, from %3.").arg(color).arg(after).arg(before);
+}
+
+QString NothingGrowsNews(const QString &color)
+{
+    //: The J key when no removal would make the largest group of colour %1 (a colour's name, such as "blue") any larger; the key cursor stays.
+    return BoardText::tr("Nothing grows %1.").arg(color);
 }
 
 QString NothingToRemoveNews(bool emptyCell)

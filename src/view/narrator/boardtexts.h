@@ -49,6 +49,10 @@ QString NoSuchGroupNews(int groups);
 // What removing the current group would score, and the largest group of each
 // colour after it, or how the game would end.
 QString RemovalOutlookNews(Palette palette, const RemovalSurvey &survey);
+// J: removing the group the cursor went to would make colour's largest group
+// after tiles, from before; or no removal grows it.
+QString JoinNews(const QString &color, int after, int before);
+QString NothingGrowsNews(const QString &color);
 // W on an empty cell or a single tile.
 QString NothingToRemoveNews(bool emptyCell);
 // The board's keys, in short.
