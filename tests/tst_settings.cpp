@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -462,42 +463,72 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
     QCOMPARE(ReadWholeFile(outside), QByteArray("kept\n"));
 }
 
+namespace {
+
+// Puts beside the settings file at path what a killed save left there.
+using Leftovers = std::function<void(const QString &path)>;
+// Each file that stays beside Marbellan.conf, and what it holds.
+using KeptFiles = QMap<QString, QByteArray>;
+
+// Gives the file at saving its numbered name as well, as a save does before it drops the first.
+void linkNumberedTwin(const QString &saving)
+{
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(saving).constData(), &status), 0);
+    const QString numbered = saving + '-' + QString::number(status.st_ino);
+    QCOMPARE(::link(QFile::encodeName(saving).constData(), QFile::encodeName(numbered).constData()), 0);
+}
+
+void nothingLeft(const QString &) {}
+
+// A copy killed between giving its empty file its number and dropping its first name.
+void emptySavingAndItsTwin(const QString &path)
+{
+    WriteWholeFile(path + ".saving", "");
+    linkNumberedTwin(path + ".saving");
+}
+
+// Its content stays under the other name.
+void numberedFileAlsoLinkedElsewhere(const QString &path)
+{
+    WriteWholeFile(path + ".saving", "[Settings]\nName1=Copied\n");
+    linkNumberedTwin(path + ".saving");
+    QVERIFY(QFile::rename(path + ".saving", path + ".copy"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leftovers)
+
 void TestSettings::leftoversOfEveryShapeAreSwept_data()
 {
     QTest::addColumn<bool>("unnamedFiles");
-    QTest::addColumn<QString>("left");
+    QTest::addColumn<Leftovers>("leftovers");
+    QTest::addColumn<KeptFiles>("kept");
     for (const bool unnamed : {true, false}) {
         const char *where = unnamed ? "" : ", where the file system has no unnamed files";
-        QTest::newRow(qPrintable(QStringLiteral("nothing left%1").arg(where))) << unnamed << "nothing";
-        // A copy killed between giving its empty file its number and dropping its first name.
+        QTest::newRow(qPrintable(QStringLiteral("nothing left%1").arg(where)))
+            << unnamed << Leftovers(nothingLeft) << KeptFiles {};
         QTest::newRow(qPrintable(QStringLiteral("an empty .saving and its numbered twin%1").arg(where)))
-            << unnamed << "twin";
-        // Its content stays under the other name.
+            << unnamed << Leftovers(emptySavingAndItsTwin) << KeptFiles {};
         QTest::newRow(qPrintable(QStringLiteral("a numbered file the player also linked elsewhere%1").arg(where)))
-            << unnamed << "linked";
+            << unnamed << Leftovers(numberedFileAlsoLinkedElsewhere)
+            << KeptFiles {{"Marbellan.conf.copy", "[Settings]\nName1=Copied\n"}};
     }
 }
 
 void TestSettings::leftoversOfEveryShapeAreSwept()
 {
     QFETCH(bool, unnamedFiles);
-    QFETCH(QString, left);
+    QFETCH(Leftovers, leftovers);
+    QFETCH(KeptFiles, kept);
     SettingsFixture f;
     const QString path = f.filePath();
     const QDir folder = QFileInfo(path).dir();
     WriteWholeFile(path, "[Settings]\nName1=Ann\n");
-    const QString saving = path + ".saving";
-    WriteWholeFile(saving, left == "twin" ? "" : "[Settings]\nName1=Copied\n");
-    struct stat status {};
-    QCOMPARE(::stat(QFile::encodeName(saving).constData(), &status), 0);
-    const QString numbered = saving + '-' + QString::number(status.st_ino);
-    QCOMPARE(::link(QFile::encodeName(saving).constData(), QFile::encodeName(numbered).constData()), 0);
-    const QString kept = folder.filePath(left == "linked" ? "Marbellan.conf.copy" : "kept");
-    QVERIFY(QFile::rename(saving, kept));
-    if (left == "twin")
-        QVERIFY(QFile::rename(kept, saving));
-    else if (left == "nothing")
-        QVERIFY(QFile::remove(numbered) && QFile::remove(kept));
+    leftovers(path);
+    if (QTest::currentTestFailed())
+        return;
 
     SetRefused(Refusal::UnnamedFiles, !unnamedFiles);
     const bool written = f.store.WriteSetting("Name2", "Bo");
@@ -507,12 +538,10 @@ void TestSettings::leftoversOfEveryShapeAreSwept()
     // The named way ran: the system's refusal was met, under whichever name the build opens files.
     QCOMPARE(refusals > 0, !unnamedFiles);
     QCOMPARE(ReadWholeFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
-    QStringList expected {"Marbellan.conf"};
-    if (left == "linked")
-        expected.append("Marbellan.conf.copy");
-    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), expected);
-    if (left == "linked")
-        QCOMPARE(ReadWholeFile(folder.filePath("Marbellan.conf.copy")), QByteArray("[Settings]\nName1=Copied\n"));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList {"Marbellan.conf"} + kept.keys());
+    for (auto file = kept.cbegin(); file != kept.cend(); ++file)
+        QCOMPARE(ReadWholeFile(folder.filePath(file.key())), file.value());
 }
 
 namespace {
