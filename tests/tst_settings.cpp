@@ -1005,57 +1005,129 @@ void TestSettings::linkAtTheFilePathIsFollowed()
     }
 }
 
+namespace {
+
+// Binds a socket at path; the scene closes it when it goes.
+struct Socket
+{
+    int fd = -1;
+    ~Socket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Or says in skip why no socket can be bound there.
+    void bind(const QString &path, QString &skip)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (name.size() >= qsizetype(sizeof(sockaddr_un::sun_path))) {
+            skip = QStringLiteral("The temporary folder's path is too long for a socket.");
+            return;
+        }
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+};
+
+// What a row puts at the settings file's path, and what keeps it so while the store looks.
+struct PathScene
+{
+    explicit PathScene(const QString &path) : path(path) {}
+    QString path;
+    QString skip; // why the row cannot run here
+    Socket socket;
+    QProcess pipeWriter;
+    // Checked after the store has looked.
+    std::vector<std::function<void()>> afterwards;
+};
+using PathSetUp = std::function<void(PathScene &)>;
+
+PathSetUp fileOfSize(qint64 size)
+{
+    return [size](PathScene &scene) {
+        QFile file(scene.path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[Settings]\nName1=Ann\n") > 0);
+        QVERIFY(file.resize(size));
+    };
+}
+
+PathSetUp linkTo(const QString &target)
+{
+    return [target](PathScene &scene) {
+        QVERIFY(QFile::link(target, scene.path));
+        scene.afterwards.push_back([&scene, target] { QCOMPARE(QFileInfo(scene.path).symLinkTarget(), target); });
+    };
+}
+
+void fifo(PathScene &scene)
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(scene.path).constData(), 0600), 0);
+}
+
+void fifoWithAWriterWaiting(PathScene &scene)
+{
+    fifo(scene);
+    scene.pipeWriter.start("sh", {"-c", "echo '[Settings]' > \"$0\"; echo done", scene.path});
+    QVERIFY(scene.pipeWriter.waitForStarted());
+    scene.afterwards.push_back([&scene] {
+        // Still waiting for a reader: the store never opened the pipe.
+        QVERIFY(!scene.pipeWriter.waitForFinished(300));
+        QCOMPARE(scene.pipeWriter.readAllStandardOutput(), QByteArray());
+        scene.pipeWriter.kill();
+        scene.pipeWriter.waitForFinished();
+    });
+}
+
+void socketAtThePath(PathScene &scene)
+{
+    scene.socket.bind(scene.path, scene.skip);
+}
+
+void folderAtThePath(PathScene &scene)
+{
+    QVERIFY(QDir().mkpath(scene.path));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PathSetUp)
+
 void TestSettings::readHasABound_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<PathSetUp>("setUp");
     QTest::addColumn<QString>("said");
-    QTest::newRow("one byte over the bound") << "over" << "is too large (16.1 MB, more than the 16 MB";
-    QTest::newRow("17 MiB") << "17 MiB" << "is too large (17 MB, more than the 16 MB";
-    QTest::newRow("3 GB, sparse") << "huge" << "is too large (3072 MB, more than the 16 MB";
-    QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "is not a file on disk";
-    QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "is not a file on disk";
-    QTest::newRow("a link to /dev/zero") << "/dev/zero" << "is not a file but a device";
-    QTest::newRow("a FIFO") << "fifo" << "is not a file but a pipe";
+    QTest::newRow("one byte over the bound") << fileOfSize(MaxSettingsBytes + 1)
+                                             << "is too large (16.1 MB, more than the 16 MB";
+    QTest::newRow("17 MiB") << fileOfSize(qint64(17) << 20) << "is too large (17 MB, more than the 16 MB";
+    QTest::newRow("3 GB, sparse") << fileOfSize(qint64(3) << 30) << "is too large (3072 MB, more than the 16 MB";
+    QTest::newRow("a link to /proc/self/pagemap") << linkTo("/proc/self/pagemap") << "is not a file on disk";
+    QTest::newRow("a link to /proc/self/status") << linkTo("/proc/self/status") << "is not a file on disk";
+    QTest::newRow("a link to /dev/zero") << linkTo("/dev/zero") << "is not a file but a device";
+    QTest::newRow("a FIFO") << PathSetUp(fifo) << "is not a file but a pipe";
     // Opened, the pipe would let the writer waiting at it go on.
-    QTest::newRow("a FIFO with a writer waiting at it") << "fifo writer" << "is not a file but a pipe";
-    QTest::newRow("a socket") << "socket" << "is not a file but a socket";
-    QTest::newRow("a folder") << "folder" << "is not a file but a folder";
+    QTest::newRow("a FIFO with a writer waiting at it") << PathSetUp(fifoWithAWriterWaiting)
+                                                        << "is not a file but a pipe";
+    QTest::newRow("a socket") << PathSetUp(socketAtThePath) << "is not a file but a socket";
+    QTest::newRow("a folder") << PathSetUp(folderAtThePath) << "is not a file but a folder";
 }
 
 void TestSettings::readHasABound()
 {
-    QFETCH(QString, kind);
+    QFETCH(PathSetUp, setUp);
     QFETCH(QString, said);
     SettingsFixture f;
-    const QString path = f.filePath();
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    int socketFd = -1;
-    if (kind == "over" || kind == "huge" || kind == "17 MiB") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write("[Settings]\nName1=Ann\n") > 0);
-        QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : kind == "huge" ? qint64(3) << 30 : qint64(17) << 20));
-    } else if (kind.startsWith("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == "socket") {
-        const QByteArray name = QFile::encodeName(path);
-        if (name.size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
-            QSKIP("The temporary folder's path is too long for a socket.");
-        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        std::copy(name.begin(), name.end(), address.sun_path);
-        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    } else if (kind == "folder") {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        QVERIFY(QFile::link(kind, path));
-    }
-    QProcess pipeWriter;
-    if (kind == "fifo writer") {
-        pipeWriter.start("sh", {"-c", "echo '[Settings]' > \"$0\"; echo done", path});
-        QVERIFY(pipeWriter.waitForStarted());
-    }
+    PathScene scene(f.filePath());
+    const QString &path = scene.path;
+    QVERIFY(QDir().mkpath(f.folder()));
+    setUp(scene);
+    if (!scene.skip.isEmpty())
+        QSKIP(qPrintable(scene.skip));
+    if (QTest::currentTestFailed())
+        return;
     struct stat before {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
@@ -1079,17 +1151,8 @@ void TestSettings::readHasABound()
     QCOMPARE(after.st_size, before.st_size);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    if (kind.startsWith('/'))
-        QCOMPARE(QFileInfo(path).symLinkTarget(), kind);
-    if (socketFd >= 0)
-        ::close(socketFd);
-    if (kind == "fifo writer") {
-        // Still waiting for a reader: the store never opened the pipe.
-        QVERIFY(!pipeWriter.waitForFinished(300));
-        QCOMPARE(pipeWriter.readAllStandardOutput(), QByteArray());
-        pipeWriter.kill();
-        pipeWriter.waitForFinished();
-    }
+    for (const std::function<void()> &check : scene.afterwards)
+        check();
 }
 
 void TestSettings::fileOfExactlyTheBoundIsRead()
