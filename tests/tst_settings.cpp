@@ -95,6 +95,31 @@ bool makeOld(const QString &path, int seconds)
            && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
 }
 
+// Binds a socket at path; the scene closes it when it goes.
+struct Socket
+{
+    int fd = -1;
+    ~Socket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Or says in skip why no socket can be bound there.
+    void bind(const QString &path, QString &skip)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (name.size() >= qsizetype(sizeof(sockaddr_un::sun_path))) {
+            skip = QStringLiteral("The temporary folder's path is too long for a socket.");
+            return;
+        }
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+};
+
 } // namespace
 
 void TestSettings::readGivesDefaultAndCreatesNothing()
@@ -587,154 +612,237 @@ private:
 
 } // namespace
 
+namespace {
+
+// What a row puts at the lock path, and what keeps it so while the store tries its save.
+struct LockScene
+{
+    explicit LockScene(SettingsFixture &f)
+        : f(f), path(f.filePath()), lockPath(path + ".lock"), lockName(QFile::encodeName(lockPath)),
+          target(f.root.filePath("elsewhere"))
+    {
+    }
+    ~LockScene() { stopRunners(); }
+
+    // Ends whatever the row left running at the lock.
+    void stopRunners()
+    {
+        if (holder.state() != QProcess::NotRunning) {
+            holder.kill();
+            holder.waitForFinished();
+        }
+        if (flipper.joinable()) {
+            stopFlipping = true;
+            flipper.join();
+        }
+    }
+
+    SettingsFixture &f;
+    QString path;
+    QString lockPath;
+    QByteArray lockName;
+    QString target; // where a link at the lock path points
+    QString skip;   // why the row cannot run here
+    bool refuseNativeLocks = false;
+    // A copy may be at work on this lock: it must stay where the copy made it.
+    bool mayBeLive = false;
+    std::optional<ReadOnlyFolder> readOnly;
+    QProcess holder;
+    Socket socket;
+    std::atomic<bool> stopFlipping = false;
+    std::thread flipper;
+};
+using LockSetUp = std::function<void(LockScene &)>;
+
+void lockIsAFolder(LockScene &scene)
+{
+    QVERIFY(QDir().mkpath(scene.lockPath));
+}
+
+void lockIsADanglingLink(LockScene &scene)
+{
+    QVERIFY(QFile::link(scene.target, scene.lockPath));
+}
+
+void lockLinksToAFileThatCannotBeWritten(LockScene &scene)
+{
+    WriteWholeFile(scene.target, "12345\n");
+    QVERIFY(QFile(scene.target).setPermissions(QFile::ReadOwner));
+    QVERIFY(QFile::link(scene.target, scene.lockPath));
+}
+
+void lockIsAPipe(LockScene &scene)
+{
+    QCOMPARE(::mkfifo(scene.lockName.constData(), 0600), 0);
+}
+
+void lockIsASocket(LockScene &scene)
+{
+    scene.socket.bind(scene.lockPath, scene.skip);
+}
+
+void lockOfAnotherUser(LockScene &scene)
+{
+    if (geteuid() != 0) {
+        scene.skip = QStringLiteral("Only root can give a file to another user.");
+        return;
+    }
+    WriteWholeFile(scene.lockPath, "1\nmarbellan\nhost\n");
+    QCOMPARE(::chown(scene.lockName.constData(), 65534, 65534), 0);
+}
+
+// An empty lock, made seconds ago: a moment ago, its copy may still be writing it.
+LockSetUp emptyLock(int seconds)
+{
+    return [seconds](LockScene &scene) {
+        WriteWholeFile(scene.lockPath, {});
+        if (seconds > 0)
+            QVERIFY(makeOld(scene.lockPath, seconds));
+        scene.mayBeLive = seconds == 0;
+    };
+}
+
+void lockOf100GB(LockScene &scene)
+{
+    WriteWholeFile(scene.lockPath, "1\nmarbellan\nhost\n");
+    QVERIFY(QFile(scene.lockPath).resize(qint64(100) << 30));
+}
+
+LockSetUp lockOfAnotherHost(int seconds)
+{
+    return [seconds](LockScene &scene) {
+        WriteWholeFile(scene.lockPath, "2147483646\nmarbellan\nanother-host.example\n");
+        if (seconds > 0)
+            QVERIFY(makeOld(scene.lockPath, seconds));
+    };
+}
+
+// A new lock of another host every 20 ms, put in place at once, for four seconds at most.
+void lockChangingHands(LockScene &scene)
+{
+    const QByteArray next = QFile::encodeName(scene.f.root.filePath("next.lock"));
+    scene.flipper = std::thread([&stopFlipping = scene.stopFlipping, next, lockName = scene.lockName] {
+        QElapsedTimer running;
+        running.start();
+        for (int turn = 0; !stopFlipping && running.elapsed() < 4000; ++turn) {
+            QFile lock(QFile::decodeName(next));
+            if (lock.open(QIODevice::WriteOnly))
+                lock.write("2147483646\nmarbellan\nhost-" + QByteArray::number(turn) + ".example\n");
+            lock.close();
+            ::rename(next.constData(), lockName.constData());
+            QThread::msleep(20);
+        }
+    });
+    QTRY_VERIFY(QFileInfo::exists(scene.lockPath));
+}
+
+void lockHeldByARunningWriter(LockScene &scene)
+{
+    scene.f.startWriter(scene.holder, SETTINGS_WRITER, {"hold"});
+    QVERIFY(scene.holder.waitForReadyRead(30000));
+}
+
+// A writer that held the lock is killed; its lock loses every permission. Then,
+// if helperMs is not 0, a copy holds Qt's helper lock beside it for that long.
+LockSetUp lockOfAnEndedWriter(int helperMs, bool refuseNativeLocks = false)
+{
+    return [helperMs, refuseNativeLocks](LockScene &scene) {
+        lockHeldByARunningWriter(scene);
+        scene.holder.kill();
+        QVERIFY(scene.holder.waitForFinished());
+        QVERIFY(QFileInfo(scene.lockPath).isFile());
+        QVERIFY(QFile(scene.lockPath).setPermissions({}));
+        if (helperMs > 0) {
+            scene.f.startWriter(scene.holder, SETTINGS_WRITER, {"hold", ".rmlock", QString::number(helperMs)});
+            QVERIFY(scene.holder.waitForReadyRead(30000));
+        }
+        scene.refuseNativeLocks = refuseNativeLocks;
+    };
+}
+
+void folderCannotBeWritten(LockScene &scene)
+{
+    scene.readOnly.emplace(QFileInfo(scene.path).path());
+    if (!scene.readOnly->done())
+        scene.skip = QStringLiteral("This file system cannot make a folder read-only for root.");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LockSetUp)
+
 void TestSettings::lockPathOfEveryKind_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<LockSetUp>("setUp");
     QTest::addColumn<QString>("said"); // empty: the lock is taken and the value stored
-    QTest::newRow("a folder") << "folder" << "the lock file %1 is a folder";
-    QTest::newRow("a dangling link") << "dangling" << "the lock file %1 is a link to %2, which does not exist";
+    QTest::newRow("a folder") << LockSetUp(lockIsAFolder) << "the lock file %1 is a folder";
+    QTest::newRow("a dangling link") << LockSetUp(lockIsADanglingLink)
+                                     << "the lock file %1 is a link to %2, which does not exist";
     QTest::newRow("a link to a file that cannot be written")
-        << "unwritable" << "the lock file %1 is a link to %2, not a file of its own";
-    QTest::newRow("a pipe") << "pipe" << "the lock file %1 is not a file";
-    QTest::newRow("a socket") << "socket" << "the lock file %1 is not a file";
+        << LockSetUp(lockLinksToAFileThatCannotBeWritten) << "the lock file %1 is a link to %2, not a file of its own";
+    QTest::newRow("a pipe") << LockSetUp(lockIsAPipe) << "the lock file %1 is not a file";
+    QTest::newRow("a socket") << LockSetUp(lockIsASocket) << "the lock file %1 is not a file";
     // Its writer, if running, cannot be judged from here (kill() says EPERM).
-    QTest::newRow("another user's file") << "other user" << "the lock file %1 belongs to another user";
-    QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "";
+    QTest::newRow("another user's file") << LockSetUp(lockOfAnotherUser) << "the lock file %1 belongs to another user";
+    QTest::newRow("a mode-000 lock of a process that has ended") << lockOfAnEndedWriter(0) << "";
     // A copy stopped between making its lock and taking the native lock on it
     // (or killed there): never removed while it may be live, and told truly.
     QTest::newRow("a lock made a moment ago and still empty: kept, and told")
-        << "empty" << "the lock file %1 is being made by another Marbellan, or was left empty by one that has ended";
-    QTest::newRow("a lock left empty ten seconds ago: taken over") << "old empty" << "";
+        << emptyLock(0) << "the lock file %1 is being made by another Marbellan, or was left empty by one that has ended";
+    QTest::newRow("a lock left empty ten seconds ago: taken over") << emptyLock(10) << "";
     // QLockFile would read it whole before judging it.
     QTest::newRow("a file of 100 GB (sparse) at the lock path")
-        << "huge" << "the lock file %1 is no lock: at 102400 MB it is far larger than any lock";
+        << LockSetUp(lockOf100GB) << "the lock file %1 is no lock: at 102400 MB it is far larger than any lock";
     // Where the file system refuses native locks (NFS with no lock service), a
     // dead copy's lock cannot be taken over: the player is told what to do.
     QTest::newRow("a lock of a copy that has ended, where native locks are refused")
-        << "no native locks" << "the lock file %1 may be left by a copy of Marbellan that has ended, and this file "
-                                "system offers no locks to take it over with; if no Marbellan is running, remove it";
-    QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3";
+        << lockOfAnEndedWriter(300, true)
+        << "the lock file %1 may be left by a copy of Marbellan that has ended, and this file "
+           "system offers no locks to take it over with; if no Marbellan is running, remove it";
+    QTest::newRow("a folder that cannot be written") << LockSetUp(folderCannotBeWritten)
+                                                     << "no lock file can be made in the folder %3";
     // The cases that wait, and the one message that speaks of another copy.
-    QTest::newRow("a running writer holds it") << "held" << "another running Marbellan kept %4 locked";
+    QTest::newRow("a running writer holds it") << LockSetUp(lockHeldByARunningWriter)
+                                               << "another running Marbellan kept %4 locked";
     // Another copy that takes over the lock of a killed writer holds Qt's helper
     // lock beside it meanwhile: it is at work, not gone.
     QTest::newRow("a running copy holds the helper of an ended writer's lock")
-        << "helper held" << "another running Marbellan kept %4 locked";
-    QTest::newRow("a running copy holds the helper for a moment, then lets go") << "helper let go" << "";
+        << lockOfAnEndedWriter(60000) << "another running Marbellan kept %4 locked";
+    QTest::newRow("a running copy holds the helper for a moment, then lets go") << lockOfAnEndedWriter(300) << "";
     // Its process cannot be judged from here: it counts as running until the lock is stale.
     QTest::newRow("a lock a moment old written on another host")
-        << "other host" << "another running Marbellan kept %4 locked";
-    QTest::newRow("a lock written on another host ten seconds ago: taken over") << "old other host" << "";
+        << lockOfAnotherHost(0) << "another running Marbellan kept %4 locked";
+    QTest::newRow("a lock written on another host ten seconds ago: taken over") << lockOfAnotherHost(10) << "";
     // Each holder new, none ever gone: the wait counts from its start, not from the last change of hands.
     QTest::newRow("a lock that keeps changing hands between copies on other hosts")
-        << "changing hands" << "another running Marbellan kept %4 locked";
+        << LockSetUp(lockChangingHands) << "another running Marbellan kept %4 locked";
 }
 
 void TestSettings::lockPathOfEveryKind()
 {
-    QFETCH(QString, kind);
+    QFETCH(LockSetUp, setUp);
     QFETCH(QString, said);
     SettingsFixture f;
-    const QString path = f.filePath();
-    const QString lockPath = path + ".lock";
-    const QString target = f.root.filePath("elsewhere");
+    LockScene scene(f);
+    const QString &path = scene.path;
+    const QString &lockPath = scene.lockPath;
     WriteWholeFile(path, "[Settings]\nName1=Ann\n");
-    std::optional<ReadOnlyFolder> readOnly;
-    QProcess holder;
-    const QByteArray lockName = QFile::encodeName(lockPath);
-    int socketFd = -1;
-    std::atomic<bool> stopFlipping = false;
-    std::thread flipper;
-    if (kind == "folder") {
-        QVERIFY(QDir().mkpath(lockPath));
-    } else if (kind == "dangling") {
-        QVERIFY(QFile::link(target, lockPath));
-    } else if (kind == "unwritable") {
-        WriteWholeFile(target, "12345\n");
-        QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
-        QVERIFY(QFile::link(target, lockPath));
-    } else if (kind == "empty" || kind == "old empty") {
-        WriteWholeFile(lockPath, {});
-        if (kind == "old empty")
-            QVERIFY(makeOld(lockPath, 10));
-    } else if (kind == "huge") {
-        WriteWholeFile(lockPath, "1\nmarbellan\nhost\n");
-        QVERIFY(QFile(lockPath).resize(qint64(100) << 30));
-    } else if (kind == "pipe") {
-        QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
-    } else if (kind == "socket") {
-        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        if (lockName.size() >= qsizetype(sizeof address.sun_path))
-            QSKIP("The temporary folder's path is too long for a socket.");
-        std::copy(lockName.begin(), lockName.end(), address.sun_path);
-        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    } else if (kind == "other user") {
-        if (geteuid() != 0)
-            QSKIP("Only root can give a file to another user.");
-        WriteWholeFile(lockPath, "1\nmarbellan\nhost\n");
-        QCOMPARE(::chown(lockName.constData(), 65534, 65534), 0);
-    } else if (kind == "other host" || kind == "old other host") {
-        WriteWholeFile(lockPath, "2147483646\nmarbellan\nanother-host.example\n");
-        if (kind == "old other host")
-            QVERIFY(makeOld(lockPath, 10));
-    } else if (kind == "changing hands") {
-        // A new lock of another host every 20 ms, put in place at once, for four seconds at most.
-        const QByteArray next = QFile::encodeName(f.root.filePath("next.lock"));
-        flipper = std::thread([&stopFlipping, next, lockName] {
-            QElapsedTimer running;
-            running.start();
-            for (int turn = 0; !stopFlipping && running.elapsed() < 4000; ++turn) {
-                QFile lock(QFile::decodeName(next));
-                if (lock.open(QIODevice::WriteOnly))
-                    lock.write("2147483646\nmarbellan\nhost-" + QByteArray::number(turn) + ".example\n");
-                lock.close();
-                ::rename(next.constData(), lockName.constData());
-                QThread::msleep(20);
-            }
-        });
-        QTRY_VERIFY(QFileInfo::exists(lockPath));
-    } else if (kind == "held") {
-        f.startWriter(holder, SETTINGS_WRITER, {"hold"});
-        QVERIFY(holder.waitForReadyRead(30000));
-    } else if (kind == "ended" || kind.startsWith("helper") || kind == "no native locks") {
-        // A writer that held the lock is killed; its lock loses every permission.
-        f.startWriter(holder, SETTINGS_WRITER, {"hold"});
-        QVERIFY(holder.waitForReadyRead(30000));
-        holder.kill();
-        QVERIFY(holder.waitForFinished());
-        QVERIFY(QFileInfo(lockPath).isFile());
-        QVERIFY(QFile(lockPath).setPermissions({}));
-        if (kind != "ended") {
-            f.startWriter(holder, SETTINGS_WRITER, {"hold", ".rmlock", kind == "helper held" ? "60000" : "300"});
-            QVERIFY(holder.waitForReadyRead(30000));
-        }
-    } else {
-        readOnly.emplace(QFileInfo(path).path());
-        if (!readOnly->done())
-            QSKIP("This file system cannot make a folder read-only for f.root.");
-    }
+    setUp(scene);
+    if (!scene.skip.isEmpty())
+        QSKIP(qPrintable(scene.skip));
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray before = ReadWholeFile(path);
     struct stat lockBefore {};
-    ::lstat(lockName.constData(), &lockBefore);
+    ::lstat(scene.lockName.constData(), &lockBefore);
 
     QElapsedTimer clock;
     clock.start();
-    SetRefused(Refusal::NativeLocks, kind == "no native locks");
+    SetRefused(Refusal::NativeLocks, scene.refuseNativeLocks);
     const bool written = f.store.WriteSetting("Name1", "Bo");
     const qint64 took = clock.elapsed();
     SetRefused(Refusal::NativeLocks, false);
-    if (holder.state() != QProcess::NotRunning) {
-        holder.kill();
-        holder.waitForFinished();
-    }
-    if (socketFd >= 0)
-        ::close(socketFd);
-    if (flipper.joinable()) {
-        stopFlipping = true;
-        flipper.join();
-    }
+    scene.stopRunners();
     // Told, or taken, within a second and a little: never a wait the player sees as a hang.
     QVERIFY2(took < 1500, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
@@ -746,7 +854,7 @@ void TestSettings::lockPathOfEveryKind()
     QCOMPARE(f.reports.size(), 1);
     const QString phrase = QString(said)
                                .replace("%1", lockPath)
-                               .replace("%2", target)
+                               .replace("%2", scene.target)
                                .replace("%3", QFileInfo(path).path())
                                .replace("%4", path);
     QVERIFY2(f.reports[0].contains(phrase), qPrintable(f.reports[0]));
@@ -754,11 +862,11 @@ void TestSettings::lockPathOfEveryKind()
         QVERIFY2(!f.reports[0].contains("another running"), qPrintable(f.reports[0]));
     // A lock that may be live stays where its copy made it.
     struct stat lockAfter {};
-    if (kind == "empty") {
-        QCOMPARE(::lstat(lockName.constData(), &lockAfter), 0);
+    if (scene.mayBeLive) {
+        QCOMPARE(::lstat(scene.lockName.constData(), &lockAfter), 0);
         QCOMPARE(lockAfter.st_ino, lockBefore.st_ino);
     }
-    readOnly.reset();
+    scene.readOnly.reset();
     QCOMPARE(ReadWholeFile(path), before);
 }
 
@@ -1006,31 +1114,6 @@ void TestSettings::linkAtTheFilePathIsFollowed()
 }
 
 namespace {
-
-// Binds a socket at path; the scene closes it when it goes.
-struct Socket
-{
-    int fd = -1;
-    ~Socket()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    // Or says in skip why no socket can be bound there.
-    void bind(const QString &path, QString &skip)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        if (name.size() >= qsizetype(sizeof(sockaddr_un::sun_path))) {
-            skip = QStringLiteral("The temporary folder's path is too long for a socket.");
-            return;
-        }
-        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        std::copy(name.begin(), name.end(), address.sun_path);
-        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    }
-};
 
 // What a row puts at the settings file's path, and what keeps it so while the store looks.
 struct PathScene
