@@ -72,21 +72,6 @@ private slots:
 
 namespace {
 
-QString settingsFile(const QTemporaryDir &root)
-{
-    return root.path() + "/Marbellan/Marbellan.conf";
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    WriteWholeFile(path, bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    return ReadWholeFile(path);
-}
-
 // Gives the file at path a modification time seconds ago.
 bool makeOld(const QString &path, int seconds)
 {
@@ -178,22 +163,19 @@ void TestSettings::unreadableFileIsNeverOverwritten()
 
 void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
 {
-    QTemporaryDir root;
+    SettingsFixture f;
     // A line that goes on into the next one: a line added after it would become
     // part of Name1's text.
     const QByteArray content("[Settings]\nName1=x\\\n");
-    writeFile(settingsFile(root), content);
-    SettingsStore store(root.path());
-    const QString name = store.ReadSetting("Name1", "Anon");
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Score3", "77"));
-    QCOMPARE(reports.size(), 1);
+    f.writeFile(content);
+    const QString name = f.store.ReadSetting("Name1", "Anon");
+    QVERIFY(!f.store.WriteSetting("Score3", "77"));
+    QCOMPARE(f.reports.size(), 1);
     // The reason names the line, and the file is named.
-    QVERIFY2(reports[0].contains("line 2") && reports[0].contains(settingsFile(root) + " was left unchanged"),
-             qPrintable(reports[0]));
-    QCOMPARE(readFile(settingsFile(root)), content);
-    QCOMPARE(store.ReadSetting("Name1", "Anon"), name);
+    QVERIFY2(f.reports[0].contains("line 2") && f.reports[0].contains(f.filePath() + " was left unchanged"),
+             qPrintable(f.reports[0]));
+    QCOMPARE(f.fileBytes(), content);
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), name);
 }
 
 void TestSettings::unreadableFileReadsDefaultsAndIsKept()
@@ -333,27 +315,24 @@ void TestSettings::configFolderFollowsTheBaseDirectoryRules()
 
 void TestSettings::unwritableFolderIsReportedAndKept()
 {
-    QTemporaryDir root;
+    // Permissions do not stop root; a folder in /proc cannot be made by anyone.
+    const bool asRoot = geteuid() == 0;
+    SettingsFixture f(asRoot ? QStringLiteral("/proc/marbellan-test") : QString());
+    // The player's file in the fixture's folder, where the store is when not root.
+    const QString playersFile = f.root.filePath("Marbellan/Marbellan.conf");
     const QByteArray content("[Settings]\nName1=Ann\n");
-    writeFile(settingsFile(root), content);
-    QString storeRoot = root.path();
-    if (geteuid() == 0) {
-        // Permissions do not stop root; a folder in /proc cannot be made by anyone.
-        storeRoot = QStringLiteral("/proc/marbellan-test");
-    } else {
-        QFile(QFileInfo(settingsFile(root)).path()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    SettingsStore store(storeRoot);
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Name1", "Bo"));
-    QVERIFY(!store.WriteSetting("Score1", "5"));
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains(storeRoot), qPrintable(reports[0]));
-    QFile(QFileInfo(settingsFile(root)).path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(readFile(settingsFile(root)), content);
-    if (storeRoot == root.path())
-        QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
+    WriteWholeFile(playersFile, content);
+    if (!asRoot)
+        QFile(f.folder()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    QVERIFY(!f.store.WriteSetting("Name1", "Bo"));
+    QVERIFY(!f.store.WriteSetting("Score1", "5"));
+    QCOMPARE(f.reports.size(), 1);
+    const QString storeRoot = asRoot ? QStringLiteral("/proc/marbellan-test") : f.root.path();
+    QVERIFY2(f.reports[0].contains(storeRoot), qPrintable(f.reports[0]));
+    QFile(QFileInfo(playersFile).path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(ReadWholeFile(playersFile), content);
+    if (!asRoot)
+        QCOMPARE(f.stored("Name1"), QStringLiteral("Ann"));
 }
 
 void TestSettings::changeByAnotherInstanceIsSeen()
@@ -1341,7 +1320,7 @@ void TestSettings::fileInPlaceOfTheFolderReadsAsDefaultsAndIsNamed()
 {
     SettingsFixture f;
     const QString folder = QFileInfo(f.filePath()).path();
-    writeFile(folder, "mine\n");
+    WriteWholeFile(folder, "mine\n");
     QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
     QCOMPARE(f.reports, QStringList());
     QVERIFY(!f.store.WriteSetting("Name1", "Bo"));
@@ -1368,7 +1347,8 @@ void TestSettings::fullDiskIsNamedAtEveryStep()
     QFETCH(QString, said);
     if (QStandardPaths::findExecutable("unshare").isEmpty())
         QSKIP("unshare is missing: no small file system can be made to fill.");
-    QTemporaryDir root;
+    // The fixture's folder is where the writer mounts its small file system.
+    const SettingsFixture f;
     // A small file system of its own, filled up, in a mount namespace of the writer's.
     const QString script = QStringLiteral(
         "options=size=256k; [ \"$3\" = inodes ] && options=size=1m,nr_inodes=64\n"
@@ -1383,8 +1363,7 @@ void TestSettings::fullDiskIsNamedAtEveryStep()
         "ls -A \"$1/Marbellan\" >&2\n"
         "exit $status\n");
     QProcess writer;
-    writer.start("unshare", {"-rm", "sh", "-c", script, "sh", root.path(), SETTINGS_WRITER,
-                             room});
+    writer.start("unshare", {"-rm", "sh", "-c", script, "sh", f.root.path(), SETTINGS_WRITER, room});
     QVERIFY(writer.waitForFinished(60000));
     const QString errors = QString::fromUtf8(writer.readAllStandardError());
     if (writer.exitCode() == 77 || errors.contains("unshare:"))
@@ -1397,15 +1376,12 @@ void TestSettings::fullDiskIsNamedAtEveryStep()
 
 void TestSettings::pathLongerThanTheSystemAllowsIsNamed()
 {
-    QTemporaryDir root;
-    SettingsStore store(root.filePath(QString(300, u'x')));
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
-    QVERIFY(!store.WriteSetting("Name1", "Bo"));
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains("longer than the system allows"), qPrintable(reports[0]));
-    QVERIFY(QDir(root.path()).isEmpty());
+    SettingsFixture f(QString(300, u'x'));
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!f.store.WriteSetting("Name1", "Bo"));
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0].contains("longer than the system allows"), qPrintable(f.reports[0]));
+    QVERIFY(QDir(f.root.path()).isEmpty());
 }
 
 void TestSettings::configFolderUnderProcIsNoFullDisk()
