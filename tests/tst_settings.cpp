@@ -1135,6 +1135,10 @@ void fifoWithAWriterWaiting(PathScene &scene)
     fifo(scene);
     scene.pipeWriter.start("sh", {"-c", "echo '[Settings]' > \"$0\"; echo done", scene.path});
     QVERIFY(scene.pipeWriter.waitForStarted());
+    // Until it waits in its open for a reader, a look would find no one waiting.
+    const QString wchan = QStringLiteral("/proc/%1/wchan").arg(scene.pipeWriter.processId());
+    QTRY_VERIFY2(QRegularExpression("partner|fifo|pipe").match(QString::fromLatin1(ReadWholeFile(wchan))).hasMatch(),
+                 ReadWholeFile(wchan).constData());
     scene.afterwards.push_back([&scene] {
         // Still waiting for a reader: the store never opened the pipe.
         QVERIFY(!scene.pipeWriter.waitForFinished(300));
