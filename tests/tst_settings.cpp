@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -71,21 +72,6 @@ private slots:
 
 namespace {
 
-QString settingsFile(const QTemporaryDir &root)
-{
-    return root.path() + "/Marbellan/Marbellan.conf";
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    WriteWholeFile(path, bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    return ReadWholeFile(path);
-}
-
 // Gives the file at path a modification time seconds ago.
 bool makeOld(const QString &path, int seconds)
 {
@@ -93,6 +79,31 @@ bool makeOld(const QString &path, int seconds)
     return file.open(QIODevice::ReadWrite)
            && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
 }
+
+// Binds a socket at path; the scene closes it when it goes.
+struct Socket
+{
+    int fd = -1;
+    ~Socket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Or says in skip why no socket can be bound there.
+    void bind(const QString &path, QString &skip)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (name.size() >= qsizetype(sizeof(sockaddr_un::sun_path))) {
+            skip = QStringLiteral("The temporary folder's path is too long for a socket.");
+            return;
+        }
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+};
 
 } // namespace
 
@@ -152,22 +163,19 @@ void TestSettings::unreadableFileIsNeverOverwritten()
 
 void TestSettings::writeThatWouldChangeAnotherValueIsRefused()
 {
-    QTemporaryDir root;
+    SettingsFixture f;
     // A line that goes on into the next one: a line added after it would become
     // part of Name1's text.
     const QByteArray content("[Settings]\nName1=x\\\n");
-    writeFile(settingsFile(root), content);
-    SettingsStore store(root.path());
-    const QString name = store.ReadSetting("Name1", "Anon");
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Score3", "77"));
-    QCOMPARE(reports.size(), 1);
+    f.writeFile(content);
+    const QString name = f.store.ReadSetting("Name1", "Anon");
+    QVERIFY(!f.store.WriteSetting("Score3", "77"));
+    QCOMPARE(f.reports.size(), 1);
     // The reason names the line, and the file is named.
-    QVERIFY2(reports[0].contains("line 2") && reports[0].contains(settingsFile(root) + " was left unchanged"),
-             qPrintable(reports[0]));
-    QCOMPARE(readFile(settingsFile(root)), content);
-    QCOMPARE(store.ReadSetting("Name1", "Anon"), name);
+    QVERIFY2(f.reports[0].contains("line 2") && f.reports[0].contains(f.filePath() + " was left unchanged"),
+             qPrintable(f.reports[0]));
+    QCOMPARE(f.fileBytes(), content);
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), name);
 }
 
 void TestSettings::unreadableFileReadsDefaultsAndIsKept()
@@ -307,27 +315,24 @@ void TestSettings::configFolderFollowsTheBaseDirectoryRules()
 
 void TestSettings::unwritableFolderIsReportedAndKept()
 {
-    QTemporaryDir root;
+    // Permissions do not stop root; a folder in /proc cannot be made by anyone.
+    const bool asRoot = geteuid() == 0;
+    SettingsFixture f(asRoot ? QStringLiteral("/proc/marbellan-test") : QString());
+    // The player's file in the fixture's folder, where the store is when not root.
+    const QString playersFile = f.root.filePath("Marbellan/Marbellan.conf");
     const QByteArray content("[Settings]\nName1=Ann\n");
-    writeFile(settingsFile(root), content);
-    QString storeRoot = root.path();
-    if (geteuid() == 0) {
-        // Permissions do not stop root; a folder in /proc cannot be made by anyone.
-        storeRoot = QStringLiteral("/proc/marbellan-test");
-    } else {
-        QFile(QFileInfo(settingsFile(root)).path()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    SettingsStore store(storeRoot);
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QVERIFY(!store.WriteSetting("Name1", "Bo"));
-    QVERIFY(!store.WriteSetting("Score1", "5"));
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains(storeRoot), qPrintable(reports[0]));
-    QFile(QFileInfo(settingsFile(root)).path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(readFile(settingsFile(root)), content);
-    if (storeRoot == root.path())
-        QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Ann"));
+    WriteWholeFile(playersFile, content);
+    if (!asRoot)
+        QFile(f.folder()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    QVERIFY(!f.store.WriteSetting("Name1", "Bo"));
+    QVERIFY(!f.store.WriteSetting("Score1", "5"));
+    QCOMPARE(f.reports.size(), 1);
+    const QString storeRoot = asRoot ? QStringLiteral("/proc/marbellan-test") : f.root.path();
+    QVERIFY2(f.reports[0].contains(storeRoot), qPrintable(f.reports[0]));
+    QFile(QFileInfo(playersFile).path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(ReadWholeFile(playersFile), content);
+    if (!asRoot)
+        QCOMPARE(f.stored("Name1"), QStringLiteral("Ann"));
 }
 
 void TestSettings::changeByAnotherInstanceIsSeen()
@@ -462,42 +467,72 @@ void TestSettings::killAtTheRenameLeavesNothingAfterTheNextSave()
     QCOMPARE(ReadWholeFile(outside), QByteArray("kept\n"));
 }
 
+namespace {
+
+// Puts beside the settings file at path what a killed save left there.
+using Leftovers = std::function<void(const QString &path)>;
+// Each file that stays beside Marbellan.conf, and what it holds.
+using KeptFiles = QMap<QString, QByteArray>;
+
+// Gives the file at saving its numbered name as well, as a save does before it drops the first.
+void linkNumberedTwin(const QString &saving)
+{
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(saving).constData(), &status), 0);
+    const QString numbered = saving + '-' + QString::number(status.st_ino);
+    QCOMPARE(::link(QFile::encodeName(saving).constData(), QFile::encodeName(numbered).constData()), 0);
+}
+
+void nothingLeft(const QString &) {}
+
+// A copy killed between giving its empty file its number and dropping its first name.
+void emptySavingAndItsTwin(const QString &path)
+{
+    WriteWholeFile(path + ".saving", "");
+    linkNumberedTwin(path + ".saving");
+}
+
+// Its content stays under the other name.
+void numberedFileAlsoLinkedElsewhere(const QString &path)
+{
+    WriteWholeFile(path + ".saving", "[Settings]\nName1=Copied\n");
+    linkNumberedTwin(path + ".saving");
+    QVERIFY(QFile::rename(path + ".saving", path + ".copy"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leftovers)
+
 void TestSettings::leftoversOfEveryShapeAreSwept_data()
 {
     QTest::addColumn<bool>("unnamedFiles");
-    QTest::addColumn<QString>("left");
+    QTest::addColumn<Leftovers>("leftovers");
+    QTest::addColumn<KeptFiles>("kept");
     for (const bool unnamed : {true, false}) {
         const char *where = unnamed ? "" : ", where the file system has no unnamed files";
-        QTest::newRow(qPrintable(QStringLiteral("nothing left%1").arg(where))) << unnamed << "nothing";
-        // A copy killed between giving its empty file its number and dropping its first name.
+        QTest::newRow(qPrintable(QStringLiteral("nothing left%1").arg(where)))
+            << unnamed << Leftovers(nothingLeft) << KeptFiles {};
         QTest::newRow(qPrintable(QStringLiteral("an empty .saving and its numbered twin%1").arg(where)))
-            << unnamed << "twin";
-        // Its content stays under the other name.
+            << unnamed << Leftovers(emptySavingAndItsTwin) << KeptFiles {};
         QTest::newRow(qPrintable(QStringLiteral("a numbered file the player also linked elsewhere%1").arg(where)))
-            << unnamed << "linked";
+            << unnamed << Leftovers(numberedFileAlsoLinkedElsewhere)
+            << KeptFiles {{"Marbellan.conf.copy", "[Settings]\nName1=Copied\n"}};
     }
 }
 
 void TestSettings::leftoversOfEveryShapeAreSwept()
 {
     QFETCH(bool, unnamedFiles);
-    QFETCH(QString, left);
+    QFETCH(Leftovers, leftovers);
+    QFETCH(KeptFiles, kept);
     SettingsFixture f;
     const QString path = f.filePath();
     const QDir folder = QFileInfo(path).dir();
     WriteWholeFile(path, "[Settings]\nName1=Ann\n");
-    const QString saving = path + ".saving";
-    WriteWholeFile(saving, left == "twin" ? "" : "[Settings]\nName1=Copied\n");
-    struct stat status {};
-    QCOMPARE(::stat(QFile::encodeName(saving).constData(), &status), 0);
-    const QString numbered = saving + '-' + QString::number(status.st_ino);
-    QCOMPARE(::link(QFile::encodeName(saving).constData(), QFile::encodeName(numbered).constData()), 0);
-    const QString kept = folder.filePath(left == "linked" ? "Marbellan.conf.copy" : "kept");
-    QVERIFY(QFile::rename(saving, kept));
-    if (left == "twin")
-        QVERIFY(QFile::rename(kept, saving));
-    else if (left == "nothing")
-        QVERIFY(QFile::remove(numbered) && QFile::remove(kept));
+    leftovers(path);
+    if (QTest::currentTestFailed())
+        return;
 
     SetRefused(Refusal::UnnamedFiles, !unnamedFiles);
     const bool written = f.store.WriteSetting("Name2", "Bo");
@@ -507,12 +542,10 @@ void TestSettings::leftoversOfEveryShapeAreSwept()
     // The named way ran: the system's refusal was met, under whichever name the build opens files.
     QCOMPARE(refusals > 0, !unnamedFiles);
     QCOMPARE(ReadWholeFile(path), QByteArray("[Settings]\nName1=Ann\nName2=Bo\n"));
-    QStringList expected {"Marbellan.conf"};
-    if (left == "linked")
-        expected.append("Marbellan.conf.copy");
-    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), expected);
-    if (left == "linked")
-        QCOMPARE(ReadWholeFile(folder.filePath("Marbellan.conf.copy")), QByteArray("[Settings]\nName1=Copied\n"));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList {"Marbellan.conf"} + kept.keys());
+    for (auto file = kept.cbegin(); file != kept.cend(); ++file)
+        QCOMPARE(ReadWholeFile(folder.filePath(file.key())), file.value());
 }
 
 namespace {
@@ -558,154 +591,237 @@ private:
 
 } // namespace
 
+namespace {
+
+// What a row puts at the lock path, and what keeps it so while the store tries its save.
+struct LockScene
+{
+    explicit LockScene(SettingsFixture &f)
+        : f(f), path(f.filePath()), lockPath(path + ".lock"), lockName(QFile::encodeName(lockPath)),
+          target(f.root.filePath("elsewhere"))
+    {
+    }
+    ~LockScene() { stopRunners(); }
+
+    // Ends whatever the row left running at the lock.
+    void stopRunners()
+    {
+        if (holder.state() != QProcess::NotRunning) {
+            holder.kill();
+            holder.waitForFinished();
+        }
+        if (flipper.joinable()) {
+            stopFlipping = true;
+            flipper.join();
+        }
+    }
+
+    SettingsFixture &f;
+    QString path;
+    QString lockPath;
+    QByteArray lockName;
+    QString target; // where a link at the lock path points
+    QString skip;   // why the row cannot run here
+    bool refuseNativeLocks = false;
+    // A copy may be at work on this lock: it must stay where the copy made it.
+    bool mayBeLive = false;
+    std::optional<ReadOnlyFolder> readOnly;
+    QProcess holder;
+    Socket socket;
+    std::atomic<bool> stopFlipping = false;
+    std::thread flipper;
+};
+using LockSetUp = std::function<void(LockScene &)>;
+
+void lockIsAFolder(LockScene &scene)
+{
+    QVERIFY(QDir().mkpath(scene.lockPath));
+}
+
+void lockIsADanglingLink(LockScene &scene)
+{
+    QVERIFY(QFile::link(scene.target, scene.lockPath));
+}
+
+void lockLinksToAFileThatCannotBeWritten(LockScene &scene)
+{
+    WriteWholeFile(scene.target, "12345\n");
+    QVERIFY(QFile(scene.target).setPermissions(QFile::ReadOwner));
+    QVERIFY(QFile::link(scene.target, scene.lockPath));
+}
+
+void lockIsAPipe(LockScene &scene)
+{
+    QCOMPARE(::mkfifo(scene.lockName.constData(), 0600), 0);
+}
+
+void lockIsASocket(LockScene &scene)
+{
+    scene.socket.bind(scene.lockPath, scene.skip);
+}
+
+void lockOfAnotherUser(LockScene &scene)
+{
+    if (geteuid() != 0) {
+        scene.skip = QStringLiteral("Only root can give a file to another user.");
+        return;
+    }
+    WriteWholeFile(scene.lockPath, "1\nmarbellan\nhost\n");
+    QCOMPARE(::chown(scene.lockName.constData(), 65534, 65534), 0);
+}
+
+// An empty lock, made seconds ago: a moment ago, its copy may still be writing it.
+LockSetUp emptyLock(int seconds)
+{
+    return [seconds](LockScene &scene) {
+        WriteWholeFile(scene.lockPath, {});
+        if (seconds > 0)
+            QVERIFY(makeOld(scene.lockPath, seconds));
+        scene.mayBeLive = seconds == 0;
+    };
+}
+
+void lockOf100GB(LockScene &scene)
+{
+    WriteWholeFile(scene.lockPath, "1\nmarbellan\nhost\n");
+    QVERIFY(QFile(scene.lockPath).resize(qint64(100) << 30));
+}
+
+LockSetUp lockOfAnotherHost(int seconds)
+{
+    return [seconds](LockScene &scene) {
+        WriteWholeFile(scene.lockPath, "2147483646\nmarbellan\nanother-host.example\n");
+        if (seconds > 0)
+            QVERIFY(makeOld(scene.lockPath, seconds));
+    };
+}
+
+// A new lock of another host every 20 ms, put in place at once, for four seconds at most.
+void lockChangingHands(LockScene &scene)
+{
+    const QByteArray next = QFile::encodeName(scene.f.root.filePath("next.lock"));
+    scene.flipper = std::thread([&stopFlipping = scene.stopFlipping, next, lockName = scene.lockName] {
+        QElapsedTimer running;
+        running.start();
+        for (int turn = 0; !stopFlipping && running.elapsed() < 4000; ++turn) {
+            QFile lock(QFile::decodeName(next));
+            if (lock.open(QIODevice::WriteOnly))
+                lock.write("2147483646\nmarbellan\nhost-" + QByteArray::number(turn) + ".example\n");
+            lock.close();
+            ::rename(next.constData(), lockName.constData());
+            QThread::msleep(20);
+        }
+    });
+    QTRY_VERIFY(QFileInfo::exists(scene.lockPath));
+}
+
+void lockHeldByARunningWriter(LockScene &scene)
+{
+    scene.f.startWriter(scene.holder, SETTINGS_WRITER, {"hold"});
+    QVERIFY(scene.holder.waitForReadyRead(30000));
+}
+
+// A writer that held the lock is killed; its lock loses every permission. Then,
+// if helperMs is not 0, a copy holds Qt's helper lock beside it for that long.
+LockSetUp lockOfAnEndedWriter(int helperMs, bool refuseNativeLocks = false)
+{
+    return [helperMs, refuseNativeLocks](LockScene &scene) {
+        lockHeldByARunningWriter(scene);
+        scene.holder.kill();
+        QVERIFY(scene.holder.waitForFinished());
+        QVERIFY(QFileInfo(scene.lockPath).isFile());
+        QVERIFY(QFile(scene.lockPath).setPermissions({}));
+        if (helperMs > 0) {
+            scene.f.startWriter(scene.holder, SETTINGS_WRITER, {"hold", ".rmlock", QString::number(helperMs)});
+            QVERIFY(scene.holder.waitForReadyRead(30000));
+        }
+        scene.refuseNativeLocks = refuseNativeLocks;
+    };
+}
+
+void folderCannotBeWritten(LockScene &scene)
+{
+    scene.readOnly.emplace(QFileInfo(scene.path).path());
+    if (!scene.readOnly->done())
+        scene.skip = QStringLiteral("This file system cannot make a folder read-only for root.");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LockSetUp)
+
 void TestSettings::lockPathOfEveryKind_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<LockSetUp>("setUp");
     QTest::addColumn<QString>("said"); // empty: the lock is taken and the value stored
-    QTest::newRow("a folder") << "folder" << "the lock file %1 is a folder";
-    QTest::newRow("a dangling link") << "dangling" << "the lock file %1 is a link to %2, which does not exist";
+    QTest::newRow("a folder") << LockSetUp(lockIsAFolder) << "the lock file %1 is a folder";
+    QTest::newRow("a dangling link") << LockSetUp(lockIsADanglingLink)
+                                     << "the lock file %1 is a link to %2, which does not exist";
     QTest::newRow("a link to a file that cannot be written")
-        << "unwritable" << "the lock file %1 is a link to %2, not a file of its own";
-    QTest::newRow("a pipe") << "pipe" << "the lock file %1 is not a file";
-    QTest::newRow("a socket") << "socket" << "the lock file %1 is not a file";
+        << LockSetUp(lockLinksToAFileThatCannotBeWritten) << "the lock file %1 is a link to %2, not a file of its own";
+    QTest::newRow("a pipe") << LockSetUp(lockIsAPipe) << "the lock file %1 is not a file";
+    QTest::newRow("a socket") << LockSetUp(lockIsASocket) << "the lock file %1 is not a file";
     // Its writer, if running, cannot be judged from here (kill() says EPERM).
-    QTest::newRow("another user's file") << "other user" << "the lock file %1 belongs to another user";
-    QTest::newRow("a mode-000 lock of a process that has ended") << "ended" << "";
+    QTest::newRow("another user's file") << LockSetUp(lockOfAnotherUser) << "the lock file %1 belongs to another user";
+    QTest::newRow("a mode-000 lock of a process that has ended") << lockOfAnEndedWriter(0) << "";
     // A copy stopped between making its lock and taking the native lock on it
     // (or killed there): never removed while it may be live, and told truly.
     QTest::newRow("a lock made a moment ago and still empty: kept, and told")
-        << "empty" << "the lock file %1 is being made by another Marbellan, or was left empty by one that has ended";
-    QTest::newRow("a lock left empty ten seconds ago: taken over") << "old empty" << "";
+        << emptyLock(0) << "the lock file %1 is being made by another Marbellan, or was left empty by one that has ended";
+    QTest::newRow("a lock left empty ten seconds ago: taken over") << emptyLock(10) << "";
     // QLockFile would read it whole before judging it.
     QTest::newRow("a file of 100 GB (sparse) at the lock path")
-        << "huge" << "the lock file %1 is no lock: at 102400 MB it is far larger than any lock";
+        << LockSetUp(lockOf100GB) << "the lock file %1 is no lock: at 102400 MB it is far larger than any lock";
     // Where the file system refuses native locks (NFS with no lock service), a
     // dead copy's lock cannot be taken over: the player is told what to do.
     QTest::newRow("a lock of a copy that has ended, where native locks are refused")
-        << "no native locks" << "the lock file %1 may be left by a copy of Marbellan that has ended, and this file "
-                                "system offers no locks to take it over with; if no Marbellan is running, remove it";
-    QTest::newRow("a folder that cannot be written") << "read-only" << "no lock file can be made in the folder %3";
+        << lockOfAnEndedWriter(300, true)
+        << "the lock file %1 may be left by a copy of Marbellan that has ended, and this file "
+           "system offers no locks to take it over with; if no Marbellan is running, remove it";
+    QTest::newRow("a folder that cannot be written") << LockSetUp(folderCannotBeWritten)
+                                                     << "no lock file can be made in the folder %3";
     // The cases that wait, and the one message that speaks of another copy.
-    QTest::newRow("a running writer holds it") << "held" << "another running Marbellan kept %4 locked";
+    QTest::newRow("a running writer holds it") << LockSetUp(lockHeldByARunningWriter)
+                                               << "another running Marbellan kept %4 locked";
     // Another copy that takes over the lock of a killed writer holds Qt's helper
     // lock beside it meanwhile: it is at work, not gone.
     QTest::newRow("a running copy holds the helper of an ended writer's lock")
-        << "helper held" << "another running Marbellan kept %4 locked";
-    QTest::newRow("a running copy holds the helper for a moment, then lets go") << "helper let go" << "";
+        << lockOfAnEndedWriter(60000) << "another running Marbellan kept %4 locked";
+    QTest::newRow("a running copy holds the helper for a moment, then lets go") << lockOfAnEndedWriter(300) << "";
     // Its process cannot be judged from here: it counts as running until the lock is stale.
     QTest::newRow("a lock a moment old written on another host")
-        << "other host" << "another running Marbellan kept %4 locked";
-    QTest::newRow("a lock written on another host ten seconds ago: taken over") << "old other host" << "";
+        << lockOfAnotherHost(0) << "another running Marbellan kept %4 locked";
+    QTest::newRow("a lock written on another host ten seconds ago: taken over") << lockOfAnotherHost(10) << "";
     // Each holder new, none ever gone: the wait counts from its start, not from the last change of hands.
     QTest::newRow("a lock that keeps changing hands between copies on other hosts")
-        << "changing hands" << "another running Marbellan kept %4 locked";
+        << LockSetUp(lockChangingHands) << "another running Marbellan kept %4 locked";
 }
 
 void TestSettings::lockPathOfEveryKind()
 {
-    QFETCH(QString, kind);
+    QFETCH(LockSetUp, setUp);
     QFETCH(QString, said);
     SettingsFixture f;
-    const QString path = f.filePath();
-    const QString lockPath = path + ".lock";
-    const QString target = f.root.filePath("elsewhere");
+    LockScene scene(f);
+    const QString &path = scene.path;
+    const QString &lockPath = scene.lockPath;
     WriteWholeFile(path, "[Settings]\nName1=Ann\n");
-    std::optional<ReadOnlyFolder> readOnly;
-    QProcess holder;
-    const QByteArray lockName = QFile::encodeName(lockPath);
-    int socketFd = -1;
-    std::atomic<bool> stopFlipping = false;
-    std::thread flipper;
-    if (kind == "folder") {
-        QVERIFY(QDir().mkpath(lockPath));
-    } else if (kind == "dangling") {
-        QVERIFY(QFile::link(target, lockPath));
-    } else if (kind == "unwritable") {
-        WriteWholeFile(target, "12345\n");
-        QVERIFY(QFile(target).setPermissions(QFile::ReadOwner));
-        QVERIFY(QFile::link(target, lockPath));
-    } else if (kind == "empty" || kind == "old empty") {
-        WriteWholeFile(lockPath, {});
-        if (kind == "old empty")
-            QVERIFY(makeOld(lockPath, 10));
-    } else if (kind == "huge") {
-        WriteWholeFile(lockPath, "1\nmarbellan\nhost\n");
-        QVERIFY(QFile(lockPath).resize(qint64(100) << 30));
-    } else if (kind == "pipe") {
-        QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
-    } else if (kind == "socket") {
-        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        if (lockName.size() >= qsizetype(sizeof address.sun_path))
-            QSKIP("The temporary folder's path is too long for a socket.");
-        std::copy(lockName.begin(), lockName.end(), address.sun_path);
-        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    } else if (kind == "other user") {
-        if (geteuid() != 0)
-            QSKIP("Only root can give a file to another user.");
-        WriteWholeFile(lockPath, "1\nmarbellan\nhost\n");
-        QCOMPARE(::chown(lockName.constData(), 65534, 65534), 0);
-    } else if (kind == "other host" || kind == "old other host") {
-        WriteWholeFile(lockPath, "2147483646\nmarbellan\nanother-host.example\n");
-        if (kind == "old other host")
-            QVERIFY(makeOld(lockPath, 10));
-    } else if (kind == "changing hands") {
-        // A new lock of another host every 20 ms, put in place at once, for four seconds at most.
-        const QByteArray next = QFile::encodeName(f.root.filePath("next.lock"));
-        flipper = std::thread([&stopFlipping, next, lockName] {
-            QElapsedTimer running;
-            running.start();
-            for (int turn = 0; !stopFlipping && running.elapsed() < 4000; ++turn) {
-                QFile lock(QFile::decodeName(next));
-                if (lock.open(QIODevice::WriteOnly))
-                    lock.write("2147483646\nmarbellan\nhost-" + QByteArray::number(turn) + ".example\n");
-                lock.close();
-                ::rename(next.constData(), lockName.constData());
-                QThread::msleep(20);
-            }
-        });
-        QTRY_VERIFY(QFileInfo::exists(lockPath));
-    } else if (kind == "held") {
-        f.startWriter(holder, SETTINGS_WRITER, {"hold"});
-        QVERIFY(holder.waitForReadyRead(30000));
-    } else if (kind == "ended" || kind.startsWith("helper") || kind == "no native locks") {
-        // A writer that held the lock is killed; its lock loses every permission.
-        f.startWriter(holder, SETTINGS_WRITER, {"hold"});
-        QVERIFY(holder.waitForReadyRead(30000));
-        holder.kill();
-        QVERIFY(holder.waitForFinished());
-        QVERIFY(QFileInfo(lockPath).isFile());
-        QVERIFY(QFile(lockPath).setPermissions({}));
-        if (kind != "ended") {
-            f.startWriter(holder, SETTINGS_WRITER, {"hold", ".rmlock", kind == "helper held" ? "60000" : "300"});
-            QVERIFY(holder.waitForReadyRead(30000));
-        }
-    } else {
-        readOnly.emplace(QFileInfo(path).path());
-        if (!readOnly->done())
-            QSKIP("This file system cannot make a folder read-only for f.root.");
-    }
+    setUp(scene);
+    if (!scene.skip.isEmpty())
+        QSKIP(qPrintable(scene.skip));
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray before = ReadWholeFile(path);
     struct stat lockBefore {};
-    ::lstat(lockName.constData(), &lockBefore);
+    ::lstat(scene.lockName.constData(), &lockBefore);
 
     QElapsedTimer clock;
     clock.start();
-    SetRefused(Refusal::NativeLocks, kind == "no native locks");
+    SetRefused(Refusal::NativeLocks, scene.refuseNativeLocks);
     const bool written = f.store.WriteSetting("Name1", "Bo");
     const qint64 took = clock.elapsed();
     SetRefused(Refusal::NativeLocks, false);
-    if (holder.state() != QProcess::NotRunning) {
-        holder.kill();
-        holder.waitForFinished();
-    }
-    if (socketFd >= 0)
-        ::close(socketFd);
-    if (flipper.joinable()) {
-        stopFlipping = true;
-        flipper.join();
-    }
+    scene.stopRunners();
     // Told, or taken, within a second and a little: never a wait the player sees as a hang.
     QVERIFY2(took < 1500, qPrintable(QString::number(took)));
     if (said.isEmpty()) {
@@ -717,7 +833,7 @@ void TestSettings::lockPathOfEveryKind()
     QCOMPARE(f.reports.size(), 1);
     const QString phrase = QString(said)
                                .replace("%1", lockPath)
-                               .replace("%2", target)
+                               .replace("%2", scene.target)
                                .replace("%3", QFileInfo(path).path())
                                .replace("%4", path);
     QVERIFY2(f.reports[0].contains(phrase), qPrintable(f.reports[0]));
@@ -725,11 +841,11 @@ void TestSettings::lockPathOfEveryKind()
         QVERIFY2(!f.reports[0].contains("another running"), qPrintable(f.reports[0]));
     // A lock that may be live stays where its copy made it.
     struct stat lockAfter {};
-    if (kind == "empty") {
-        QCOMPARE(::lstat(lockName.constData(), &lockAfter), 0);
+    if (scene.mayBeLive) {
+        QCOMPARE(::lstat(scene.lockName.constData(), &lockAfter), 0);
         QCOMPARE(lockAfter.st_ino, lockBefore.st_ino);
     }
-    readOnly.reset();
+    scene.readOnly.reset();
     QCOMPARE(ReadWholeFile(path), before);
 }
 
@@ -976,57 +1092,108 @@ void TestSettings::linkAtTheFilePathIsFollowed()
     }
 }
 
+namespace {
+
+// What a row puts at the settings file's path, and what keeps it so while the store looks.
+struct PathScene
+{
+    explicit PathScene(const QString &path) : path(path) {}
+    QString path;
+    QString skip; // why the row cannot run here
+    Socket socket;
+    QProcess pipeWriter;
+    // Checked after the store has looked.
+    std::vector<std::function<void()>> afterwards;
+};
+using PathSetUp = std::function<void(PathScene &)>;
+
+PathSetUp fileOfSize(qint64 size)
+{
+    return [size](PathScene &scene) {
+        QFile file(scene.path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[Settings]\nName1=Ann\n") > 0);
+        QVERIFY(file.resize(size));
+    };
+}
+
+PathSetUp linkTo(const QString &target)
+{
+    return [target](PathScene &scene) {
+        QVERIFY(QFile::link(target, scene.path));
+        scene.afterwards.push_back([&scene, target] { QCOMPARE(QFileInfo(scene.path).symLinkTarget(), target); });
+    };
+}
+
+void fifo(PathScene &scene)
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(scene.path).constData(), 0600), 0);
+}
+
+void fifoWithAWriterWaiting(PathScene &scene)
+{
+    fifo(scene);
+    scene.pipeWriter.start("sh", {"-c", "echo '[Settings]' > \"$0\"; echo done", scene.path});
+    QVERIFY(scene.pipeWriter.waitForStarted());
+    // Until it waits in its open for a reader, a look would find no one waiting.
+    const QString wchan = QStringLiteral("/proc/%1/wchan").arg(scene.pipeWriter.processId());
+    QTRY_VERIFY2(QRegularExpression("partner|fifo|pipe").match(QString::fromLatin1(ReadWholeFile(wchan))).hasMatch(),
+                 ReadWholeFile(wchan).constData());
+    scene.afterwards.push_back([&scene] {
+        // Still waiting for a reader: the store never opened the pipe.
+        QVERIFY(!scene.pipeWriter.waitForFinished(300));
+        QCOMPARE(scene.pipeWriter.readAllStandardOutput(), QByteArray());
+        scene.pipeWriter.kill();
+        scene.pipeWriter.waitForFinished();
+    });
+}
+
+void socketAtThePath(PathScene &scene)
+{
+    scene.socket.bind(scene.path, scene.skip);
+}
+
+void folderAtThePath(PathScene &scene)
+{
+    QVERIFY(QDir().mkpath(scene.path));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PathSetUp)
+
 void TestSettings::readHasABound_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<PathSetUp>("setUp");
     QTest::addColumn<QString>("said");
-    QTest::newRow("one byte over the bound") << "over" << "is too large (16.1 MB, more than the 16 MB";
-    QTest::newRow("17 MiB") << "17 MiB" << "is too large (17 MB, more than the 16 MB";
-    QTest::newRow("3 GB, sparse") << "huge" << "is too large (3072 MB, more than the 16 MB";
-    QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << "is not a file on disk";
-    QTest::newRow("a link to /proc/self/status") << "/proc/self/status" << "is not a file on disk";
-    QTest::newRow("a link to /dev/zero") << "/dev/zero" << "is not a file but a device";
-    QTest::newRow("a FIFO") << "fifo" << "is not a file but a pipe";
+    QTest::newRow("one byte over the bound") << fileOfSize(MaxSettingsBytes + 1)
+                                             << "is too large (16.1 MB, more than the 16 MB";
+    QTest::newRow("17 MiB") << fileOfSize(qint64(17) << 20) << "is too large (17 MB, more than the 16 MB";
+    QTest::newRow("3 GB, sparse") << fileOfSize(qint64(3) << 30) << "is too large (3072 MB, more than the 16 MB";
+    QTest::newRow("a link to /proc/self/pagemap") << linkTo("/proc/self/pagemap") << "is not a file on disk";
+    QTest::newRow("a link to /proc/self/status") << linkTo("/proc/self/status") << "is not a file on disk";
+    QTest::newRow("a link to /dev/zero") << linkTo("/dev/zero") << "is not a file but a device";
+    QTest::newRow("a FIFO") << PathSetUp(fifo) << "is not a file but a pipe";
     // Opened, the pipe would let the writer waiting at it go on.
-    QTest::newRow("a FIFO with a writer waiting at it") << "fifo writer" << "is not a file but a pipe";
-    QTest::newRow("a socket") << "socket" << "is not a file but a socket";
-    QTest::newRow("a folder") << "folder" << "is not a file but a folder";
+    QTest::newRow("a FIFO with a writer waiting at it") << PathSetUp(fifoWithAWriterWaiting)
+                                                        << "is not a file but a pipe";
+    QTest::newRow("a socket") << PathSetUp(socketAtThePath) << "is not a file but a socket";
+    QTest::newRow("a folder") << PathSetUp(folderAtThePath) << "is not a file but a folder";
 }
 
 void TestSettings::readHasABound()
 {
-    QFETCH(QString, kind);
+    QFETCH(PathSetUp, setUp);
     QFETCH(QString, said);
     SettingsFixture f;
-    const QString path = f.filePath();
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    int socketFd = -1;
-    if (kind == "over" || kind == "huge" || kind == "17 MiB") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write("[Settings]\nName1=Ann\n") > 0);
-        QVERIFY(file.resize(kind == "over" ? MaxSettingsBytes + 1 : kind == "huge" ? qint64(3) << 30 : qint64(17) << 20));
-    } else if (kind.startsWith("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == "socket") {
-        const QByteArray name = QFile::encodeName(path);
-        if (name.size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
-            QSKIP("The temporary folder's path is too long for a socket.");
-        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        std::copy(name.begin(), name.end(), address.sun_path);
-        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    } else if (kind == "folder") {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        QVERIFY(QFile::link(kind, path));
-    }
-    QProcess pipeWriter;
-    if (kind == "fifo writer") {
-        pipeWriter.start("sh", {"-c", "echo '[Settings]' > \"$0\"; echo done", path});
-        QVERIFY(pipeWriter.waitForStarted());
-    }
+    PathScene scene(f.filePath());
+    const QString &path = scene.path;
+    QVERIFY(QDir().mkpath(f.folder()));
+    setUp(scene);
+    if (!scene.skip.isEmpty())
+        QSKIP(qPrintable(scene.skip));
+    if (QTest::currentTestFailed())
+        return;
     struct stat before {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
@@ -1050,17 +1217,8 @@ void TestSettings::readHasABound()
     QCOMPARE(after.st_size, before.st_size);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    if (kind.startsWith('/'))
-        QCOMPARE(QFileInfo(path).symLinkTarget(), kind);
-    if (socketFd >= 0)
-        ::close(socketFd);
-    if (kind == "fifo writer") {
-        // Still waiting for a reader: the store never opened the pipe.
-        QVERIFY(!pipeWriter.waitForFinished(300));
-        QCOMPARE(pipeWriter.readAllStandardOutput(), QByteArray());
-        pipeWriter.kill();
-        pipeWriter.waitForFinished();
-    }
+    for (const std::function<void()> &check : scene.afterwards)
+        check();
 }
 
 void TestSettings::fileOfExactlyTheBoundIsRead()
@@ -1166,7 +1324,7 @@ void TestSettings::fileInPlaceOfTheFolderReadsAsDefaultsAndIsNamed()
 {
     SettingsFixture f;
     const QString folder = QFileInfo(f.filePath()).path();
-    writeFile(folder, "mine\n");
+    WriteWholeFile(folder, "mine\n");
     QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
     QCOMPARE(f.reports, QStringList());
     QVERIFY(!f.store.WriteSetting("Name1", "Bo"));
@@ -1193,7 +1351,8 @@ void TestSettings::fullDiskIsNamedAtEveryStep()
     QFETCH(QString, said);
     if (QStandardPaths::findExecutable("unshare").isEmpty())
         QSKIP("unshare is missing: no small file system can be made to fill.");
-    QTemporaryDir root;
+    // The fixture's folder is where the writer mounts its small file system.
+    const SettingsFixture f;
     // A small file system of its own, filled up, in a mount namespace of the writer's.
     const QString script = QStringLiteral(
         "options=size=256k; [ \"$3\" = inodes ] && options=size=1m,nr_inodes=64\n"
@@ -1208,8 +1367,7 @@ void TestSettings::fullDiskIsNamedAtEveryStep()
         "ls -A \"$1/Marbellan\" >&2\n"
         "exit $status\n");
     QProcess writer;
-    writer.start("unshare", {"-rm", "sh", "-c", script, "sh", root.path(), SETTINGS_WRITER,
-                             room});
+    writer.start("unshare", {"-rm", "sh", "-c", script, "sh", f.root.path(), SETTINGS_WRITER, room});
     QVERIFY(writer.waitForFinished(60000));
     const QString errors = QString::fromUtf8(writer.readAllStandardError());
     if (writer.exitCode() == 77 || errors.contains("unshare:"))
@@ -1222,15 +1380,12 @@ void TestSettings::fullDiskIsNamedAtEveryStep()
 
 void TestSettings::pathLongerThanTheSystemAllowsIsNamed()
 {
-    QTemporaryDir root;
-    SettingsStore store(root.filePath(QString(300, u'x')));
-    QStringList reports;
-    store.setFailureReporter([&](const QString &message) { reports.append(message); });
-    QCOMPARE(store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
-    QVERIFY(!store.WriteSetting("Name1", "Bo"));
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].contains("longer than the system allows"), qPrintable(reports[0]));
-    QVERIFY(QDir(root.path()).isEmpty());
+    SettingsFixture f(QString(300, u'x'));
+    QCOMPARE(f.store.ReadSetting("Name1", "Anon"), QStringLiteral("Anon"));
+    QVERIFY(!f.store.WriteSetting("Name1", "Bo"));
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0].contains("longer than the system allows"), qPrintable(f.reports[0]));
+    QVERIFY(QDir(f.root.path()).isEmpty());
 }
 
 void TestSettings::configFolderUnderProcIsNoFullDisk()

@@ -507,11 +507,55 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     </message>
 </context>
 <context>
-    <name>Marbellan::SettingsStore</name>
+    <name>Marbellan::SettingsFile</name>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
     <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 konnte nicht gelesen werden (%2)</translation>
     </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 ist keine gewöhnliche Datei (sie enthält etwas anderes, als ihre Größe angibt)</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 ist zu groß (%2, mehr als die %3, die eine Einstellungsdatei haben darf)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 ist keine Datei, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 ist keine Datei, sondern eine Pipe</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 ist keine Datei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 ist keine Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>Der Pfad %1 ist länger, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 hat sich beim Lesen immer wieder geändert (ein anderes Programm schreibt gerade hinein)</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
         <translation>Marbellan konnte seine Einstellungen nicht lesen: %1. Es gelten daher die Voreinstellungen.</translation>
@@ -536,22 +580,6 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>the path %1 is longer than the system allows</source>
-        <translation>Der Pfad %1 ist länger, als das System erlaubt</translation>
-    </message>
-    <message>
-        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
-        <translation>%1 ist zu groß (%2, mehr als die %3, die eine Einstellungsdatei haben darf)</translation>
-    </message>
-    <message>
-        <source>%1 is not a file on disk (it holds other than its size says)</source>
-        <translation>%1 ist keine gewöhnliche Datei (sie enthält etwas anderes, als ihre Größe angibt)</translation>
     </message>
     <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
@@ -620,26 +648,6 @@ Stattdessen wird das eingebaute Design verwendet.</translation>
     <message>
         <source>the lock file %1 cannot be read</source>
         <translation>Die Sperrdatei %1 ist nicht lesbar</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a folder</source>
-        <translation>%1 ist keine Datei, sondern ein Ordner</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a pipe</source>
-        <translation>%1 ist keine Datei, sondern eine Pipe</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a device</source>
-        <translation>%1 ist keine Datei, sondern ein Gerät</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a socket</source>
-        <translation>%1 ist keine Datei, sondern ein Socket</translation>
-    </message>
-    <message>
-        <source>%1 kept changing while it was read (another program is writing it)</source>
-        <translation>%1 hat sich beim Lesen immer wieder geändert (ein anderes Programm schreibt gerade hinein)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2).</source>

@@ -507,11 +507,55 @@ En su lugar se usa el tema integrado.</translation>
     </message>
 </context>
 <context>
-    <name>Marbellan::SettingsStore</name>
+    <name>Marbellan::SettingsFile</name>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
     <message>
         <source>%1 could not be read (%2)</source>
         <translation>no se pudo leer %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 no es un archivo normal (contiene algo distinto de lo que indica su tamaño)</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 es demasiado grande (%2, más de los %3 que puede ocupar un archivo de configuración)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 no es un archivo, sino una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 no es un archivo, sino una tubería</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 no es un archivo, sino un dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 no es un archivo, sino un socket</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>la ruta %1 es más larga de lo que permite el sistema</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 cambiaba una y otra vez mientras se leía (otro programa lo está escribiendo)</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
         <translation>Marbellan no pudo leer su configuración: %1, así que se usarán los valores predeterminados.</translation>
@@ -536,22 +580,6 @@ En su lugar se usa el tema integrado.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>the path %1 is longer than the system allows</source>
-        <translation>la ruta %1 es más larga de lo que permite el sistema</translation>
-    </message>
-    <message>
-        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
-        <translation>%1 es demasiado grande (%2, más de los %3 que puede ocupar un archivo de configuración)</translation>
-    </message>
-    <message>
-        <source>%1 is not a file on disk (it holds other than its size says)</source>
-        <translation>%1 no es un archivo normal (contiene algo distinto de lo que indica su tamaño)</translation>
     </message>
     <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
@@ -620,26 +648,6 @@ En su lugar se usa el tema integrado.</translation>
     <message>
         <source>the lock file %1 cannot be read</source>
         <translation>el archivo de bloqueo %1 no se puede leer</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a folder</source>
-        <translation>%1 no es un archivo, sino una carpeta</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a pipe</source>
-        <translation>%1 no es un archivo, sino una tubería</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a device</source>
-        <translation>%1 no es un archivo, sino un dispositivo</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a socket</source>
-        <translation>%1 no es un archivo, sino un socket</translation>
-    </message>
-    <message>
-        <source>%1 kept changing while it was read (another program is writing it)</source>
-        <translation>%1 cambiaba una y otra vez mientras se leía (otro programa lo está escribiendo)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2).</source>

@@ -507,11 +507,55 @@ Le thème intégré est utilisé à la place.</translation>
     </message>
 </context>
 <context>
-    <name>Marbellan::SettingsStore</name>
+    <name>Marbellan::SettingsFile</name>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
     <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 n’a pas pu être lu (%2)</translation>
     </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 n’est pas un fichier ordinaire (son contenu ne correspond pas à sa taille)</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 est trop volumineux (%2, plus que les %3 autorisés pour un fichier de réglages)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 n’est pas un fichier mais un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 n’est pas un fichier mais un tube</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 n’est pas un fichier mais un périphérique</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 n’est pas un fichier mais un socket</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>le chemin %1 est plus long que ce que permet le système</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 n’a cessé de changer pendant sa lecture (un autre programme est en train de l’écrire)</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
         <translation>Marbellan n’a pas pu lire ses réglages&#xa0;: %1&#xa0;; les réglages par défaut sont donc utilisés.</translation>
@@ -536,22 +580,6 @@ Le thème intégré est utilisé à la place.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>the path %1 is longer than the system allows</source>
-        <translation>le chemin %1 est plus long que ce que permet le système</translation>
-    </message>
-    <message>
-        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
-        <translation>%1 est trop volumineux (%2, plus que les %3 autorisés pour un fichier de réglages)</translation>
-    </message>
-    <message>
-        <source>%1 is not a file on disk (it holds other than its size says)</source>
-        <translation>%1 n’est pas un fichier ordinaire (son contenu ne correspond pas à sa taille)</translation>
     </message>
     <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
@@ -620,26 +648,6 @@ Le thème intégré est utilisé à la place.</translation>
     <message>
         <source>the lock file %1 cannot be read</source>
         <translation>le fichier de verrouillage %1 est illisible</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a folder</source>
-        <translation>%1 n’est pas un fichier mais un dossier</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a pipe</source>
-        <translation>%1 n’est pas un fichier mais un tube</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a device</source>
-        <translation>%1 n’est pas un fichier mais un périphérique</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a socket</source>
-        <translation>%1 n’est pas un fichier mais un socket</translation>
-    </message>
-    <message>
-        <source>%1 kept changing while it was read (another program is writing it)</source>
-        <translation>%1 n’a cessé de changer pendant sa lecture (un autre programme est en train de l’écrire)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2).</source>

@@ -507,11 +507,55 @@ Al suo posto viene usato il tema incorporato.</translation>
     </message>
 </context>
 <context>
-    <name>Marbellan::SettingsStore</name>
+    <name>Marbellan::SettingsFile</name>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
     <message>
         <source>%1 could not be read (%2)</source>
         <translation>impossibile leggere %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 non è un normale file su disco (contiene altro rispetto a quanto dice la sua dimensione)</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 è troppo grande (%2, più dei %3 consentiti a un file di impostazioni)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 non è un file ma una cartella</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 non è un file ma una pipe</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 non è un file ma un dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 non è un file ma un socket</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>il percorso %1 è più lungo di quanto il sistema consenta</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 continuava a cambiare durante la lettura (un altro programma lo sta scrivendo)</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
         <translation>Marbellan non è riuscito a leggere le impostazioni: %1, quindi usa quelle predefinite.</translation>
@@ -536,22 +580,6 @@ Al suo posto viene usato il tema incorporato.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>the path %1 is longer than the system allows</source>
-        <translation>il percorso %1 è più lungo di quanto il sistema consenta</translation>
-    </message>
-    <message>
-        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
-        <translation>%1 è troppo grande (%2, più dei %3 consentiti a un file di impostazioni)</translation>
-    </message>
-    <message>
-        <source>%1 is not a file on disk (it holds other than its size says)</source>
-        <translation>%1 non è un normale file su disco (contiene altro rispetto a quanto dice la sua dimensione)</translation>
     </message>
     <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
@@ -620,26 +648,6 @@ Al suo posto viene usato il tema incorporato.</translation>
     <message>
         <source>the lock file %1 cannot be read</source>
         <translation>il file di blocco %1 non è leggibile</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a folder</source>
-        <translation>%1 non è un file ma una cartella</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a pipe</source>
-        <translation>%1 non è un file ma una pipe</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a device</source>
-        <translation>%1 non è un file ma un dispositivo</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a socket</source>
-        <translation>%1 non è un file ma un socket</translation>
-    </message>
-    <message>
-        <source>%1 kept changing while it was read (another program is writing it)</source>
-        <translation>%1 continuava a cambiare durante la lettura (un altro programma lo sta scrivendo)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2).</source>

@@ -507,11 +507,55 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     </message>
 </context>
 <context>
-    <name>Marbellan::SettingsStore</name>
+    <name>Marbellan::SettingsFile</name>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
     <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 kon niet worden gelezen (%2)</translation>
     </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 is geen gewoon bestand (de inhoud klopt niet met de grootte)</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>%1 is te groot (%2, meer dan de %3 die een instellingenbestand mag bevatten)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 is geen bestand maar een map</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 is geen bestand maar een pipe</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 is geen bestand maar een apparaat</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 is geen bestand maar een socket</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>het pad %1 is langer dan het systeem toestaat</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>%1 bleef veranderen terwijl het werd gelezen (een ander programma schrijft erin)</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
         <translation>Marbellan kon zijn instellingen niet lezen: %1, dus worden de standaardinstellingen gebruikt.</translation>
@@ -536,22 +580,6 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>the path %1 is longer than the system allows</source>
-        <translation>het pad %1 is langer dan het systeem toestaat</translation>
-    </message>
-    <message>
-        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
-        <translation>%1 is te groot (%2, meer dan de %3 die een instellingenbestand mag bevatten)</translation>
-    </message>
-    <message>
-        <source>%1 is not a file on disk (it holds other than its size says)</source>
-        <translation>%1 is geen gewoon bestand (de inhoud klopt niet met de grootte)</translation>
     </message>
     <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
@@ -620,26 +648,6 @@ In plaats daarvan wordt het ingebouwde thema gebruikt.</translation>
     <message>
         <source>the lock file %1 cannot be read</source>
         <translation>het vergrendelingsbestand %1 is niet leesbaar</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a folder</source>
-        <translation>%1 is geen bestand maar een map</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a pipe</source>
-        <translation>%1 is geen bestand maar een pipe</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a device</source>
-        <translation>%1 is geen bestand maar een apparaat</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a socket</source>
-        <translation>%1 is geen bestand maar een socket</translation>
-    </message>
-    <message>
-        <source>%1 kept changing while it was read (another program is writing it)</source>
-        <translation>%1 bleef veranderen terwijl het werd gelezen (een ander programma schrijft erin)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2).</source>

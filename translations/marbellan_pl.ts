@@ -518,11 +518,55 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     </message>
 </context>
 <context>
-    <name>Marbellan::SettingsStore</name>
+    <name>Marbellan::SettingsFile</name>
+    <message>
+        <source></source>
+        <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
+        <translation></translation>
+    </message>
     <message>
         <source>%1 could not be read (%2)</source>
         <translation>nie udało się odczytać %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 is not a file on disk (it holds other than its size says)</source>
+        <translation>%1 nie jest zwykłym plikiem (zawiera co innego, niż wskazuje jego rozmiar)</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
+        <translation>plik %1 jest za duży (%2, a plik ustawień może mieć najwyżej %3)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a folder</source>
+        <translation>%1 nie jest plikiem, lecz folderem</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a pipe</source>
+        <translation>%1 nie jest plikiem, lecz potokiem</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device</source>
+        <translation>%1 nie jest plikiem, lecz urządzeniem</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a socket</source>
+        <translation>%1 nie jest plikiem, lecz gniazdem</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than the system allows</source>
+        <translation>ścieżka %1 jest dłuższa, niż pozwala system</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was read (another program is writing it)</source>
+        <translation>plik %1 ciągle się zmieniał podczas odczytu (zapisuje go inny program)</translation>
+    </message>
+</context>
+<context>
+    <name>Marbellan::SettingsStore</name>
     <message>
         <source>Marbellan could not read its settings: %1, so its defaults are used.</source>
         <translation>Marbellan nie mógł odczytać swoich ustawień: %1, więc używa ustawień domyślnych.</translation>
@@ -547,22 +591,6 @@ Zamiast niego używany jest motyw wbudowany.</translation>
         <source></source>
         <comment>The short reasons complete &quot;Marbellan could not save its settings: &lt;reason&gt;&quot; or &quot;Marbellan could not read its settings: &lt;reason&gt;, so its defaults are used.&quot;</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>the path %1 is longer than the system allows</source>
-        <translation>ścieżka %1 jest dłuższa, niż pozwala system</translation>
-    </message>
-    <message>
-        <source>%1 is too large (%2, more than the %3 a settings file may hold)</source>
-        <translation>plik %1 jest za duży (%2, a plik ustawień może mieć najwyżej %3)</translation>
-    </message>
-    <message>
-        <source>%1 is not a file on disk (it holds other than its size says)</source>
-        <translation>%1 nie jest zwykłym plikiem (zawiera co innego, niż wskazuje jego rozmiar)</translation>
     </message>
     <message>
         <source>the change would make %1 larger than the %2 a settings file may hold, so it was left unchanged.</source>
@@ -631,26 +659,6 @@ Zamiast niego używany jest motyw wbudowany.</translation>
     <message>
         <source>the lock file %1 cannot be read</source>
         <translation>plik blokady %1 jest nieczytelny</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a folder</source>
-        <translation>%1 nie jest plikiem, lecz folderem</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a pipe</source>
-        <translation>%1 nie jest plikiem, lecz potokiem</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a device</source>
-        <translation>%1 nie jest plikiem, lecz urządzeniem</translation>
-    </message>
-    <message>
-        <source>%1 is not a file but a socket</source>
-        <translation>%1 nie jest plikiem, lecz gniazdem</translation>
-    </message>
-    <message>
-        <source>%1 kept changing while it was read (another program is writing it)</source>
-        <translation>plik %1 ciągle się zmieniał podczas odczytu (zapisuje go inny program)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2).</source>

@@ -1,7 +1,6 @@
 #include "settingsfile.h"
 
-#include "settingsstore.h"
-
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -19,14 +18,26 @@
 
 namespace Marbellan {
 
+/* TRANSLATOR Marbellan::SettingsFile
+   The short reasons complete "Marbellan could not save its settings: <reason>" or
+   "Marbellan could not read its settings: <reason>, so its defaults are used." */
+
+namespace {
+// The reasons a settings file cannot be read or replaced, under their own name for translators.
+struct FileText
+{
+    Q_DECLARE_TR_FUNCTIONS(Marbellan::SettingsFile)
+};
+} // namespace
+
 static QString couldNotRead(const QString &path, int error)
 {
-    return SettingsStore::tr("%1 could not be read (%2)").arg(path, qt_error_string(error));
+    return FileText::tr("%1 could not be read (%2)").arg(path, qt_error_string(error));
 }
 
 static QString notOnDisk(const QString &path)
 {
-    return SettingsStore::tr("%1 is not a file on disk (it holds other than its size says)").arg(path);
+    return FileText::tr("%1 is not a file on disk (it holds other than its size says)").arg(path);
 }
 
 // Why what status describes is no settings file that can be read: not a file, or too large.
@@ -35,15 +46,15 @@ static QString whyNoSettingsFile(const QString &path, const struct stat &status)
     if (S_ISREG(status.st_mode) && status.st_size <= MaxSettingsBytes)
         return QString();
     if (S_ISREG(status.st_mode))
-        return SettingsStore::tr("%1 is too large (%2, more than the %3 a settings file may hold)")
+        return FileText::tr("%1 is too large (%2, more than the %3 a settings file may hold)")
             .arg(path, SizeText(status.st_size), SizeText(MaxSettingsBytes));
     if (S_ISDIR(status.st_mode))
-        return SettingsStore::tr("%1 is not a file but a folder").arg(path);
+        return FileText::tr("%1 is not a file but a folder").arg(path);
     if (S_ISFIFO(status.st_mode))
-        return SettingsStore::tr("%1 is not a file but a pipe").arg(path);
+        return FileText::tr("%1 is not a file but a pipe").arg(path);
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        return SettingsStore::tr("%1 is not a file but a device").arg(path);
-    return SettingsStore::tr("%1 is not a file but a socket").arg(path);
+        return FileText::tr("%1 is not a file but a device").arg(path);
+    return FileText::tr("%1 is not a file but a socket").arg(path);
 }
 
 QString SizeText(qint64 bytes)
@@ -53,7 +64,7 @@ QString SizeText(qint64 bytes)
     const int decimals = bytes % qint64(Megabyte) == 0 ? 0 : 1;
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return SettingsStore::tr("%1 MB").arg(locale.toString(tenths / 10, 'f', decimals));
+    return FileText::tr("%1 MB").arg(locale.toString(tenths / 10, 'f', decimals));
 }
 
 QString SettingsFileProblem(const QString &path)
@@ -66,7 +77,7 @@ QString SettingsFileProblem(const QString &path)
         if (errno == ENOENT || errno == ENOTDIR)
             return QString();
         if (errno == ENAMETOOLONG)
-            return SettingsStore::tr("the path %1 is longer than the system allows").arg(path);
+            return FileText::tr("the path %1 is longer than the system allows").arg(path);
         return couldNotRead(path, errno);
     }
     if (const QString trouble = whyNoSettingsFile(path, status); !trouble.isEmpty())
@@ -126,7 +137,7 @@ static QString readWhileStill(const QString &path, int fd, QByteArray &bytes)
     // More or less than its size says at every look: a file of the system's own, such as under /proc.
     if (alwaysOtherSize)
         return notOnDisk(path);
-    return SettingsStore::tr("%1 kept changing while it was read (another program is writing it)").arg(path);
+    return FileText::tr("%1 kept changing while it was read (another program is writing it)").arg(path);
 }
 
 QString ReadSettingsFile(const QString &path, QByteArray &bytes)

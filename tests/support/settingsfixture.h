@@ -31,7 +31,10 @@ inline QByteArray ReadWholeFile(const QString &path)
 
 struct SettingsFixture
 {
-    SettingsFixture()
+    SettingsFixture() : SettingsFixture(QString()) {}
+    // A store on storeRoot in place of root itself: a folder below root, or a path of the test's own.
+    explicit SettingsFixture(const QString &storeRoot)
+        : store(storeRoot.isEmpty() ? root.path() : QDir(root.path()).filePath(storeRoot))
     {
         store.setFailureReporter([this](const QString &message) { reports.append(message); });
     }
