@@ -163,8 +163,17 @@ void TestPlanning::keysAreTold_data()
         SeparatedBlues);
     row("j after another key starts again from the best", "j left j", 3, 9,
         "Joins blue to 7, from 4. " + pair + " Column 4, row 10", SeparatedBlues);
-    row("so does a reading, with the colour of the group j went to", "j r j", 3, 9,
-        "Nothing grows orange. Column 4, row 10", SeparatedBlues);
+    row("so does a reading, still for the colour j keeps", "j r j", 3, 9,
+        "Joins blue to 7, from 4. " + pair + " Column 4, row 10", SeparatedBlues);
+    row("after a removal j keeps its colour, from a tile of another", "j space right right right right j", 7, 9,
+        "Joins blue to 8, from 7. " + three + " Column 8, row 10", SeparatedBlues);
+    row("shift j takes the next colour", "j shift-j", 3, 9, "Nothing grows orange. Column 4, row 10", SeparatedBlues);
+    row("and the next after it", "j shift-j shift-j", 3, 9, "Nothing grows moon. Column 4, row 10", SeparatedBlues);
+    row("and round to the first, to its best", "j shift-j shift-j shift-j", 3, 9,
+        "Joins blue to 7, from 4. " + pair + " Column 4, row 10", SeparatedBlues);
+    row("shift j before any j goes on from the colour j would take", "shift-j", 7, 5,
+        "Nothing grows orange. Column 8, row 6", SeparatedBlues);
+    row("j keeps what shift j took", "shift-j pgdn j", 7, 9, "Nothing grows orange. Column 8, row 10", SeparatedBlues);
     row("j on a colour no removal grows leaves the cursor", "pgdn j", 7, 9, "Nothing grows moon. Column 8, row 10");
     row("j with no tile left", "j", 7, 5, "No groups left. Column 8, row 6", filled(u'.'));
     row("tab after j starts at the largest", "j tab", 0, 8, four + " Column 1, row 9");
@@ -277,8 +286,8 @@ void TestPlanning::theHintKeyShowsTheCursorAndTheMenuDoesNot()
     QCOMPARE(f.groupSize(), 4);
 }
 
-// J marks the group it went to as a key step does and shows the cursor there,
-// and removes nothing; where nothing grows, nothing moves.
+// J and Shift+J mark the group they went to as a key step does and show the
+// cursor there, and remove nothing; where nothing grows, nothing moves.
 void TestPlanning::joinShowsTheCursorAndChangesNoTile()
 {
     Fixture f;
@@ -290,7 +299,8 @@ void TestPlanning::joinShowsTheCursorAndChangesNoTile()
     f.play("j");
     QCOMPARE(f.picture(), before);
     QCOMPARE(f.groupSize(), 3);
-    f.play("home j");
+    // From the moons J keeps, Shift+J goes round to blue.
+    f.play("home shift-j");
     QVERIFY(frameShown(f));
     QCOMPARE(f.seenBoard(), PlanningBoard);
     QCOMPARE(f.groupSize(), 2);

@@ -50,6 +50,10 @@ const QStringList ColumnsAroundBlue = {none, none, none, none, none,
                                        "101............",
                                        "101............",
                                        "101............"};
+// Blue and moons, no orange: blue groups of 3 apart by a pair of moons, a
+// single moon after them. Removing the moons joins blue to 6, removing the
+// second blue group joins the moons to 3.
+const QStringList NoOrange = {none, none, none, none, none, none, none, none, none, "000220002......"};
 
 // Where the key cursor went and what the cursor's cell is to tell.
 QString describeCursor(const Answer &answer)
@@ -115,6 +119,9 @@ private slots:
     void join_data();
     void join();
     void joinForetellsTheRemoval();
+    void joinKeepsItsColor_data();
+    void joinKeepsItsColor();
+    void newGameForgetsTheJoinColor();
 };
 
 void TestSession::intents_data()
@@ -492,6 +499,57 @@ void TestSession::join()
     QCOMPARE(player.last.board.group.size, groupSize);
     QCOMPARE(player.last.board.groupNews, groupSize > 0);
     QCOMPARE(player.seenBoard(), board);
+}
+
+// J keeps the colour it grows until Shift+J changes it, whatever the cursor
+// stands on, as long as the colour has tiles.
+void TestSession::joinKeepsItsColor_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("told");
+    const auto row = [](const char *name, const QStringList &board, const QString &script, const QString &told) {
+        QTest::newRow(name) << board << script << told;
+    };
+    row("after a removal, from a tile of another colour", SeparatedBlues, "join:0,9 remove join:8,9",
+        "cursor 7,9; 0 to 8 from 7");
+    row("after a step onto another colour", SeparatedBlues, "join:0,9 key:9,9 join:9,9", "cursor 3,9; 0 to 7 from 4");
+    row("from an empty cell, not the colour with the most tiles", SeparatedBlues, "join:3,9 key:7,2 join:7,2",
+        "nothing grows 1");
+    row("once the colour has no tile left, the cursor's again", SeparatedBlues, "join:3,9 key:3,9 remove join:8,9",
+        "nothing grows 2");
+    row("shift j takes the next colour", SeparatedBlues, "join:0,9 joincolor:0,9", "nothing grows 1");
+    row("and the next after it", SeparatedBlues, "join:0,9 joincolor:0,9 joincolor:0,9", "nothing grows 2");
+    row("round to the first, and its best", SeparatedBlues, "join:0,9 joincolor:0,9 joincolor:0,9 joincolor:0,9",
+        "cursor 3,9; 0 to 7 from 4");
+    row("before any j, the colour after the cursor's", SeparatedBlues, "joincolor:9,9", "cursor 3,9; 0 to 7 from 4");
+    row("j keeps what shift j took", SeparatedBlues, "joincolor:9,9 key:9,9 join:9,9", "cursor 3,9; 0 to 7 from 4");
+    row("j right after shift j goes on to its next best", SeparatedBlues, "joincolor:9,9 join",
+        "cursor 9,9; 0 to 5 from 4");
+    row("a colour with no tile is passed over", NoOrange, "join:0,9 joincolor:0,9", "cursor 5,9; 2 to 3 from 2");
+    row("and going round too", NoOrange, "joincolor:3,9", "cursor 3,9; 0 to 6 from 3");
+    row("the only colour comes back to itself", QStringList(9, none) << "000............",
+        "join:0,9 joincolor:0,9", "nothing grows 0");
+    row("no tile, no colour", QStringList(10, none), "joincolor:0,9", "no colour");
+}
+
+void TestSession::joinKeepsItsColor()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QString, script);
+    QFETCH(QString, told);
+    SessionPlayer player(board);
+    QCOMPARE(player.play(script), QString());
+    QCOMPARE(describeJoin(*player.last.joined), told);
+}
+
+void TestSession::newGameForgetsTheJoinColor()
+{
+    SessionPlayer player(SeparatedBlues);
+    QCOMPARE(player.play("join:0,9"), QString());
+    player.random.dealNext(SeparatedBlues);
+    QCOMPARE(player.play("new join:9,9"), QString());
+    QCOMPARE(describeJoin(*player.last.joined), QString("nothing grows 2"));
 }
 
 // J's word for what a removal joins is the removal's own: Space after J makes

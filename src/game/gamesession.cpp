@@ -48,12 +48,14 @@ void GameSession::forgetTold()
 void GameSession::reset()
 {
     forgetTold();
+    m_joinColor.reset();
     m_state.ResetBoard();
 }
 
 BoardUpdate GameSession::startNewGame()
 {
     forgetTold();
+    m_joinColor.reset();
     m_state.GroupSize = 0;
     m_state.TrackedCol = -1;
     m_state.TrackedRow = -1;
@@ -63,6 +65,7 @@ BoardUpdate GameSession::startNewGame()
 BoardUpdate GameSession::deal(float phaseCount, RandomSource &random)
 {
     forgetTold();
+    m_joinColor.reset();
     m_state.PhaseCount = phaseCount;
     m_state.NewBoard(random);
     return update();
@@ -183,6 +186,29 @@ static std::optional<int> askedColor(const Board &board, CellPos cell)
     return int(std::max_element(tally.tiles.begin(), tally.tiles.end()) - tally.tiles.begin());
 }
 
+// The colour J keeps while it has tiles, else the one asked about at cell.
+static std::optional<int> keptColor(const Board &board, std::optional<int> kept, CellPos cell)
+{
+    if (kept && TallyOf(board).tiles[std::size_t(*kept)] > 0)
+        return kept;
+    return askedColor(board, cell);
+}
+
+// Shift+J: the first colour after the kept one (or the one asked about at
+// cell) that has tiles, going round, so it comes back to itself when alone.
+static std::optional<int> nextColor(const Board &board, std::optional<int> kept, CellPos cell)
+{
+    const std::optional<int> from = kept ? kept : askedColor(board, cell);
+    if (!from)
+        return std::nullopt;
+    const Tally tally = TallyOf(board);
+    for (int ahead = 1; ahead <= ColorCount; ++ahead) {
+        if (const int color = (*from + ahead) % ColorCount; tally.tiles[std::size_t(color)] > 0)
+            return color;
+    }
+    return std::nullopt;
+}
+
 JoinAnswer GameSession::join(CellPos from, JoinStep step)
 {
     m_groupStep.reset();
@@ -190,9 +216,15 @@ JoinAnswer GameSession::join(CellPos from, JoinStep step)
     m_joinRun.reset();
     JoinAnswer joined;
     joined.board = update();
-    joined.color = run ? std::optional<int>(run->color) : askedColor(m_state.Board, from);
+    if (run)
+        joined.color = run->color;
+    else if (step == JoinStep::NextColor)
+        joined.color = nextColor(m_state.Board, m_joinColor, from);
+    else
+        joined.color = keptColor(m_state.Board, m_joinColor, from);
     if (!joined.color)
         return joined;
+    m_joinColor = joined.color;
     joined.largestBefore = LargestGroups(m_state.Board)[std::size_t(*joined.color)];
     const std::vector<JoinOption> options = JoinOptions(m_state.Board, *joined.color);
     if (options.empty())

@@ -34,8 +34,9 @@ struct CursorAnswer
 struct JoinAnswer
 {
     BoardUpdate board;
-    // The colour of the tile the cursor was on, or on an empty cell the colour
-    // with the most tiles left; nothing on a board with no tile.
+    // The colour J keeps, or at first the colour of the tile the cursor was on,
+    // on an empty cell the colour with the most tiles left; nothing on a board
+    // with no tile.
     std::optional<int> color;
     // That colour's largest group now, and after removing the group landed on.
     int largestBefore = 0;
@@ -111,9 +112,12 @@ public:
     // (from 1) in GroupsBySize, and Tab goes on from there; nothing when there
     // are fewer groups.
     CursorAnswer goToGroup(int rank);
-    // J: from cell, the cursor goes to the first cell of the best of
-    // JoinOptions for the colour there; Next goes on to the one after the last
-    // told, for the same colour, going round. Nothing changes on the board.
+    // J: the cursor goes to the first cell of the best of JoinOptions for the
+    // colour J keeps; the game's first J keeps the colour at cell, and so does
+    // a J once the kept colour has no tile left. Next goes on to the one after
+    // the last told, for the same colour, going round. NextColor keeps the
+    // next colour after it that has tiles, going round, and goes to its best.
+    // Nothing changes on the board.
     JoinAnswer join(CellPos from, JoinStep step);
     // Shift+R and Shift+C: the cursor goes from cell a row down or a column to
     // the right, round from the last to the first, and its new line is read.
@@ -152,6 +156,9 @@ private:
         std::size_t step = 0;
     };
     std::optional<JoinRun> m_joinRun;
+    // The colour J grows, kept through removals so that the player stays on it;
+    // a new game forgets it.
+    std::optional<int> m_joinColor;
 };
 
 } // namespace Marbellan

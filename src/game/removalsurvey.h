@@ -45,8 +45,9 @@ struct JoinOption
 // removing a largest group of color itself never counts as growing it.
 std::vector<JoinOption> JoinOptions(const Board &board, int color);
 
-// J and J again: the best of JoinOptions, or the one after the last told.
-enum class JoinStep { Best, Next };
+// J and J again: the best of JoinOptions, or the one after the last told;
+// Shift+J: the best for the next colour that has tiles.
+enum class JoinStep { Best, Next, NextColor };
 
 // W: what removing the current group would do, or why nothing would go.
 using RemovalOutlook = std::variant<Refusal, RemovalSurvey>;

@@ -44,10 +44,10 @@ QString SessionPlayer::play(const QString &script)
             answer.board = reached.board;
             answer.cursorMove = true;
             answer.landed = reached.landed;
-        } else if (name == "join") {
+        } else if (name == "join" || name == "joincolor") {
             const bool again = !word.contains(u':');
-            const JoinAnswer joined = session.join(again ? last.landed.value_or(CellPos{}) : cellOf(word),
-                                                   again ? JoinStep::Next : JoinStep::Best);
+            const JoinStep step = name == "joincolor" ? JoinStep::NextColor : again ? JoinStep::Next : JoinStep::Best;
+            const JoinAnswer joined = session.join(again ? last.landed.value_or(CellPos{}) : cellOf(word), step);
             answer.board = joined.board;
             answer.cursorMove = true;
             answer.landed = joined.landed;

@@ -39,8 +39,10 @@ struct Answer
 //   rank:N        the group of rank N (from 1), as the keys 1 to 9
 //   nextrow:C,R nextcolumn:C,R   from C,R to the next row or column, read
 //   outlook groups   what removing the current group would do, the groups
-//   join:C,R      from C,R to the removal that best grows the colour there, as J
+//   join:C,R      from C,R to the removal that best grows the colour J keeps
+//                 (at first the colour there), as J
 //   join          on to the next best, as J again right after J
+//   joincolor:C,R from C,R to the best for the next colour that has tiles, as Shift+J
 // After every word it checks what every answer promises: its cells show what
 // the game now holds, and its marks are one whole group of the board.
 class SessionPlayer

@@ -88,8 +88,8 @@ bool BoardKeys::takeKey(const QKeyEvent &event)
         stepCursor(*step);
     else if (step)
         emit jumpPressed(colorJump(*step));
-    else if (plain && key == Qt::Key_J)
-        pressJoin(afterJoin);
+    else if (key == Qt::Key_J)
+        pressJoin(!plain ? JoinStep::NextColor : afterJoin ? JoinStep::Next : JoinStep::Best);
     else if (plain)
         plainKey(event);
     else
@@ -121,10 +121,10 @@ void BoardKeys::plainKey(const QKeyEvent &event)
     }
 }
 
-void BoardKeys::pressJoin(bool afterJoin)
+void BoardKeys::pressJoin(JoinStep step)
 {
     m_afterJoin = true;
-    emit joinPressed(afterJoin ? JoinStep::Next : JoinStep::Best);
+    emit joinPressed(step);
 }
 
 // A key with Shift, other than an arrow or Tab.

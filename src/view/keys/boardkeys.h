@@ -25,8 +25,9 @@ class BoardSurface;
 // groups and 1 to 9 go to the group of that rank, R, C and S read the row, the
 // column and the summary, Shift+R and Shift+C go to the next row or column and
 // read it, B reads the board, G the groups, W what removing the current group
-// would do, J goes to the removal that most grows the colour under the cursor
-// (J again to the next best), H asks for the hint, Space and Enter remove, F1 lists the keys.
+// would do, J goes to the removal that most grows the colour it keeps (at
+// first the one under the cursor; J again to the next best), Shift+J changes
+// that colour, H asks for the hint, Space and Enter remove, F1 lists the keys.
 // Keys with Ctrl, Alt or Meta belong to the window and its menus.
 class BoardKeys : public QObject
 {
@@ -63,7 +64,8 @@ signals:
     void nextLinePressed(BoardReading line);
     // 1 to 9.
     void rankPressed(int rank);
-    // J: Next right after J, Best after any other key or the pointer.
+    // J: Next right after J or Shift+J, Best after any other key or the
+    // pointer; Shift+J: NextColor.
     void joinPressed(JoinStep step);
     void hintPressed();
     void removePressed();
@@ -76,12 +78,12 @@ private:
     bool takeKey(const QKeyEvent &event);
     void plainKey(const QKeyEvent &event);
     void shiftedKey(const QKeyEvent &event);
-    void pressJoin(bool afterJoin);
+    void pressJoin(JoinStep step);
     void stepCursor(CursorStep direction);
 
     BoardSurface *m_surface;
     KeyCursor m_cursor;
-    // The last key the board took was J.
+    // The last key the board took was J or Shift+J.
     bool m_afterJoin = false;
 };
 
