@@ -185,7 +185,8 @@ void TestPlanning::keysAreTold_data()
         "Up, the column's top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a "
         "move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, "
         "column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing "
-        "would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell. Column 8, "
+        "would do; J, the removal that most grows the colour J keeps, at first this cell's, again for the next; "
+        "Shift J, the next colour; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell. Column 8, "
         "row 6");
 }
 

@@ -345,11 +345,6 @@
         <translation>Nichts zu entfernen.</translation>
     </message>
     <message>
-        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
-        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
-        <translation>Tasten: Pfeile, ein Feld weiter; Umschalt und Pfeil, nächste Farbe; Pos1, Ende, erster und letzter Stein der Zeile; Bild auf, oberster Stein der Spalte; Bild ab, unterste Zeile; Tab, Umschalt Tab, nächste Gruppe, ab der größten nach einem Schritt, einem Entfernen, dem Tipp oder einem neuen Spiel, nicht nach dem Vorlesen; 1 bis 9, die Gruppe auf diesem Platz; R, Zeile; C, Spalte; Umschalt R, Umschalt C, nächste Zeile, nächste Spalte; B, das Spielfeld; S, Übersicht; G, Gruppen; W, was das Entfernen bewirkt; J, wo diese Farbe am meisten wächst, nochmals das nächste; H, Tipp; Leertaste, Eingabe, Gruppe entfernen; F1, diese Liste. Wo bin ich wiederholt das Feld.</translation>
-    </message>
-    <message>
         <source>Joins %1 to %2, from %3.</source>
         <extracomment>The J key, told before the group it went to and its place: removing that group would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) %2 tiles, up from the %3 it has now. Keep it as short as the English.</extracomment>
         <translation>%1 wächst auf %2, vorher %3.</translation>
@@ -358,6 +353,11 @@
         <source>Nothing grows %1.</source>
         <extracomment>The J key when no removal would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) any larger; the key cursor stays.</extracomment>
         <translation>%1 wächst nicht.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows the colour J keeps, at first this cell&apos;s, again for the next; Shift J, the next colour; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
+        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
+        <translation>Tasten: Pfeile, ein Feld weiter; Umschalt und Pfeil, nächste Farbe; Pos1, Ende, erster und letzter Stein der Zeile; Bild auf, oberster Stein der Spalte; Bild ab, unterste Zeile; Tab, Umschalt Tab, nächste Gruppe, ab der größten nach einem Schritt, einem Entfernen, dem Tipp oder einem neuen Spiel, nicht nach dem Vorlesen; 1 bis 9, die Gruppe auf diesem Platz; R, Zeile; C, Spalte; Umschalt R, Umschalt C, nächste Zeile, nächste Spalte; B, das Spielfeld; S, Übersicht; G, Gruppen; W, was das Entfernen bewirkt; J, wo die von J behaltene Farbe am meisten wächst, zuerst die dieses Felds, nochmals das nächste; Umschalt J, nächste Farbe; H, Tipp; Leertaste, Eingabe, Gruppe entfernen; F1, diese Liste. Wo bin ich wiederholt das Feld.</translation>
     </message>
 </context>
 <context>

@@ -345,11 +345,6 @@
         <translation>Nada que quitar.</translation>
     </message>
     <message>
-        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
-        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
-        <translation>Teclas: flechas, una casilla; Mayús y una flecha, siguiente color; Inicio, Fin, primera y última ficha de la fila; Re Pág, ficha superior de la columna; Av Pág, fila inferior; Tab, Mayús Tab, siguiente grupo, desde el mayor tras mover, quitar, pedir la pista o empezar partida, no tras una lectura; 1 a 9, el grupo de ese puesto; R, fila; C, columna; Mayús R, Mayús C, fila siguiente, columna siguiente; B, el tablero; S, resumen; G, grupos; W, qué haría quitarlo; J, el grupo que más hace crecer este color al quitarlo, otra vez, el siguiente; H, pista; Espacio, Intro, quitar el grupo; F1, esta lista. Dónde estoy repite la casilla.</translation>
-    </message>
-    <message>
         <source>Joins %1 to %2, from %3.</source>
         <extracomment>The J key, told before the group it went to and its place: removing that group would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) %2 tiles, up from the %3 it has now. Keep it as short as the English.</extracomment>
         <translation>%1 pasa a %2, antes %3.</translation>
@@ -358,6 +353,11 @@
         <source>Nothing grows %1.</source>
         <extracomment>The J key when no removal would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) any larger; the key cursor stays.</extracomment>
         <translation>%1 no crecerá.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows the colour J keeps, at first this cell&apos;s, again for the next; Shift J, the next colour; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
+        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
+        <translation>Teclas: flechas, una casilla; Mayús y una flecha, siguiente color; Inicio, Fin, primera y última ficha de la fila; Re Pág, ficha superior de la columna; Av Pág, fila inferior; Tab, Mayús Tab, siguiente grupo, desde el mayor tras mover, quitar, pedir la pista o empezar partida, no tras una lectura; 1 a 9, el grupo de ese puesto; R, fila; C, columna; Mayús R, Mayús C, fila siguiente, columna siguiente; B, el tablero; S, resumen; G, grupos; W, qué haría quitarlo; J, el grupo que más hace crecer al quitarlo el color que guarda J, al principio el de esta casilla, otra vez, el siguiente; Mayús J, siguiente color; H, pista; Espacio, Intro, quitar el grupo; F1, esta lista. Dónde estoy repite la casilla.</translation>
     </message>
 </context>
 <context>

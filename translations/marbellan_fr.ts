@@ -345,11 +345,6 @@
         <translation>Rien à retirer.</translation>
     </message>
     <message>
-        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
-        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
-        <translation>Touches&#xa0;: flèches, case par case&#xa0;; Maj et une flèche, couleur suivante&#xa0;; Début, Fin, les extrémités de la ligne&#xa0;; Page précédente, la tuile du haut de la colonne&#xa0;; Page suivante, la ligne du bas&#xa0;; Tab, Maj Tab, groupe suivant, à partir du plus grand après un déplacement, un retrait, l’indice ou une nouvelle partie, pas après une lecture&#xa0;; 1 à 9, le groupe de ce rang&#xa0;; R, ligne&#xa0;; C, colonne&#xa0;; Maj R, Maj C, ligne suivante, colonne suivante&#xa0;; B, le plateau&#xa0;; S, résumé&#xa0;; G, groupes&#xa0;; W, ce que ferait le retrait&#xa0;; J, le retrait qui fait le plus grandir cette couleur, encore pour le suivant&#xa0;; H, indice&#xa0;; Espace, Entrée, retirer le groupe&#xa0;; F1, cette liste. Où suis-je répète la case.</translation>
-    </message>
-    <message>
         <source>Joins %1 to %2, from %3.</source>
         <extracomment>The J key, told before the group it went to and its place: removing that group would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) %2 tiles, up from the %3 it has now. Keep it as short as the English.</extracomment>
         <translation>%1 passe à %2, contre %3.</translation>
@@ -358,6 +353,11 @@
         <source>Nothing grows %1.</source>
         <extracomment>The J key when no removal would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) any larger; the key cursor stays.</extracomment>
         <translation>%1 ne grandira pas.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows the colour J keeps, at first this cell&apos;s, again for the next; Shift J, the next colour; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
+        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
+        <translation>Touches&#xa0;: flèches, case par case&#xa0;; Maj et une flèche, couleur suivante&#xa0;; Début, Fin, les extrémités de la ligne&#xa0;; Page précédente, la tuile du haut de la colonne&#xa0;; Page suivante, la ligne du bas&#xa0;; Tab, Maj Tab, groupe suivant, à partir du plus grand après un déplacement, un retrait, l’indice ou une nouvelle partie, pas après une lecture&#xa0;; 1 à 9, le groupe de ce rang&#xa0;; R, ligne&#xa0;; C, colonne&#xa0;; Maj R, Maj C, ligne suivante, colonne suivante&#xa0;; B, le plateau&#xa0;; S, résumé&#xa0;; G, groupes&#xa0;; W, ce que ferait le retrait&#xa0;; J, le retrait qui fait le plus grandir la couleur que J garde, d’abord celle de cette case, encore pour le suivant&#xa0;; Maj J, couleur suivante&#xa0;; H, indice&#xa0;; Espace, Entrée, retirer le groupe&#xa0;; F1, cette liste. Où suis-je répète la case.</translation>
     </message>
 </context>
 <context>

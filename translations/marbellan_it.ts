@@ -345,11 +345,6 @@
         <translation>Niente da togliere.</translation>
     </message>
     <message>
-        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
-        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
-        <translation>Tasti: frecce, una casella; Maiusc e una freccia, colore successivo; Home, Fine, prima e ultima tessera della riga; Pag su, tessera più alta della colonna; Pag giù, riga in basso; Tab, Maiusc Tab, gruppo successivo, dal più grande dopo uno spostamento, una rimozione, il suggerimento o una nuova partita, non dopo una lettura; da 1 a 9, il gruppo in quella posizione; R, riga; C, colonna; Maiusc R, Maiusc C, riga successiva, colonna successiva; B, il tabellone; S, riepilogo; G, gruppi; W, cosa farebbe toglierlo; J, il gruppo che togliendolo fa crescere di più questo colore, di nuovo, il successivo; H, suggerimento; Spazio, Invio, togli il gruppo; F1, questo elenco. Dove sono ripete la casella.</translation>
-    </message>
-    <message>
         <source>Joins %1 to %2, from %3.</source>
         <extracomment>The J key, told before the group it went to and its place: removing that group would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) %2 tiles, up from the %3 it has now. Keep it as short as the English.</extracomment>
         <translation>%1 passa a %2, prima %3.</translation>
@@ -358,6 +353,11 @@
         <source>Nothing grows %1.</source>
         <extracomment>The J key when no removal would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) any larger; the key cursor stays.</extracomment>
         <translation>%1 non crescerà.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows the colour J keeps, at first this cell&apos;s, again for the next; Shift J, the next colour; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
+        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
+        <translation>Tasti: frecce, una casella; Maiusc e una freccia, colore successivo; Home, Fine, prima e ultima tessera della riga; Pag su, tessera più alta della colonna; Pag giù, riga in basso; Tab, Maiusc Tab, gruppo successivo, dal più grande dopo uno spostamento, una rimozione, il suggerimento o una nuova partita, non dopo una lettura; da 1 a 9, il gruppo in quella posizione; R, riga; C, colonna; Maiusc R, Maiusc C, riga successiva, colonna successiva; B, il tabellone; S, riepilogo; G, gruppi; W, cosa farebbe toglierlo; J, il gruppo che togliendolo fa crescere di più il colore che J tiene, dapprima quello di questa casella, di nuovo, il successivo; Maiusc J, colore successivo; H, suggerimento; Spazio, Invio, togli il gruppo; F1, questo elenco. Dove sono ripete la casella.</translation>
     </message>
 </context>
 <context>

@@ -345,11 +345,6 @@
         <translation>Niets te verwijderen.</translation>
     </message>
     <message>
-        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
-        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
-        <translation>Toetsen: pijlen, een vak verder; Shift en een pijl, volgende kleur; Home, End, eerste en laatste tegel van de rij; Page Up, bovenste tegel van de kolom; Page Down, onderste rij; Tab, Shift Tab, volgende groep, vanaf de grootste na een verplaatsing, een verwijdering, de hint of een nieuw spel, niet na het voorlezen; 1 tot 9, de groep op die plaats; R, rij; C, kolom; Shift R, Shift C, volgende rij, volgende kolom; B, het bord; S, overzicht; G, groepen; W, wat verwijderen zou doen; J, de verwijdering die deze kleur het meest laat groeien, nog eens voor de volgende; H, hint; spatie, Enter, groep verwijderen; F1, deze lijst. Waar ben ik herhaalt het vak.</translation>
-    </message>
-    <message>
         <source>Joins %1 to %2, from %3.</source>
         <extracomment>The J key, told before the group it went to and its place: removing that group would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) %2 tiles, up from the %3 it has now. Keep it as short as the English.</extracomment>
         <translation>%1 groeit naar %2, was %3.</translation>
@@ -358,6 +353,11 @@
         <source>Nothing grows %1.</source>
         <extracomment>The J key when no removal would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) any larger; the key cursor stays.</extracomment>
         <translation>%1 groeit niet.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows the colour J keeps, at first this cell&apos;s, again for the next; Shift J, the next colour; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
+        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
+        <translation>Toetsen: pijlen, een vak verder; Shift en een pijl, volgende kleur; Home, End, eerste en laatste tegel van de rij; Page Up, bovenste tegel van de kolom; Page Down, onderste rij; Tab, Shift Tab, volgende groep, vanaf de grootste na een verplaatsing, een verwijdering, de hint of een nieuw spel, niet na het voorlezen; 1 tot 9, de groep op die plaats; R, rij; C, kolom; Shift R, Shift C, volgende rij, volgende kolom; B, het bord; S, overzicht; G, groepen; W, wat verwijderen zou doen; J, de verwijdering die de bewaarde kleur het meest laat groeien, eerst die van dit vak, nog eens voor de volgende; Shift J, volgende kleur; H, hint; spatie, Enter, groep verwijderen; F1, deze lijst. Waar ben ik herhaalt het vak.</translation>
     </message>
 </context>
 <context>

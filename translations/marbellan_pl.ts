@@ -356,11 +356,6 @@
         <translation>Nie ma czego usunąć.</translation>
     </message>
     <message>
-        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
-        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
-        <translation>Klawisze: strzałki, o jedno pole; Shift i strzałka, następny kolor; Home, End, pierwszy i ostatni kafelek wiersza; Page Up, górny kafelek kolumny; Page Down, dolny wiersz; Tab, Shift Tab, następna grupa, od największej po ruchu, usunięciu, podpowiedzi lub nowej grze, nie po odczycie; 1 do 9, grupa o tym numerze; R, wiersz; C, kolumna; Shift R, Shift C, następny wiersz, następna kolumna; B, plansza; S, podsumowanie; G, grupy; W, co da usunięcie; J, usunięcie, które najbardziej powiększy ten kolor, ponownie następne; H, podpowiedź; spacja, Enter, usuń grupę; F1, ta lista. Gdzie jestem powtarza pole.</translation>
-    </message>
-    <message>
         <source>Joins %1 to %2, from %3.</source>
         <extracomment>The J key, told before the group it went to and its place: removing that group would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) %2 tiles, up from the %3 it has now. Keep it as short as the English.</extracomment>
         <translation>%1 rośnie do %2, było %3.</translation>
@@ -369,6 +364,11 @@
         <source>Nothing grows %1.</source>
         <extracomment>The J key when no removal would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) any larger; the key cursor stays.</extracomment>
         <translation>%1 nie urośnie.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows the colour J keeps, at first this cell&apos;s, again for the next; Shift J, the next colour; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
+        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
+        <translation>Klawisze: strzałki, o jedno pole; Shift i strzałka, następny kolor; Home, End, pierwszy i ostatni kafelek wiersza; Page Up, górny kafelek kolumny; Page Down, dolny wiersz; Tab, Shift Tab, następna grupa, od największej po ruchu, usunięciu, podpowiedzi lub nowej grze, nie po odczycie; 1 do 9, grupa o tym numerze; R, wiersz; C, kolumna; Shift R, Shift C, następny wiersz, następna kolumna; B, plansza; S, podsumowanie; G, grupy; W, co da usunięcie; J, usunięcie, które najbardziej powiększy kolor zachowany przez J, najpierw kolor tego pola, ponownie następne; Shift J, następny kolor; H, podpowiedź; spacja, Enter, usuń grupę; F1, ta lista. Gdzie jestem powtarza pole.</translation>
     </message>
 </context>
 <context>

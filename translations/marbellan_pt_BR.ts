@@ -345,11 +345,6 @@
         <translation>Nada a remover.</translation>
     </message>
     <message>
-        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows this colour, again for the next; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
-        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
-        <translation>Teclas: setas, uma casa; Shift e uma seta, próxima cor; Home, End, as extremidades da linha; Page Up, a peça do topo da coluna; Page Down, a linha de baixo; Tab, Shift Tab, próximo grupo, a partir do maior depois de um movimento, uma remoção, a dica ou um novo jogo, não depois de uma leitura; 1 a 9, o grupo dessa posição; R, linha; C, coluna; Shift R, Shift C, próxima linha, próxima coluna; B, o tabuleiro; S, resumo; G, grupos; W, o que a remoção faria; J, a remoção que mais faz crescer esta cor, de novo a próxima; H, dica; Espaço, Enter, remover o grupo; F1, esta lista. Onde estou repete a casa.</translation>
-    </message>
-    <message>
         <source>Joins %1 to %2, from %3.</source>
         <extracomment>The J key, told before the group it went to and its place: removing that group would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) %2 tiles, up from the %3 it has now. Keep it as short as the English.</extracomment>
         <translation>%1 passa a %2, antes %3.</translation>
@@ -358,6 +353,11 @@
         <source>Nothing grows %1.</source>
         <extracomment>The J key when no removal would make the largest group of colour %1 (a colour&apos;s name, such as &quot;blue&quot;) any larger; the key cursor stays.</extracomment>
         <translation>%1 não vai crescer.</translation>
+    </message>
+    <message>
+        <source>Keys: arrows, step a cell; Shift and an arrow, next colour; Home, End, the row&apos;s first and last tile; Page Up, the column&apos;s top tile; Page Down, the bottom row; Tab, Shift Tab, next group, from the largest after a move, a removal, the hint or a new game, not after a read; 1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most grows the colour J keeps, at first this cell&apos;s, again for the next; Shift J, the next colour; H, hint; Space, Enter, remove the group; F1, this list. Where Am I repeats the cell.</source>
+        <extracomment>The F1 key on the board, only ever heard. Name the keys as the keyboards of your language print them, each followed by a comma, so a speech engine says the key&apos;s name. Where Am I is the screen reader&apos;s own command.</extracomment>
+        <translation>Teclas: setas, uma casa; Shift e uma seta, próxima cor; Home, End, as extremidades da linha; Page Up, a peça do topo da coluna; Page Down, a linha de baixo; Tab, Shift Tab, próximo grupo, a partir do maior depois de um movimento, uma remoção, a dica ou um novo jogo, não depois de uma leitura; 1 a 9, o grupo dessa posição; R, linha; C, coluna; Shift R, Shift C, próxima linha, próxima coluna; B, o tabuleiro; S, resumo; G, grupos; W, o que a remoção faria; J, a remoção que mais faz crescer a cor que J guarda, de início a desta casa, de novo a próxima; Shift J, próxima cor; H, dica; Espaço, Enter, remover o grupo; F1, esta lista. Onde estou repete a casa.</translation>
     </message>
 </context>
 <context>

@@ -191,7 +191,8 @@ QString KeyListNews()
                          "group, from the largest after a move, a removal, the hint or a new game, not after a read; "
                          "1 to 9, the group of that rank; R, row; C, column; Shift R, Shift C, next row, next column; "
                          "B, the board; S, summary; G, groups; W, what removing would do; J, the removal that most "
-                         "grows this colour, again for the next; H, hint; Space, Enter, "
+                         "grows the colour J keeps, at first this cell's, again for the next; Shift J, the next "
+                         "colour; H, hint; Space, Enter, "
                          "remove the group; F1, this list. Where Am I repeats the cell.");
 }
 
