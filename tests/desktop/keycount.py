@@ -8,8 +8,10 @@ goes, the tiles above fall and emptied columns close up towards the left.
 A sighted keyboard player sees the board: for the same removals, that player
 needs, from where the cursor stood after each removal, the fewest keys that
 move the cursor onto the next removed group (every board key that moves it,
-Tab's walk, the rank keys and J included), found breadth first over the cursor's
-places on the board as it then stood, plus one Space per removal. A walk over
+Tab's walk, the rank keys, J and Shift+J included), found breadth first over
+the cursor's places on the board as it then stood, plus one Space per removal.
+The colour J keeps is part of a place: at each removal the sighted player
+starts with the colour the player by ear kept then. A walk over
 every cell, as a player with the arrows alone would learn the board, is kept
 for the check that every cell is heard as it is.
 """
@@ -110,7 +112,7 @@ def sweep(cursor):
 ARROWS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 JUMPS = ["shift+Left", "shift+Right", "shift+Up", "shift+Down", "Home", "End", "Prior", "Next"]
 RANKS = [str(rank) for rank in range(1, 10)]
-MOVING_KEYS = list(ARROWS) + JUMPS + ["Tab", "shift+Tab"] + RANKS + ["shift+r", "shift+c", "j"]
+MOVING_KEYS = list(ARROWS) + JUMPS + ["Tab", "shift+Tab"] + RANKS + ["shift+r", "shift+c", "j", "shift+j"]
 COLOURS = ("blue", "orange", "moon")
 
 
@@ -130,6 +132,31 @@ def join_colour(names, cell):
     counts = {colour: sum(line.count(colour) for line in names) for colour in COLOURS}
     best = max(COLOURS, key=lambda colour: counts[colour])
     return best if counts[best] else None
+
+
+def has_tiles(names, colour):
+    return any(colour in line for line in names)
+
+
+def kept_colour(names, kept, cell):
+    """The colour J grows: the one it keeps while that has tiles, else the
+    one it asks about from cell."""
+    return kept if kept is not None and has_tiles(names, kept) else join_colour(names, cell)
+
+
+def next_colour(names, kept, cell):
+    """The colour Shift+J keeps: the first after the kept one (before any J,
+    after the one J would ask about from cell) that has tiles, in COLOURS'
+    order, going round; None on a board with no tile."""
+    start = kept if kept is not None else join_colour(names, cell)
+    if start is None:
+        return None
+    at = COLOURS.index(start)
+    for ahead in range(1, len(COLOURS) + 1):
+        colour = COLOURS[(at + ahead) % len(COLOURS)]
+        if has_tiles(names, colour):
+            return colour
+    return None
 
 
 def join_options(names, colour):
@@ -189,37 +216,48 @@ def jump_landing(names, cell, key):
 
 def cursor_moves(names, groups, place, joins):
     """Every (key, place) one moving key leads to from place, a place being the
-    cursor's cell and where it stands in Tab's walk of groups (None until a
-    Tab, a Shift+Tab or a rank; any other move starts the walk again) or in J's
-    choices (("j", colour, step) after J). joins(colour) gives J's choices."""
-    cell, walk = place
+    cursor's cell, where it stands in Tab's walk of groups (None until a Tab, a
+    Shift+Tab or a rank; any other move starts the walk again) or in J's
+    choices (("j", colour, step) after J), and the colour J keeps (None before
+    the game's first J). joins(colour) gives J's choices."""
+    cell, walk, kept = place
     if isinstance(walk, tuple):
         # J again goes on through the same colour's choices; Tab starts afresh.
         colour, step = walk[1], (walk[2] + 1) % len(joins(walk[1]))
-        yield "j", (joins(colour)[step][0], ("j", colour, step))
+        yield "j", (joins(colour)[step][0], ("j", colour, step), kept)
         walk = None
     else:
-        colour = join_colour(names, cell)
-        if colour is not None and joins(colour):
-            yield "j", (joins(colour)[0][0], ("j", colour, 0))
+        yield from join_move("j", kept_colour(names, kept, cell), cell, joins)
+    yield from join_move("shift+j", next_colour(names, kept, cell), cell, joins)
     for key, d in ARROWS.items():
         at = (cell[0] + d[0], cell[1] + d[1])
         if on_board(at):
-            yield key, (at, None)
+            yield key, (at, None, kept)
     for key in JUMPS:
         at = jump_landing(names, cell, key)
         if at is not None:
-            yield key, (at, None)
+            yield key, (at, None, kept)
     if groups:
         last = len(groups) - 1
         step = 0 if walk is None else (walk + 1) % len(groups)
-        yield "Tab", (groups[step][1], step)
+        yield "Tab", (groups[step][1], step, kept)
         step = last if walk is None else (walk - 1) % len(groups)
-        yield "shift+Tab", (groups[step][1], step)
+        yield "shift+Tab", (groups[step][1], step, kept)
         for rank in range(min(9, len(groups))):
-            yield RANKS[rank], (groups[rank][1], rank)
-    yield "shift+r", ((cell[0], (cell[1] + 1) % ROWS), None)
-    yield "shift+c", (((cell[0] + 1) % COLS, cell[1]), None)
+            yield RANKS[rank], (groups[rank][1], rank, kept)
+    yield "shift+r", ((cell[0], (cell[1] + 1) % ROWS), None, kept)
+    yield "shift+c", (((cell[0] + 1) % COLS, cell[1]), None, kept)
+
+
+def join_move(key, colour, cell, joins):
+    """J or Shift+J growing colour: to its best choice, or, when nothing grows
+    it, the cursor stays and only the kept colour changes."""
+    if colour is None:
+        return
+    if joins(colour):
+        yield key, (joins(colour)[0][0], ("j", colour, 0), colour)
+    else:
+        yield key, (cell, None, colour)
 
 
 def shortest_keys(names, place, group):
@@ -261,14 +299,16 @@ def shortest_keys(names, place, group):
 class KeyCount:
     """The keys of one game by ear, by what they were for, and the removals
     they made, for the sighted keyboard player's figure: from the cursor's
-    cell before each removal, the fewest moving keys to the removed group on
-    the board as it then stood, plus one Space."""
+    cell and J's kept colour before each removal, the fewest moving keys to
+    the removed group on the board as it then stood, plus one Space."""
 
     KINDS = ("reading", "reaching", "removing")
 
     def __init__(self, way, start):
         self.way = way
         self.at = start
+        # A new game forgets J's colour.
+        self.kept = None
         self.keys = {kind: 0 for kind in self.KINDS}
         self.read = {}
         self.removals = []
@@ -278,17 +318,20 @@ class KeyCount:
         if kind == "reading":
             self.read[key] = self.read.get(key, 0) + 1
 
-    def removed(self, names, cell):
-        """A removal of the group at cell; the cursor stays there after it."""
-        self.removals.append((names, self.at, group_at(names, *cell)))
+    def removed(self, names, cell, kept):
+        """A removal of the group at cell, J keeping the colour kept by then;
+        the cursor stays there after it, and J keeps that colour."""
+        self.removals.append((names, self.at, self.kept, group_at(names, *cell)))
         self.at = cell
+        self.kept = kept
 
     def by_ear(self):
         return sum(self.keys.values())
 
     def sighted(self):
         # A removal starts Tab's walk again; so does the New Game before the first.
-        return sum(len(shortest_keys(names, (cursor, None), group)) + 1 for names, cursor, group in self.removals)
+        return sum(len(shortest_keys(names, (cursor, None, kept), group)) + 1
+                   for names, cursor, kept, group in self.removals)
 
     def ratio(self):
         sighted = self.sighted()
