@@ -280,12 +280,7 @@ void MainWindow::mnuLoadClick()
 
 void MainWindow::mnuHintClick()
 {
-    const HintAnswer hinted = m_session.hint();
-    fanOut(hinted.board);
-    if (!hinted.anchor)
-        return;
-    m_keys->hintShown(hinted.board.group);
-    m_narrator->tellHint(*hinted.anchor);
+    showHint(HintBy::Menu);
 }
 
 // The board's H: the player is put on the hinted group, as when the cursor is
@@ -293,11 +288,19 @@ void MainWindow::mnuHintClick()
 // pointer player nothing new.
 void MainWindow::Picture1HintKey()
 {
+    showHint(HintBy::Key);
+}
+
+void MainWindow::showHint(HintBy by)
+{
     const HintAnswer hinted = m_session.hint();
     fanOut(hinted.board);
     if (!hinted.anchor)
         return;
-    m_keys->moveTo(NearestMarkedCell(hinted.board.group, m_keys->cell()));
+    if (by == HintBy::Key)
+        m_keys->moveTo(NearestMarkedCell(hinted.board.group, m_keys->cell()));
+    else
+        m_keys->hintShown(hinted.board.group);
     m_narrator->tellHint(*hinted.anchor);
 }
 
@@ -380,18 +383,14 @@ void MainWindow::Picture1KeyCursorMove(int col, int row)
 void MainWindow::Picture1Jump(Jump jump)
 {
     const CursorAnswer jumped = m_session.jump(m_keys->cell(), jump);
-    fanOut(jumped.board);
-    if (jumped.landed)
-        m_keys->moveTo(*jumped.landed);
+    showLanding(jumped.board, jumped.landed);
     m_narrator->tellJump(jumped.landed.has_value(), jump);
 }
 
 void MainWindow::Picture1GroupStep(GroupOrder order)
 {
     const CursorAnswer stepped = m_session.stepGroup(order);
-    fanOut(stepped.board);
-    if (stepped.landed)
-        m_keys->moveTo(*stepped.landed);
+    showLanding(stepped.board, stepped.landed);
     m_narrator->tellGroupStep(stepped.landed.has_value(), stepped.wrapped, order);
 }
 
@@ -417,26 +416,21 @@ void MainWindow::Picture1Reading(BoardReading reading)
 void MainWindow::Picture1NextLine(BoardReading line)
 {
     const LineAnswer moved = m_session.nextLine(m_keys->cell(), line);
-    fanOut(moved.board);
-    m_keys->moveTo(moved.landed);
+    showLanding(moved.board, moved.landed);
     m_narrator->tellNextLine(line, moved.runs);
 }
 
 void MainWindow::Picture1GroupRank(int rank)
 {
     const CursorAnswer reached = m_session.goToGroup(rank);
-    fanOut(reached.board);
-    if (reached.landed)
-        m_keys->moveTo(*reached.landed);
+    showLanding(reached.board, reached.landed);
     m_narrator->tellGroupReached(reached.landed.has_value(), int(m_session.groups().size()));
 }
 
 void MainWindow::Picture1Join(JoinStep step)
 {
     const JoinAnswer joined = m_session.join(m_keys->cell(), step);
-    fanOut(joined.board);
-    if (joined.landed)
-        m_keys->moveTo(*joined.landed);
+    showLanding(joined.board, joined.landed);
     m_narrator->tellJoin(joined);
 }
 
@@ -450,6 +444,15 @@ void MainWindow::fanOut(const BoardUpdate &update)
     if (update.interval)
         applyTickInterval(*update.interval);
     updateTimer();
+}
+
+// A key that moves the key cursor: the board as the answer left it, and the
+// cursor where it landed, if it moved.
+void MainWindow::showLanding(const BoardUpdate &update, std::optional<CellPos> landed)
+{
+    fanOut(update);
+    if (landed)
+        m_keys->moveTo(*landed);
 }
 
 // A running timer starts counting afresh whenever its interval is set, so an

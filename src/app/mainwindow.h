@@ -97,6 +97,10 @@ private:
     void placeWindow();
     void loadTheme(const QString &path);
     void fanOut(const BoardUpdate &update);
+    void showLanding(const BoardUpdate &update, std::optional<CellPos> landed);
+    // The menu's Hint moves only a key cursor in use; the board's H always does.
+    enum class HintBy { Menu, Key };
+    void showHint(HintBy by);
     void applyTickInterval(int interval);
     void updateTimer();
     bool isSeen() const;
